@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks in an optimised build.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+ss7_install_missing
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSS7_TESTS=OFF -DSS7_BENCH=ON >/dev/null
+cmake --build build/release -j "$(ss7_jobs)" --target ss7_bench
+exec build/release/bench/ss7_bench "$@"

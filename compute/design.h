@@ -1,0 +1,109 @@
+#pragma once
+
+#include "grid/textgrid.h"
+
+#include <string>
+
+namespace compute {
+
+// The texts of the main window's edit fields and of the optimisation thresholds.
+struct Fields
+{
+    std::string Lenght_MTP = "10";
+    std::string Lenght_Chet = "2";
+    std::string Wisdn = "6";
+    std::string Wuser = "0";
+    std::string Wrouming = "0";
+    std::string Wbitstafing = "1.6";
+    std::string Kdobav = "1.5";
+    std::string Ymax = "0.2";
+    std::string Wsus = "6";
+    std::string Wres = "1";
+    std::string Winf = "3";
+    std::string Winr = "2";
+    std::string Wcpg = "1";
+    std::string Wcon = "1";
+    std::string Wccl = "1";
+    std::string Kisp = "88";
+    std::string Ntipestation = "9";
+    std::string Min = "10";
+    std::string Max = "60";
+};
+
+// The states of the nine check boxes of the main window.
+struct CheckBoxes
+{
+    bool CheckBox1 = true;
+    bool CheckBox2 = false;
+    bool CheckBox3 = false;
+    bool CheckBox4 = true;
+    bool CheckBox5 = true;
+    bool CheckBox6 = true;
+    bool CheckBox7 = true;
+    bool CheckBox8 = true;
+    bool CheckBox9 = true;
+
+    // Box 1..9 by number.
+    bool &operator[](int box);
+    bool operator[](int box) const;
+};
+
+// Enabled states that the service switches and Wisdn decide.
+struct EnabledStates
+{
+    bool Wbitstafing = true;
+    bool Kdobav = true;
+    bool Wuser = false;
+    bool Wrouming = false;
+    bool CheckBox2 = true;
+    bool GroupBox1 = true;
+    bool GroupBox2 = true;
+    bool GroupBox3 = true;
+    bool GroupBox4 = true;
+    bool GroupBox5 = true;
+
+    bool operator==(const EnabledStates &other) const;
+};
+
+// The whole input of one design: the tables and fields of the main window and the distance
+// matrix.
+struct Design
+{
+    Design(); // the built-in nine-station design, as at program start
+
+    grid::TextGrid Lenght_ISUP{3, 13};
+    grid::TextGrid ISHOD_tabl{4, 4};
+    grid::TextGrid DLIT_tabl{2, 4};
+    grid::TextGrid TipeStation_tabl{3, 10, 0, 1};
+    grid::TextGrid Sviaznost_tabl{10, 10};
+    grid::TextGrid Emcost_tabl{3, 26, 2, 1};
+    grid::TextGrid Rez_tabl{10, 10};
+    grid::TextGrid Km_tabl{10, 10};
+
+    Fields fields;
+    CheckBoxes checkBoxes;
+    EnabledStates enabled;
+
+    // n, the station count: the integer value of Ntipestation.
+    int stationCount() const;
+};
+
+// Writes the default tables (the main window's creation and "Восстановление таблиц"); fields,
+// check boxes, enabled states, visible sizes and the distance matrix stay.
+void writeDefaultTables(Design &design);
+
+// The distance matrix at program start: "0" off the diagonal for 20 x 20 stations.
+void writeDefaultDistances(Design &design);
+
+// The pair list of Emcost_tabl listed anew from the cells of Sviaznost_tabl below the diagonal,
+// without touching the row count or the channel counts.
+void listEmcostPairs(Design &design);
+
+// Sets the row count of Emcost_tabl from the direct cells of the connectivity matrix, then lists
+// the pairs; channel counts stay in their rows.
+void RebuildEmcostPairs(Design &design);
+
+// True for "прямой" and "?прямой?".
+bool isDirect(const std::string &text);
+
+} // namespace compute

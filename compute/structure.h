@@ -1,0 +1,33 @@
+#pragma once
+
+#include "compute/coefficients.h"
+#include "compute/design.h"
+#include "compute/warnings.h"
+#include "grid/textgrid.h"
+
+namespace compute {
+
+// The grids of the structure results window.
+struct StructureResults
+{
+    grid::TextGrid Nagruz_tabl{10, 10};
+    grid::TextGrid Rezerv_tabl{10, 10};
+    grid::TextGrid Zveno_tabl{10, 10};
+    grid::TextGrid Marshrut_tabl{6, 400, 0, 1};
+};
+
+// Which load the link counts of Zveno_tabl follow: RezRBtn (with reservation) or UnRezRBtn.
+enum class LinkSource { WithReservation, WithoutReservation };
+
+// The structure computation: fills the reservation matrix when it is not set (then warns),
+// writes the loads, the loads with reservation, the link counts and the routing table, and
+// leaves Zveno_tabl showing the counts of linkSource. Throws grid::Error at the first failing
+// cell; every cell written before stays written.
+void computeStructure(Design &design, const CoefficientResults &coefficients,
+                      LinkSource linkSource, StructureResults &results, Warnings &warnings);
+
+// The radio buttons' link counts: every Zveno_tabl cell over 1..n that is not "-" gets the
+// link count of the same cell of Rezerv_tabl or Nagruz_tabl.
+void fillLinkCounts(StructureResults &results, int n, LinkSource linkSource);
+
+} // namespace compute

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace grid {
+
+// A table of text cells addressed [col, row] from 0. The cell store does not depend on the
+// visible size: a cell never written reads "", any cell can be written whatever the size, and
+// resizing neither clears nor moves a cell.
+class TextGrid
+{
+public:
+    // Called after a cell's text or the visible size changed, so that a view can follow.
+    struct Observer
+    {
+        virtual ~Observer() = default;
+        virtual void cellChanged(int col, int row) = 0;
+        virtual void sizeChanged() = 0;
+    };
+
+    TextGrid() = default;
+    // Visible size colCount x rowCount with fixedCols header columns and fixedRows header rows.
+    TextGrid(int colCount, int rowCount, int fixedCols = 1, int fixedRows = 1);
+
+    // The text of cell [col, row]; "" for a cell never written (negative indices included).
+    const std::string &cell(int col, int row) const;
+    // Stores text in cell [col, row]; col and row must not be negative.
+    void setCell(int col, int row, std::string text);
+
+    int colCount() const { return m_colCount; }
+    int rowCount() const { return m_rowCount; }
+    void setColCount(int count);
+    void setRowCount(int count);
+    int fixedCols() const { return m_fixedCols; }
+    int fixedRows() const { return m_fixedRows; }
+
+    // Number of columns and rows that hold a stored cell; cells beyond read "".
+    int storedCols() const { return m_storeCols; }
+    int storedRows() const { return m_storeRows; }
+
+    // The visible cells as rows of texts joined by '|', for tests and reports.
+    std::vector<std::string> visibleRows() const;
+
+    // Makes every stored cell read "" again; the visible size stays.
+    void clearCells();
+
+    // Notifies the observer of every later change; nullptr stops the notifications.
+    void setObserver(Observer *observer) { m_observer = observer; }
+
+private:
+    void grow(int col, int row);
+
+    int m_colCount = 0;
+    int m_rowCount = 0;
+    int m_fixedCols = 1;
+    int m_fixedRows = 1;
+    int m_storeCols = 0;
+    int m_storeRows = 0;
+    std::vector<std::string> m_cells; // row-major, m_storeCols per row
+    Observer *m_observer = nullptr;
+};
+
+} // namespace grid

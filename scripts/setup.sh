@@ -1,0 +1,25 @@
+# Installs the Debian packages the build needs when they are missing. Sourced by run.sh and
+# test.sh.
+ss7_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+              libbenchmark-dev fonts-dejavu-core)
+
+ss7_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "${ss7_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+ss7_jobs() {
+    local jobs
+    jobs=$(nproc 2>/dev/null || echo 2)
+    echo "$jobs"
+}
