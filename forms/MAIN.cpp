@@ -1,0 +1,687 @@
+#include "forms/MAIN.h"
+
+#include "compute/coefficients.h"
+#include "compute/inputrules.h"
+#include "forms/About.h"
+#include "forms/ResultKoef.h"
+#include "forms/ResultStructure.h"
+#include "forms/appstate.h"
+#include "forms/gridmodel.h"
+#include "forms/handler.h"
+#include "forms/widgets.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QCheckBox *makeCheckBox(const QString &text, bool checked, QWidget *parent, const char *name)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    box->setChecked(checked);
+    return box;
+}
+
+QPushButton *makeButton(const QString &text, const QString &hint, QWidget *parent,
+                        const char *name)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    return button;
+}
+
+// One row of a field page: a label or check box, then the field and its arrow control.
+void addFieldRow(QGridLayout *layout, QWidget *caption, QLineEdit *field, UpDown *arrows = nullptr)
+{
+    const int row = layout->rowCount();
+    layout->addWidget(caption, row, 0);
+    auto *box = new QHBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(field);
+    if (arrows)
+        box->addWidget(arrows);
+    else
+        box->addSpacing(16);
+    layout->addLayout(box, row, 1);
+}
+
+} // namespace
+
+TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
+{
+    setObjectName("MainForm");
+    setWindowTitle(QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+
+    auto *central = new QWidget(this);
+    central->setObjectName("central");
+    setCentralWidget(central);
+
+    Label1 = makeLabel(QStringLiteral("Исходные данные для нахождения коэффициентов:"), central,
+                       "Label1");
+    Label2 = makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central,
+                       "Label2");
+    PageControl1 = new QTabWidget(central);
+    PageControl1->setObjectName("PageControl1");
+    PC2 = new QTabWidget(central);
+    PC2->setObjectName("PC2");
+
+    buildConstantsPage();
+    buildServicesPage();
+    buildLengthsPage();
+    buildStatisticsPage();
+    buildStationsPage();
+    buildConnectivityPage();
+    buildCapacityPage();
+    buildReservationPage();
+    PageControl1->setCurrentIndex(0);
+    PC2->setCurrentIndex(0);
+
+    KoefBtn = makeButton(
+        QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"),
+        QStringLiteral("Переход к программе рассчета коэффициентов сигнальной нагрузки для сети ОКС №7"),
+        central, "KoefBtn");
+    CloseBtn = makeButton(QStringLiteral("Выход"), QStringLiteral("Выход из программы"), central,
+                          "CloseBtn");
+    StructureBtn = makeButton(
+        QStringLiteral("Вычисление структуры сети ОКС №7"),
+        QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"), central,
+        "StructureBtn");
+    StructureBtn->setEnabled(false);
+    connect(KoefBtn, &QPushButton::clicked, this, &TMainForm::KoefBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &TMainForm::CloseBtnClick);
+    connect(StructureBtn, &QPushButton::clicked, this, &TMainForm::StructureBtnClick);
+    // CloseBtn is the window's cancel button.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
+
+    auto *layout = new QGridLayout(central);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Label2, 0, 1);
+    layout->addWidget(PageControl1, 1, 0);
+    layout->addWidget(PC2, 1, 1);
+    layout->setRowStretch(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(KoefBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(StructureBtn);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+
+    buildMenus();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { popupAt(mapToGlobal(at)); });
+
+    showDesignState();
+    // Russian captions need more room than the classic 612 x 472 with the usual fonts.
+    resize(sizeHint().expandedTo(QSize(612, 472)));
+    centreOnScreen(this);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildMenus()
+{
+    FileItem = menuBar()->addMenu(QStringLiteral("Файл"));
+    FileItem->setObjectName("FileItem");
+    NewItem = FileItem->addAction(QStringLiteral("Восстановление таблиц"));
+    NewItem->setObjectName("NewItem");
+    FileItem->addSeparator()->setObjectName("N2");
+    ExitItem = FileItem->addAction(QStringLiteral("Выход"));
+    ExitItem->setObjectName("ExitItem");
+
+    RunItem = menuBar()->addMenu(QStringLiteral("Выполнение"));
+    RunItem->setObjectName("RunItem");
+    KoffItem = RunItem->addAction(QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"));
+    KoffItem->setObjectName("KoffItem");
+    StructureItem = RunItem->addAction(QStringLiteral("Вычисление структуры сети ОКС №7"));
+    StructureItem->setObjectName("StructureItem");
+    StructureItem->setEnabled(false);
+
+    HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
+    HelppItem->setObjectName("HelppItem");
+    AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
+    AboutItem->setObjectName("AboutItem");
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    PopupNewItem = PopupMenu1->addAction(QStringLiteral("Восстановление таблиц"));
+    PopupNewItem->setObjectName("PopupNewItem");
+    PopupMenu1->addSeparator()->setObjectName("N1");
+    WindowSelector = new QActionGroup(this);
+    WindowSelector->setObjectName("WindowSelector");
+    WindowSelector->setExclusive(true);
+    PopupMainItem = PopupMenu1->addAction(QStringLiteral("Основная форма"));
+    PopupMainItem->setObjectName("PopupMainItem");
+    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("Коэффициенты ОКС №7"));
+    PopupKoefItem->setObjectName("PopupKoefItem");
+    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("Структура ОКС №7"));
+    PopupStructureItem->setObjectName("PopupStructureItem");
+    for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
+        item->setCheckable(true);
+        WindowSelector->addAction(item);
+    }
+    PopupMainItem->setChecked(true);
+    PopupStructureItem->setEnabled(false);
+    PopupMenu1->addSeparator()->setObjectName("N5");
+    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О программе"));
+    PopupAboutItem->setObjectName("PopupAboutItem");
+    PopupMenu1->addSeparator()->setObjectName("N3");
+    PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
+    PopupExitItem->setObjectName("PopupExitItem");
+
+    connect(NewItem, &QAction::triggered, this, &TMainForm::FormCreate);
+    connect(PopupNewItem, &QAction::triggered, this, &TMainForm::FormCreate);
+    connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
+    connect(PopupExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
+    connect(KoffItem, &QAction::triggered, this, &TMainForm::KoefBtnClick);
+    connect(StructureItem, &QAction::triggered, this, &TMainForm::StructureBtnClick);
+    connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
+    connect(PopupAboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
+    connect(PopupMainItem, &QAction::triggered, this, &TMainForm::PopupMainItemClick);
+    connect(PopupKoefItem, &QAction::triggered, this, &TMainForm::PopupKoefItemClick);
+    connect(PopupStructureItem, &QAction::triggered, this, &TMainForm::PopupStructureItemClick);
+}
+
+QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*text,
+                                QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setMaximumWidth(56);
+    edit->setText(QString::fromStdString(m_design.fields.*text));
+    m_fields.push_back({edit, text});
+    const FieldLink link = m_fields.back();
+    connect(edit, &QLineEdit::textChanged, this, [this, link] { fieldEdited(link); });
+    return edit;
+}
+
+UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int max,
+                              QWidget *parent)
+{
+    auto *arrows = new UpDown(field, min, max, parent);
+    arrows->setObjectName(name);
+    return arrows;
+}
+
+GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
+                              QWidget *parent)
+{
+    auto *model = new GridModel(grid, this);
+    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
+    model->setHint(hint);
+    m_models.push_back(model);
+    auto *view = new GridView(parent);
+    view->setObjectName(name);
+    view->setGridModel(model);
+    view->setToolTip(hint);
+    view->setColumnWidths(64);
+    return view;
+}
+
+void TMainForm::buildConstantsPage()
+{
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    PageControl1->addTab(TabSheet1, QStringLiteral("Константы"));
+    auto *layout = new QGridLayout(TabSheet1);
+    layout->setColumnStretch(0, 1);
+    using F = compute::Fields;
+
+    Lenght_MTP = makeField("Lenght_MTP", &F::Lenght_MTP, TabSheet1);
+    UpDown1 = makeUpDown("UpDown1", Lenght_MTP, 8, 20, TabSheet1);
+    addFieldRow(layout,
+                makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1, "Label3"),
+                Lenght_MTP, UpDown1);
+    Lenght_Chet = makeField("Lenght_Chet", &F::Lenght_Chet, TabSheet1);
+    UpDown2 = makeUpDown("UpDown2", Lenght_Chet, 0, 10, TabSheet1);
+    addFieldRow(layout,
+                makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1, "Label4"),
+                Lenght_Chet, UpDown2);
+    Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1);
+    UpDown4 = makeUpDown("UpDown4", Wisdn, 0, 100, TabSheet1);
+    addFieldRow(layout, makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
+                Wisdn, UpDown4);
+    CheckBox2 = makeCheckBox(QStringLiteral("Сигнализация из конца в конец, %"), false, TabSheet1,
+                             "CheckBox2");
+    Wuser = makeField("Wuser", &F::Wuser, TabSheet1);
+    UpDown5 = makeUpDown("UpDown5", Wuser, 0, 100, TabSheet1);
+    addFieldRow(layout, CheckBox2, Wuser, UpDown5);
+    CheckBox3 = makeCheckBox(QStringLiteral("Объем роуминговых сообщений, %"), false, TabSheet1,
+                             "CheckBox3");
+    Wrouming = makeField("Wrouming", &F::Wrouming, TabSheet1);
+    UpDown6 = makeUpDown("UpDown6", Wrouming, 0, 100, TabSheet1);
+    addFieldRow(layout, CheckBox3, Wrouming, UpDown6);
+    CheckBox1 = makeCheckBox(QStringLiteral("Наличие битстаффинга, %"), true, TabSheet1,
+                             "CheckBox1");
+    Wbitstafing = makeField("Wbitstafing", &F::Wbitstafing, TabSheet1);
+    addFieldRow(layout, CheckBox1, Wbitstafing);
+    CheckBox4 = makeCheckBox(QStringLiteral("Добавочный коэффициент, раз"), true, TabSheet1,
+                             "CheckBox4");
+    Kdobav = makeField("Kdobav", &F::Kdobav, TabSheet1);
+    addFieldRow(layout, CheckBox4, Kdobav);
+    Ymax = makeField("Ymax", &F::Ymax, TabSheet1);
+    addFieldRow(layout,
+                makeLabel(QStringLiteral("Максимальная нагрузка на канал сигнализации, Эрл"),
+                          TabSheet1, "Label6"),
+                Ymax);
+    layout->setRowStretch(layout->rowCount(), 1);
+
+    connect(Wisdn, &QLineEdit::textChanged, this, &TMainForm::WisdnChange);
+    QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4};
+    for (int i = 0; i < 4; ++i)
+        connect(boxes[i], &QCheckBox::clicked, this, [this, i] { CheckBoxClick(i + 1); });
+}
+
+void TMainForm::buildServicesPage()
+{
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName("TabSheet2");
+    PageControl1->addTab(TabSheet2, QStringLiteral("Дополнительные услуги"));
+    auto *layout = new QGridLayout(TabSheet2);
+    using F = compute::Fields;
+
+    struct FieldSpec
+    {
+        const char *label;
+        const char *field;
+        std::string F::*text;
+        const char *upDown;
+        QLineEdit **edit;
+        UpDown **arrows;
+    };
+    struct GroupSpec
+    {
+        const char *title;
+        const char *hint;
+        const char *note;
+        const char *group;
+        const char *box;
+        QGroupBox **groupBox;
+        QCheckBox **checkBox;
+        std::vector<FieldSpec> fields;
+    };
+    const GroupSpec groups[] = {
+        {"Временное прерывание - SUS,RES",
+         "Дополнительная услуга временного разьединения",
+         "Передаются с любой стороны",
+         "GroupBox1", "CheckBox5", &GroupBox1, &CheckBox5,
+         {{"Вероятность передачи SUSPEND,%", "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
+          {"Вероятность передачи RESUME, %", "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
+        {"Запрос информации - INF,INR",
+         "Дополнительная услуга запроса информации при соединении",
+         "Передаются с любой стороны",
+         "GroupBox2", "CheckBox6", &GroupBox2, &CheckBox6,
+         {{"Вероятность передачи INF, %", "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
+          {"Вероятность передачи INR, %", "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
+        {"Сигнал \"Соединение продолжается\" - CPG",
+         "Сигнал, информирующий вызываемую сторону о продолжении соединения",
+         "Передается с вызывающей стороны",
+         "GroupBox3", "CheckBox7", &GroupBox3, &CheckBox7,
+         {{"Вероятность передачи CPG, %", "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
+        {"Сигнал \"Соединение\" - CON",
+         "Сигнал, передающийся вместо ACM и ANW",
+         "Передается с вызываемой стороны",
+         "GroupBox4", "CheckBox8", &GroupBox4, &CheckBox8,
+         {{"Вероятность передачи CON, %", "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
+        {"Двусторонний отбой - CCL",
+         "Сигнал, позволяющий идентифицировать злонамеренный вызов",
+         "Передается с вызываемой стороны",
+         "GroupBox5", "CheckBox9", &GroupBox5, &CheckBox9,
+         {{"Вероятность передачи CCL, %", "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
+    };
+    int labelNumber = 7;
+    int index = 0;
+    for (const GroupSpec &spec : groups) {
+        auto *switched = new SwitchedGroup(QString::fromUtf8(spec.title), TabSheet2);
+        QGroupBox *group = switched->group();
+        group->setObjectName(spec.group);
+        group->setToolTip(QString::fromUtf8(spec.hint));
+        switched->checkBox()->setObjectName(spec.box);
+        *spec.groupBox = group;
+        *spec.checkBox = switched->checkBox();
+        auto *fields = new QGridLayout(group);
+        fields->setColumnStretch(0, 1);
+        for (const FieldSpec &f : spec.fields) {
+            QLineEdit *edit = makeField(f.field, f.text, group);
+            *f.edit = edit;
+            *f.arrows = makeUpDown(f.upDown, edit, 0, 100, group);
+            const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
+            addFieldRow(fields, makeLabel(QString::fromUtf8(f.label), group, labelName.constData()),
+                        edit, *f.arrows);
+        }
+        const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
+        QLabel *note = makeLabel(QString::fromUtf8(spec.note), group, noteName.constData());
+        QFont small = note->font();
+        small.setItalic(true);
+        note->setFont(small);
+        fields->addWidget(note, fields->rowCount(), 0, 1, 2);
+        layout->addWidget(switched, index / 2, index % 2, index == 4 ? 1 : 1, 1);
+        const int box = 5 + index;
+        connect(switched->checkBox(), &QCheckBox::clicked, this, [this, box] { CheckBoxClick(box); });
+        ++index;
+    }
+    layout->setRowStretch(3, 1);
+}
+
+void TMainForm::buildLengthsPage()
+{
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    PageControl1->addTab(TabSheet3, QStringLiteral("Длины сообщений уровня ISUP"));
+    auto *layout = new QVBoxLayout(TabSheet3);
+    Lenght_ISUP = makeGrid(
+        "Lenght_ISUP", m_design.Lenght_ISUP,
+        QStringLiteral("Длины сообщений, добавляемые уровнем ISUP  в передаваемую информацию"),
+        TabSheet3);
+    Lenght_ISUP->setColumnWidths(120);
+    layout->addWidget(Lenght_ISUP);
+    Lenght_ISUP->setKeyPressHook([this](char32_t c) {
+        Emcost_tablKeyPress(c);
+        return c;
+    });
+}
+
+void TMainForm::buildStatisticsPage()
+{
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    PageControl1->addTab(TabSheet4, QStringLiteral("Статистика"));
+    auto *layout = new QVBoxLayout(TabSheet4);
+
+    auto *outcomes = new QGroupBox(QStringLiteral("Исходность вызовов"), TabSheet4);
+    outcomes->setObjectName("GroupBox6");
+    ISHOD_tabl = makeGrid("ISHOD_tabl", m_design.ISHOD_tabl,
+                          QStringLiteral("Статистичесские данные по исходностям вызовов"), outcomes);
+    ISHOD_tabl->setColumnWidths(76);
+    (new QVBoxLayout(outcomes))->addWidget(ISHOD_tabl);
+
+    auto *durations = new QGroupBox(QStringLiteral("Средняя длительность вызовов"), TabSheet4);
+    durations->setObjectName("GroupBox7");
+    DLIT_tabl = makeGrid("DLIT_tabl", m_design.DLIT_tabl,
+                         QStringLiteral("Статистичесские данные по средней продолжительности вызовов"),
+                         durations);
+    DLIT_tabl->setColumnWidths(120);
+    (new QVBoxLayout(durations))->addWidget(DLIT_tabl);
+
+    auto *fields = new QGridLayout;
+    fields->setColumnStretch(0, 1);
+    Kisp = makeField("Kisp", &compute::Fields::Kisp, TabSheet4);
+    UpDown7 = makeUpDown("UpDown7", Kisp, 1, 100, TabSheet4);
+    addFieldRow(fields,
+                makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
+                                         "разговорный канал в ЧНН), Эрл*0.01"),
+                          TabSheet4, "Label17"),
+                Kisp, UpDown7);
+
+    layout->addWidget(outcomes, 1);
+    layout->addWidget(durations, 1);
+    layout->addLayout(fields);
+
+    for (GridView *view : {ISHOD_tabl, DLIT_tabl})
+        view->setKeyPressHook([this](char32_t c) {
+            Emcost_tablKeyPress(c);
+            return c;
+        });
+    ISHOD_tabl->setExitHook([this] { ISHOD_tablExit(); });
+}
+
+void TMainForm::buildStationsPage()
+{
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName("TabSheet5");
+    PC2->addTab(TabSheet5, QStringLiteral("Станции сети"));
+    auto *layout = new QVBoxLayout(TabSheet5);
+    const QString hint = QStringLiteral("Количество телефонных станций в проектируемой сети");
+    auto *count = new QGridLayout;
+    count->setColumnStretch(0, 1);
+    Ntipestation = makeField("Ntipestation", &compute::Fields::Ntipestation, TabSheet5);
+    Ntipestation->setToolTip(hint);
+    UpDown14 = makeUpDown("UpDown14", Ntipestation, 3, 20, TabSheet5);
+    UpDown14->setToolTip(hint);
+    addFieldRow(count, makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label18"),
+                Ntipestation, UpDown14);
+    layout->addLayout(count);
+    TipeStation_tabl = makeGrid("TipeStation_tabl", m_design.TipeStation_tabl,
+                                QStringLiteral("Индексы и тип станций"), TabSheet5);
+    TipeStation_tabl->setColumnWidths(100);
+    layout->addWidget(TipeStation_tabl, 1);
+}
+
+void TMainForm::buildConnectivityPage()
+{
+    TabSheet6 = new QWidget;
+    TabSheet6->setObjectName("TabSheet6");
+    PC2->addTab(TabSheet6, QStringLiteral("Матрица связности"));
+    auto *layout = new QVBoxLayout(TabSheet6);
+    layout->addWidget(makeLabel(QStringLiteral("Транзитные станции (при наличии):"), TabSheet6,
+                                "Label19"));
+    Sviaznost_tabl = makeGrid(
+        "Sviaznost_tabl", m_design.Sviaznost_tabl,
+        QStringLiteral("Перечень транзитных станций между станциями, не имеющими прямого "
+                       "телефонного трафика"),
+        TabSheet6);
+    layout->addWidget(Sviaznost_tabl, 1);
+    Sim1Btn = makeButton(QStringLiteral("Симметрия"),
+                         QStringLiteral("Автоматичесское приведение таблицы связности к "
+                                        "симметричной по нижнему треугольнику"),
+                         TabSheet6, "Sim1Btn");
+    layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
+}
+
+void TMainForm::buildCapacityPage()
+{
+    TabSheet7 = new QWidget;
+    TabSheet7->setObjectName("TabSheet7");
+    PC2->addTab(TabSheet7, QStringLiteral("Матрица емкостей"));
+    auto *layout = new QVBoxLayout(TabSheet7);
+    Emcost_tabl = makeGrid("Emcost_tabl", m_design.Emcost_tabl,
+                           QStringLiteral("Количество разговорных каналов между станциями сети"),
+                           TabSheet7);
+    Emcost_tabl->setColumnWidths(100);
+    layout->addWidget(Emcost_tabl);
+    Emcost_tabl->setKeyPressHook([this](char32_t c) {
+        Emcost_tablKeyPress(c);
+        return c;
+    });
+}
+
+void TMainForm::buildReservationPage()
+{
+    TabSheet8 = new QWidget;
+    TabSheet8->setObjectName("TabSheet8");
+    PC2->addTab(TabSheet8, QStringLiteral("Матрица резервирования"));
+    auto *layout = new QVBoxLayout(TabSheet8);
+    layout->addWidget(makeLabel(
+        QStringLiteral("Транзитные станции для резервирования прямых маршрутов:"), TabSheet8,
+        "Label20"));
+    Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl,
+                        QStringLiteral("Транцитные станции для организации путей второго выбора"),
+                        TabSheet8);
+    Rez_tabl->setColumnWidths(80);
+    layout->addWidget(Rez_tabl, 1);
+    RezTablBtn = makeButton(QStringLiteral("Автозаполнение"),
+                            QStringLiteral("Автоматичесское заполнение таблицы резервирования"),
+                            TabSheet8, "RezTablBtn");
+    SimBtn = makeButton(QStringLiteral("Симметрия"),
+                        QStringLiteral("Автоматичесское приведение таблицы резервирования к "
+                                       "симметричной по нижнему треугольнику"),
+                        TabSheet8, "SimBtn");
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(RezTablBtn);
+    buttons->addWidget(SimBtn);
+    layout->addLayout(buttons);
+}
+
+template <typename F>
+void TMainForm::runOnDesign(F &&handler)
+{
+    runHandler(this, std::forward<F>(handler));
+    showDesignState();
+}
+
+void TMainForm::showDesignState()
+{
+    // Setting a field's text runs its change handler as typing would; that handler comes back
+    // here and finds nothing left to change.
+    for (const FieldLink &link : m_fields) {
+        const QString text = QString::fromStdString(m_design.fields.*link.text);
+        if (link.edit->text() != text)
+            link.edit->setText(text);
+    }
+    const compute::CheckBoxes &b = m_design.checkBoxes;
+    QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
+                          CheckBox6, CheckBox7, CheckBox8, CheckBox9};
+    for (int i = 0; i < 9; ++i)
+        boxes[i]->setChecked(b[i + 1]);
+    const compute::EnabledStates &e = m_design.enabled;
+    Wbitstafing->setEnabled(e.Wbitstafing);
+    Kdobav->setEnabled(e.Kdobav);
+    Wuser->setEnabled(e.Wuser);
+    Wrouming->setEnabled(e.Wrouming);
+    CheckBox2->setEnabled(e.CheckBox2);
+    GroupBox1->setEnabled(e.GroupBox1);
+    GroupBox2->setEnabled(e.GroupBox2);
+    GroupBox3->setEnabled(e.GroupBox3);
+    GroupBox4->setEnabled(e.GroupBox4);
+    GroupBox5->setEnabled(e.GroupBox5);
+}
+
+void TMainForm::fieldEdited(const FieldLink &link)
+{
+    m_design.fields.*link.text = link.edit->text().toStdString();
+}
+
+void TMainForm::FormCreate()
+{
+    runOnDesign([this] { compute::writeDefaultTables(m_design); });
+}
+
+void TMainForm::FormActivate()
+{
+    PopupMainItem->setChecked(true);
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+void TMainForm::KoefBtnClick()
+{
+    // The structure command is enabled before anything is computed, so a failing run leaves
+    // it enabled.
+    StructureBtn->setEnabled(true);
+    StructureItem->setEnabled(true);
+    PopupStructureItem->setEnabled(true);
+    PopupKoefItem->setChecked(true);
+    runOnDesign([this] {
+        compute::findCoefficients(m_design, m_state.coefficients);
+        TResultKoefForm *results = m_state.resultKoefForm();
+        results->reloadGrids();
+        results->showResults();
+    });
+}
+
+void TMainForm::StructureBtnClick()
+{
+    PopupStructureItem->setChecked(true);
+    runOnDesign([this] { m_state.resultStrForm()->runStructure(); });
+}
+
+void TMainForm::CloseBtnClick()
+{
+    close();
+}
+
+void TMainForm::ExitItemClick()
+{
+    close();
+}
+
+void TMainForm::AboutItemClick()
+{
+    m_state.aboutForm()->exec();
+}
+
+void TMainForm::PopupMainItemClick()
+{
+    PopupMainItem->setChecked(true);
+    m_state.resultKoefForm()->close();
+    m_state.resultStrForm()->close();
+}
+
+void TMainForm::PopupKoefItemClick()
+{
+    PopupKoefItem->setChecked(true);
+    KoefBtnClick();
+}
+
+void TMainForm::PopupStructureItemClick()
+{
+    PopupStructureItem->setChecked(true);
+    StructureBtnClick();
+}
+
+void TMainForm::Emcost_tablKeyPress(char32_t &key)
+{
+    runHandler(this, [&] { key = compute::filterDigit(key, m_state.warnings()); });
+}
+
+void TMainForm::ISHOD_tablExit()
+{
+    runOnDesign([this] { compute::checkOutcomeShares(m_design, m_state.warnings()); });
+}
+
+void TMainForm::WisdnChange()
+{
+    runOnDesign([this] { compute::applyIsdnShare(m_design); });
+}
+
+void TMainForm::CheckBoxClick(int box)
+{
+    QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
+                          CheckBox6, CheckBox7, CheckBox8, CheckBox9};
+    const bool checked = boxes[box - 1]->isChecked();
+    runOnDesign([&] { compute::applyCheckBox(m_design, box, checked); });
+}
+
+void TMainForm::popupAt(const QPoint &globalPos)
+{
+    PopupMenu1->popup(globalPos);
+}

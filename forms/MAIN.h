@@ -1,0 +1,195 @@
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "compute/design.h"
+
+class AppState;
+class GridModel;
+class GridView;
+class QActionGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class UpDown;
+
+// The main window: the whole input of one design, the commands and the shared pop-up menu.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMainForm(AppState &state);
+    ~TMainForm() override;
+
+    // Pages
+    QLabel *Label1;
+    QLabel *Label2;
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1; // "Константы"
+    QWidget *TabSheet2; // "Дополнительные услуги"
+    QWidget *TabSheet3; // "Длины сообщений уровня ISUP"
+    QWidget *TabSheet4; // "Статистика"
+    QTabWidget *PC2;
+    QWidget *TabSheet5; // "Станции сети"
+    QWidget *TabSheet6; // "Матрица связности"
+    QWidget *TabSheet7; // "Матрица емкостей"
+    QWidget *TabSheet8; // "Матрица резервирования"
+
+    // Fields with their arrow controls
+    QLineEdit *Lenght_MTP;
+    QLineEdit *Lenght_Chet;
+    QLineEdit *Wisdn;
+    QLineEdit *Wuser;
+    QLineEdit *Wrouming;
+    QLineEdit *Wbitstafing;
+    QLineEdit *Kdobav;
+    QLineEdit *Ymax;
+    QLineEdit *Wsus;
+    QLineEdit *Wres;
+    QLineEdit *Winf;
+    QLineEdit *Winr;
+    QLineEdit *Wcpg;
+    QLineEdit *Wcon;
+    QLineEdit *Wccl;
+    QLineEdit *Kisp;
+    QLineEdit *Ntipestation;
+    UpDown *UpDown1;
+    UpDown *UpDown2;
+    UpDown *UpDown3;
+    UpDown *UpDown4;
+    UpDown *UpDown5;
+    UpDown *UpDown6;
+    UpDown *UpDown7;
+    UpDown *UpDown8;
+    UpDown *UpDown9;
+    UpDown *UpDown10;
+    UpDown *UpDown11;
+    UpDown *UpDown12;
+    UpDown *UpDown13;
+    UpDown *UpDown14;
+
+    QCheckBox *CheckBox1;
+    QCheckBox *CheckBox2;
+    QCheckBox *CheckBox3;
+    QCheckBox *CheckBox4;
+    QCheckBox *CheckBox5;
+    QCheckBox *CheckBox6;
+    QCheckBox *CheckBox7;
+    QCheckBox *CheckBox8;
+    QCheckBox *CheckBox9;
+    QGroupBox *GroupBox1;
+    QGroupBox *GroupBox2;
+    QGroupBox *GroupBox3;
+    QGroupBox *GroupBox4;
+    QGroupBox *GroupBox5;
+
+    // Grids
+    GridView *Lenght_ISUP;
+    GridView *ISHOD_tabl;
+    GridView *DLIT_tabl;
+    GridView *TipeStation_tabl;
+    GridView *Sviaznost_tabl;
+    GridView *Emcost_tabl;
+    GridView *Rez_tabl;
+
+    QPushButton *Sim1Btn;
+    QPushButton *RezTablBtn;
+    QPushButton *SimBtn;
+    QPushButton *KoefBtn;
+    QPushButton *CloseBtn;
+    QPushButton *StructureBtn;
+
+    // Main menu
+    QMenu *FileItem;
+    QAction *NewItem;
+    QAction *ExitItem;
+    QMenu *RunItem;
+    QAction *KoffItem;
+    QAction *StructureItem;
+    QMenu *HelppItem;
+    QAction *AboutItem;
+
+    // The pop-up menu shared with the coefficient and structure results windows.
+    QMenu *PopupMenu1;
+    QAction *PopupNewItem;
+    QAction *PopupMainItem;
+    QAction *PopupKoefItem;
+    QAction *PopupStructureItem;
+    QAction *PopupAboutItem;
+    QAction *PopupExitItem;
+    QActionGroup *WindowSelector;
+
+    // Handlers
+    void FormCreate();
+    void FormActivate();
+    void KoefBtnClick();
+    void StructureBtnClick();
+    void CloseBtnClick();
+    void ExitItemClick();
+    void AboutItemClick();
+    void PopupMainItemClick();
+    void PopupKoefItemClick();
+    void PopupStructureItemClick();
+    void Emcost_tablKeyPress(char32_t &key);
+    void ISHOD_tablExit();
+    void WisdnChange();
+    void CheckBox1Click() { CheckBoxClick(1); }
+    void CheckBox2Click() { CheckBoxClick(2); }
+    void CheckBox3Click() { CheckBoxClick(3); }
+    void CheckBox4Click() { CheckBoxClick(4); }
+    void CheckBox5Click() { CheckBoxClick(5); }
+    void CheckBox6Click() { CheckBoxClick(6); }
+    void CheckBox7Click() { CheckBoxClick(7); }
+    void CheckBox8Click() { CheckBoxClick(8); }
+    void CheckBox9Click() { CheckBoxClick(9); }
+    // The service switch of check box 1..9, after the user changed its state.
+    void CheckBoxClick(int box);
+
+    // Shows the shared pop-up menu at a global position; used by every window that has it.
+    void popupAt(const QPoint &globalPos);
+
+    // Makes the widgets show the field texts, check boxes and enabled states of the design.
+    void showDesignState();
+
+signals:
+    void closed();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct FieldLink
+    {
+        QLineEdit *edit;
+        std::string compute::Fields::*text;
+    };
+
+    void buildMenus();
+    void buildConstantsPage();
+    void buildServicesPage();
+    void buildLengthsPage();
+    void buildStatisticsPage();
+    void buildStationsPage();
+    void buildConnectivityPage();
+    void buildCapacityPage();
+    void buildReservationPage();
+    QLineEdit *makeField(const char *name, std::string compute::Fields::*text, QWidget *parent);
+    UpDown *makeUpDown(const char *name, QLineEdit *field, int min, int max, QWidget *parent);
+    GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint, QWidget *parent);
+    void fieldEdited(const FieldLink &link);
+    // Runs a handler over the design, then brings the widgets in line with it.
+    template <typename F> void runOnDesign(F &&handler);
+
+    AppState &m_state;
+    compute::Design &m_design;
+    std::vector<FieldLink> m_fields;
+    std::vector<GridModel *> m_models;
+};

@@ -1,0 +1,179 @@
+#include "forms/ResultKoef.h"
+
+#include "forms/MAIN.h"
+#include "forms/ResultStructure.h"
+#include "forms/appstate.h"
+#include "forms/gridmodel.h"
+#include "forms/widgets.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window), m_state(state)
+{
+    setObjectName("ResultKoefForm");
+    setWindowTitle(QStringLiteral("Результат вычисления коэффициентов сигнальной нагрузки"));
+    compute::CoefficientResults &results = state.coefficients;
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setUsesScrollButtons(true);
+    PageControl1->setElideMode(Qt::ElideNone);
+
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    PageControl1->addTab(TabSheet1, QStringLiteral("Общая длина передаваемых сообщений, байт"));
+    ResultLenght_tabl = makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
+                                 QStringLiteral("Длина в байтах передаваемых сигнальных сообщений"),
+                                 TabSheet1);
+    (new QVBoxLayout(TabSheet1))->addWidget(ResultLenght_tabl);
+
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName("TabSheet2");
+    PageControl1->addTab(TabSheet2, QStringLiteral("Объемы передаваемых сообщений, байт"));
+    const QString volumeHint = QStringLiteral("Данные по рассчету объемов передаваемых сообщений");
+    ResultV1_tabl = makeGrid("ResultV1_tabl", results.ResultV1_tabl, 77, volumeHint, TabSheet2);
+    ResultV2_tabl = makeGrid("ResultV2_tabl", results.ResultV2_tabl, 129, volumeHint, TabSheet2);
+    auto *volumes = new QVBoxLayout(TabSheet2);
+    volumes->addWidget(makeLabel(
+        QStringLiteral("Объем сообщений, зависящий от исходности вызовов:"), TabSheet2, "Label1"));
+    volumes->addWidget(ResultV1_tabl, 4);
+    volumes->addWidget(makeLabel(
+        QStringLiteral("Объем сообщений в прямом и обратном направлении:"), TabSheet2, "Label2"));
+    volumes->addWidget(ResultV2_tabl, 5);
+
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    PageControl1->addTab(TabSheet3, QStringLiteral("Коэффициенты сигнальной нагрузки"));
+    ResultKoef1_tabl = makeGrid(
+        "ResultKoef1_tabl", results.ResultKoef1_tabl, 200,
+        QStringLiteral("Сигнальная нагрузка, необходимая для обслуживания одного разговорного канала"),
+        TabSheet3);
+    ResultKoef2_tabl = makeGrid(
+        "ResultKoef2_tabl", results.ResultKoef2_tabl, 200,
+        QStringLiteral("Коэффициенты сигнальной нагрузки, учитывающие процент ISDN абонентов, "
+                       "роуминг и т.д."),
+        TabSheet3);
+    const QString nrcHint =
+        QStringLiteral("Количество разговорных каналов, которое может обслужить одно звено ОКС №7");
+    Nrc = new QLineEdit(TabSheet3);
+    Nrc->setObjectName("Nrc");
+    Nrc->setReadOnly(true);
+    Nrc->setFixedSize(57, 25);
+    Nrc->setToolTip(nrcHint);
+    QLabel *nrcLabel = makeLabel(
+        QStringLiteral("Количество разговорных каналов, обслуживаемых одним звеном сигнализации "
+                       "ОКС №7:"),
+        TabSheet3, "Label5");
+    nrcLabel->setToolTip(nrcHint);
+    auto *coefficients = new QVBoxLayout(TabSheet3);
+    coefficients->addWidget(makeLabel(
+        QStringLiteral("Сигнальная нагрузка на один разговорный канал:"), TabSheet3, "Label3"));
+    coefficients->addWidget(ResultKoef1_tabl, 5);
+    coefficients->addWidget(makeLabel(
+        QStringLiteral("Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):"), TabSheet3,
+        "Label4"));
+    coefficients->addWidget(ResultKoef2_tabl, 4);
+    auto *nrcRow = new QHBoxLayout;
+    nrcRow->addWidget(nrcLabel, 1);
+    nrcRow->addWidget(Nrc);
+    coefficients->addLayout(nrcRow);
+
+    CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                               QStringLiteral("Выход"), this);
+    CloseBtn->setObjectName("CloseBtn");
+    CloseBtn->setToolTip(QStringLiteral("Закончить"));
+    connect(CloseBtn, &QPushButton::clicked, this, &TResultKoefForm::CloseBtnClick);
+    // Enter and Escape both press CloseBtn.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, CloseBtn, &QPushButton::click);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        m_state.mainForm()->popupAt(mapToGlobal(at));
+    });
+
+    PageControl1->setCurrentIndex(0);
+    resize(QSize(455, 383).expandedTo(sizeHint()));
+}
+
+GridView *TResultKoefForm::makeGrid(const char *name, grid::TextGrid &grid, int columnWidth,
+                                    const QString &hint, QWidget *parent)
+{
+    auto *model = new GridModel(grid, this);
+    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
+    model->setReadOnly(true);
+    model->setHint(hint);
+    auto *view = new GridView(parent);
+    view->setObjectName(name);
+    view->setGridModel(model);
+    view->setToolTip(hint);
+    view->setColumnWidths(columnWidth);
+    view->verticalHeader()->setDefaultSectionSize(18);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    return view;
+}
+
+void TResultKoefForm::reloadGrids()
+{
+    Nrc->setText(QString::fromStdString(m_state.coefficients.Nrc));
+}
+
+void TResultKoefForm::showResults()
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        centreOnScreen(this);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TResultKoefForm::FormActivate()
+{
+    m_state.mainForm()->PopupKoefItem->setChecked(true);
+}
+
+void TResultKoefForm::CloseBtnClick()
+{
+    TMainForm *main = m_state.mainForm();
+    if (m_state.resultStrForm()->isVisible())
+        main->PopupStructureItem->setChecked(true);
+    else
+        main->PopupMainItem->setChecked(true);
+    close();
+}
+
+void TResultKoefForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}

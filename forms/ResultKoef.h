@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include "grid/textgrid.h"
+
+class AppState;
+class GridView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// Shows the results of the coefficient command; its grids are where those results live.
+class TResultKoefForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TResultKoefForm(AppState &state);
+
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1;
+    QWidget *TabSheet2;
+    QWidget *TabSheet3;
+    GridView *ResultLenght_tabl;
+    GridView *ResultV1_tabl;
+    GridView *ResultV2_tabl;
+    GridView *ResultKoef1_tabl;
+    GridView *ResultKoef2_tabl;
+    QLineEdit *Nrc;
+    QPushButton *CloseBtn;
+
+    // Brings the grids and Nrc in line with the coefficient results.
+    void reloadGrids();
+    // Shows the window without making it modal and brings it to the front.
+    void showResults();
+
+    void FormActivate();
+    void CloseBtnClick();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    GridView *makeGrid(const char *name, grid::TextGrid &grid, int columnWidth,
+                       const QString &hint, QWidget *parent);
+
+    AppState &m_state;
+    bool m_shownBefore = false;
+};

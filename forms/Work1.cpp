@@ -1,0 +1,74 @@
+#include "forms/Work1.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TMistake::TMistake(QWidget *parent) : QDialog(parent)
+{
+    setObjectName("Mistake");
+    setWindowTitle(QStringLiteral("Внимание"));
+    setModal(true);
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName("Bevel1");
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *picture = new QLabel(frame);
+    picture->setObjectName("Image1");
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    picture->setAlignment(Qt::AlignCenter);
+
+    Label2 = new QLabel(frame);
+    Label2->setObjectName("Label2");
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Label2->setMinimumSize(241, 57);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(16);
+    Label2->setFont(font);
+
+    auto *frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(picture);
+    frameLayout->addWidget(Label2, 1);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("Понял"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn1->setAutoDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(frame, 1);
+    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    CloseItem = PopupMenu1->addAction(QStringLiteral("Понял"));
+    CloseItem->setObjectName("CloseItem");
+    connect(CloseItem, &QAction::triggered, this, &TMistake::CloseItemClick);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu1->exec(mapToGlobal(at)); });
+
+    // Escape closes a dialog by itself; the box cannot be resized.
+    setFixedSize(sizeHint().expandedTo(QSize(330, 119)));
+}
+
+void TMistake::showWarning(const QString &text)
+{
+    Label2->setText(text);
+    BitBtn1->setFocus();
+    exec();
+}
+
+void TMistake::CloseItemClick()
+{
+    accept();
+}

@@ -1,0 +1,108 @@
+#include "forms/gridmodel.h"
+
+#include <QApplication>
+#include <QPalette>
+
+GridModel::GridModel(grid::TextGrid &grid, QObject *parent)
+    : QAbstractTableModel(parent), m_grid(grid), m_rows(grid.rowCount()), m_cols(grid.colCount())
+{
+    m_grid.setObserver(this);
+}
+
+GridModel::~GridModel()
+{
+    m_grid.setObserver(nullptr);
+}
+
+void GridModel::setColumnEditable(int col, bool editable)
+{
+    if (col < 0)
+        return;
+    if (static_cast<size_t>(col) >= m_lockedCols.size())
+        m_lockedCols.resize(col + 1, false);
+    m_lockedCols[col] = !editable;
+}
+
+bool GridModel::isFixedCell(int col, int row) const
+{
+    return col < m_grid.fixedCols() || row < m_grid.fixedRows();
+}
+
+void GridModel::reload()
+{
+    beginResetModel();
+    m_rows = m_grid.rowCount();
+    m_cols = m_grid.colCount();
+    endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_cols;
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int col = index.column();
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return QString::fromStdString(m_grid.cell(col, row));
+    case Qt::ToolTipRole:
+        return m_hint.isEmpty() ? QVariant() : QVariant(m_hint);
+    case Qt::BackgroundRole:
+        if (isFixedCell(col, row))
+            return QApplication::palette().button();
+        return {};
+    case Qt::ForegroundRole:
+        if (isFixedCell(col, row))
+            return QApplication::palette().buttonText();
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    // The grid tells us through cellChanged, which emits dataChanged.
+    m_grid.setCell(index.column(), index.row(), value.toString().toStdString());
+    return true;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int col = index.column();
+    const bool locked = static_cast<size_t>(col) < m_lockedCols.size() && m_lockedCols[col];
+    if (!m_readOnly && !locked && !isFixedCell(col, index.row()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void GridModel::cellChanged(int col, int row)
+{
+    if (col < m_cols && row < m_rows) {
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+void GridModel::sizeChanged()
+{
+    if (m_rows != m_grid.rowCount() || m_cols != m_grid.colCount())
+        reload();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "grid/numtext.h"
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+// Shows the error box of a failed handler; tests replace it so that no modal box blocks.
+using ErrorBox = std::function<void(QWidget *parent, const QString &message)>;
+
+// Replaces the error box; an empty function restores the real one.
+void setErrorBox(ErrorBox box);
+void showErrorBox(QWidget *parent, const QString &message);
+
+// Runs one event handler. A failure ends it where it stands and shows its message in the error
+// box; what the handler wrote before stays written and the program goes on.
+template <typename F>
+void runHandler(QWidget *parent, F &&handler)
+{
+    try {
+        handler();
+    } catch (const grid::Error &e) {
+        showErrorBox(parent, QString::fromStdString(e.what()));
+    } catch (const std::exception &e) {
+        showErrorBox(parent, QString::fromLocal8Bit(e.what()));
+    }
+}

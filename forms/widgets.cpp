@@ -1,0 +1,235 @@
+#include "forms/widgets.h"
+
+#include "forms/gridmodel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QScreen>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+GridView::GridView(QWidget *parent) : QTableView(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setMinimumSectionSize(16);
+    setItemDelegate(new GridDelegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { focusMoved(now); });
+}
+
+void GridView::setGridModel(GridModel *model)
+{
+    m_model = model;
+    setModel(model);
+    const grid::TextGrid &g = model->grid();
+    if (g.colCount() > g.fixedCols() && g.rowCount() > g.fixedRows())
+        setCurrentIndex(model->index(g.fixedRows(), g.fixedCols()));
+}
+
+void GridView::setColumnWidths(int width)
+{
+    horizontalHeader()->setDefaultSectionSize(width);
+}
+
+char32_t GridView::typedCharacter(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    if (event->key() == Qt::Key_Backspace)
+        return 8;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return 13;
+    const QList<uint> text = event->text().toUcs4();
+    if (text.isEmpty())
+        return 0;
+    const char32_t c = text.first();
+    if (c < 0x20 || c == 0x7f)
+        return 0;
+    return c;
+}
+
+char32_t GridView::runKeyHook(char32_t typed)
+{
+    return m_keyPressHook ? m_keyPressHook(typed) : typed;
+}
+
+namespace {
+
+// The key event that types c instead of what the user typed.
+QKeyEvent replacementKey(const QKeyEvent *original, char32_t c)
+{
+    int key = Qt::Key_unknown;
+    if (c == 8)
+        key = Qt::Key_Backspace;
+    else if (c == 13)
+        key = Qt::Key_Return;
+    else if (c >= U'0' && c <= U'9')
+        key = Qt::Key_0 + int(c - U'0');
+    else if (c < 0x80)
+        key = QChar(char16_t(c)).toUpper().unicode();
+    const QString text = c == 8 ? QString(QChar(8)) : QString::fromUcs4(&c, 1);
+    return QKeyEvent(original->type(), key, original->modifiers(), text, original->isAutoRepeat());
+}
+
+} // namespace
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    const char32_t typed = typedCharacter(event);
+    const QModelIndex current = currentIndex();
+    if (!typed || !current.isValid() || !(model()->flags(current) & Qt::ItemIsEditable)) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const char32_t entered = runKeyHook(typed);
+    m_passingOn = true;
+    if (entered == typed) {
+        QTableView::keyPressEvent(event);
+    } else {
+        QKeyEvent replaced = replacementKey(event, entered);
+        QTableView::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+    }
+    m_passingOn = false;
+}
+
+bool GridView::filterEditorKey(QWidget *editor, QKeyEvent *event)
+{
+    if (m_passingOn)
+        return true;
+    const char32_t typed = typedCharacter(event);
+    if (!typed)
+        return true;
+    const char32_t entered = runKeyHook(typed);
+    if (entered == typed)
+        return true;
+    QKeyEvent replaced = replacementKey(event, entered);
+    m_passingOn = true;
+    QCoreApplication::sendEvent(editor, &replaced);
+    m_passingOn = false;
+    return false;
+}
+
+bool GridView::contains(const QWidget *widget) const
+{
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+void GridView::focusMoved(QWidget *now)
+{
+    // Only a move inside our own window counts: a warning box or another window taking the
+    // focus for a while is not leaving the grid.
+    if (!now || now->window() != window())
+        return;
+    if (contains(now)) {
+        m_focusInside = true;
+        return;
+    }
+    if (!m_focusInside)
+        return;
+    m_focusInside = false;
+    if (m_exitHook)
+        m_exitHook();
+}
+
+GridDelegate::GridDelegate(GridView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+bool GridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        if (!m_view->filterEditorKey(editor, static_cast<QKeyEvent *>(event)))
+            return true;
+    } else if (editor && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+UpDown::UpDown(QLineEdit *associate, int min, int max, QWidget *parent)
+    : QWidget(parent), m_associate(associate), m_min(min), m_max(max)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_up = new QToolButton(this);
+    m_up->setArrowType(Qt::UpArrow);
+    m_down = new QToolButton(this);
+    m_down->setArrowType(Qt::DownArrow);
+    for (QToolButton *b : {m_up, m_down}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(16, 11);
+        layout->addWidget(b);
+    }
+    m_up->setObjectName("up");
+    m_down->setObjectName("down");
+    connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+    m_associate->installEventFilter(this);
+    setFixedWidth(16);
+}
+
+void UpDown::step(int delta)
+{
+    bool ok = false;
+    const int position = m_associate->text().toInt(&ok);
+    const int next = position + delta;
+    if (!ok || next < m_min || next > m_max)
+        return;
+    bool allow = true;
+    if (m_changingHook)
+        m_changingHook(allow);
+    if (allow)
+        m_associate->setText(QString::number(next));
+}
+
+bool UpDown::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_associate && event->type() == QEvent::KeyPress && isEnabled()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (QScreen *screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+SwitchedGroup::SwitchedGroup(const QString &title, QWidget *parent) : QWidget(parent)
+{
+    m_group = new QGroupBox(title, this);
+    m_checkBox = new QCheckBox(this);
+    m_checkBox->setChecked(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(m_checkBox->sizeHint().width(), 0, 0, 0);
+    layout->addWidget(m_group);
+    m_checkBox->raise();
+}
+
+void SwitchedGroup::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize box = m_checkBox->sizeHint();
+    const int titleHeight = m_group->fontMetrics().height();
+    m_checkBox->setGeometry(0, qMax(0, (titleHeight - box.height()) / 2), box.width(), box.height());
+    m_checkBox->raise();
+}

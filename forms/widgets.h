@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QWidget>
+#include <functional>
+
+class GridModel;
+class QToolButton;
+
+// A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
+class GridView : public QTableView
+{
+    Q_OBJECT
+public:
+    // Sees each typed character before it reaches the cell and returns the one to enter.
+    using KeyPressHook = std::function<char32_t(char32_t)>;
+    // Runs when the focus has left the grid and its cell editor; the edited text is stored.
+    using ExitHook = std::function<void()>;
+
+    explicit GridView(QWidget *parent = nullptr);
+
+    void setGridModel(GridModel *model);
+    GridModel *gridModel() const { return m_model; }
+    void setKeyPressHook(KeyPressHook hook) { m_keyPressHook = std::move(hook); }
+    void setExitHook(ExitHook hook) { m_exitHook = std::move(hook); }
+    void setColumnWidths(int width);
+
+    // The typed character of a key event: printable text, Backspace (8) or Enter (13); 0 for
+    // keys that type nothing (arrows, Delete, Escape, Tab, shortcuts).
+    static char32_t typedCharacter(const QKeyEvent *event);
+
+    // Runs the key hook for a key event bound for the cell editor; returns false when the event
+    // was replaced and must not go on.
+    bool filterEditorKey(QWidget *editor, QKeyEvent *event);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool contains(const QWidget *widget) const;
+    void focusMoved(QWidget *now);
+    char32_t runKeyHook(char32_t typed);
+
+    GridModel *m_model = nullptr;
+    KeyPressHook m_keyPressHook;
+    ExitHook m_exitHook;
+    bool m_focusInside = false;
+    bool m_passingOn = false; // a key already seen by the hook on its way to the editor
+};
+
+// The cell editor's delegate: lets the grid see each typed key and keeps the editor open while
+// another window (a warning box, a menu) takes the focus for a moment.
+class GridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit GridDelegate(GridView *view);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    GridView *m_view;
+};
+
+// The arrow control of a read-only edit field: steps the field's integer by 1 within Min..Max,
+// without wrapping. Each step is announced before it takes place; at a limit nothing happens.
+class UpDown : public QWidget
+{
+    Q_OBJECT
+public:
+    // Sees a requested step before the field changes; clearing allow cancels the step.
+    using ChangingHook = std::function<void(bool &allow)>;
+
+    UpDown(QLineEdit *associate, int min, int max, QWidget *parent = nullptr);
+
+    int min() const { return m_min; }
+    int max() const { return m_max; }
+    void setChangingHook(ChangingHook hook) { m_changingHook = std::move(hook); }
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+
+    // One step up (+1) or down (-1), as the arrow buttons and the arrow keys request it.
+    void step(int delta);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    QLineEdit *m_associate;
+    int m_min;
+    int m_max;
+    ChangingHook m_changingHook;
+    QToolButton *m_up;
+    QToolButton *m_down;
+};
+
+// Puts a top-level window in the middle of its screen.
+void centreOnScreen(QWidget *window);
+
+// A group box whose switching check box sits on its upper left corner, outside the group, so
+// that disabling the group leaves the check box usable.
+class SwitchedGroup : public QWidget
+{
+    Q_OBJECT
+public:
+    SwitchedGroup(const QString &title, QWidget *parent = nullptr);
+
+    class QGroupBox *group() const { return m_group; }
+    class QCheckBox *checkBox() const { return m_checkBox; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QGroupBox *m_group;
+    QCheckBox *m_checkBox;
+};
