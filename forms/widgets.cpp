@@ -84,7 +84,9 @@ void GridView::keyPressEvent(QKeyEvent *event)
 {
     const char32_t typed = typedCharacter(event);
     const QModelIndex current = currentIndex();
-    if (!typed || !current.isValid() || !(model()->flags(current) & Qt::ItemIsEditable)) {
+    // While editing, a key reaches the grid only when the editor passed it on after the hook
+    // had seen it (Enter, for one).
+    if (!typed || state() == EditingState || !current.isValid() || !(model()->flags(current) & Qt::ItemIsEditable)) {
         QTableView::keyPressEvent(event);
         return;
     }

@@ -1,0 +1,272 @@
+#include "forms/gridmodel.h"
+#include "forms/widgets.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// The grid model, the grid view's hooks and the arrow control, on widgets of their own.
+class WidgetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modelFollowsGridSizeAndCells();
+    void modelEditability_data();
+    void modelEditability();
+    void keyHookSeesTypedCharacters_data();
+    void keyHookSeesTypedCharacters();
+    void keyHookReplacesCharacter();
+    void exitHookRunsOnceAfterTextIsStored();
+    void exitHookIgnoresOtherWindows();
+    void arrowControlAnnouncesStepThenWrites();
+    void arrowControlAtLimitDoesNothing_data();
+    void arrowControlAtLimitDoesNothing();
+    void arrowControlStepCanBeRefused();
+};
+
+void WidgetsTest::modelFollowsGridSizeAndCells()
+{
+    grid::TextGrid g(3, 4);
+    g.setCell(2, 6, "hidden");
+    GridModel model(g);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.columnCount(), 3);
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    g.setCell(1, 2, "x");
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex(), model.index(2, 1));
+    QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral("x"));
+
+    g.setRowCount(7);
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(model.index(6, 2).data().toString(), QStringLiteral("hidden"));
+    g.setColCount(2);
+    QCOMPARE(model.columnCount(), 2);
+    QCOMPARE(model.rowCount(QModelIndex(model.index(0, 0))), 0);
+
+    QVERIFY(model.setData(model.index(1, 1), QStringLiteral("written")));
+    QCOMPARE(g.cell(1, 1), std::string("written"));
+}
+
+void WidgetsTest::modelEditability_data()
+{
+    QTest::addColumn<int>("fixedCols");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("lockedCol");
+    QTest::addColumn<QString>("editable"); // one row of '1'/'0' per grid row, columns left to right
+
+    QTest::newRow("one header row and column") << 1 << false << -1 << "000|011|011";
+    QTest::newRow("two fixed columns") << 2 << false << -1 << "000|001|001";
+    QTest::newRow("column locked by the window") << 1 << false << 2 << "000|010|010";
+    QTest::newRow("read-only grid") << 1 << true << -1 << "000|000|000";
+}
+
+void WidgetsTest::modelEditability()
+{
+    QFETCH(int, fixedCols);
+    QFETCH(bool, readOnly);
+    QFETCH(int, lockedCol);
+    QFETCH(QString, editable);
+    grid::TextGrid g(3, 3, fixedCols, 1);
+    GridModel model(g);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setReadOnly(readOnly);
+    if (lockedCol >= 0)
+        model.setColumnEditable(lockedCol, false);
+    QStringList rows;
+    for (int r = 0; r < 3; ++r) {
+        QString row;
+        for (int c = 0; c < 3; ++c)
+            row += (model.flags(model.index(r, c)) & Qt::ItemIsEditable) ? '1' : '0';
+        rows << row;
+    }
+    QCOMPARE(rows.join('|'), editable);
+    QVERIFY(!model.setData(model.index(0, 1), QStringLiteral("header")));
+    QCOMPARE(g.cell(1, 0), std::string());
+    QVERIFY(model.index(0, 0).data(Qt::BackgroundRole).isValid());
+}
+
+namespace {
+
+// A window with one grid and a button to move the focus to.
+struct GridWindow
+{
+    GridWindow() : model(g)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        view = new GridView(&window);
+        view->setGridModel(&model);
+        other = new QPushButton(QStringLiteral("other"), &window);
+        layout->addWidget(view);
+        layout->addWidget(other);
+        window.show();
+    }
+
+    void typeInto(int col, int row, const QString &keys)
+    {
+        view->setFocus();
+        view->setCurrentIndex(model.index(row, col));
+        for (QChar c : keys)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+
+    grid::TextGrid g{3, 3};
+    GridModel model;
+    QWidget window;
+    GridView *view = nullptr;
+    QPushButton *other = nullptr;
+};
+
+} // namespace
+
+void WidgetsTest::keyHookSeesTypedCharacters_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("typed");
+
+    QTest::newRow("digits start and continue the edit")
+        << QList<int>{Qt::Key_1, Qt::Key_2} << QList<int>{'1', '2'};
+    QTest::newRow("backspace and enter count")
+        << QList<int>{Qt::Key_5, Qt::Key_Backspace, Qt::Key_Return} << QList<int>{'5', 8, 13};
+    QTest::newRow("arrows and delete do not")
+        << QList<int>{Qt::Key_Right, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Down} << QList<int>{};
+    QTest::newRow("arrows inside the editor do not")
+        << QList<int>{Qt::Key_A, Qt::Key_Left, Qt::Key_Right, Qt::Key_B} << QList<int>{'a', 'b'};
+}
+
+void WidgetsTest::keyHookSeesTypedCharacters()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, typed);
+    GridWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QAbstractItemModelTester tester(&w.model,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QList<int> seen;
+    w.view->setKeyPressHook([&](char32_t c) {
+        seen << int(c);
+        return c;
+    });
+    w.view->setFocus();
+    w.view->setCurrentIndex(w.model.index(1, 1));
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(seen, typed);
+}
+
+void WidgetsTest::keyHookReplacesCharacter()
+{
+    GridWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QAbstractItemModelTester tester(&w.model,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    w.view->setKeyPressHook([](char32_t c) { return c == U'x' ? U'7' : c; });
+    w.typeInto(1, 2, QStringLiteral("x1x"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The editor stores its text once the key has been handled.
+    QTRY_COMPARE(QString::fromStdString(w.g.cell(1, 2)), QStringLiteral("717"));
+}
+
+void WidgetsTest::exitHookRunsOnceAfterTextIsStored()
+{
+    GridWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QAbstractItemModelTester tester(&w.model,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList atExit;
+    w.view->setExitHook([&] { atExit << QString::fromStdString(w.g.cell(2, 1)); });
+    w.typeInto(2, 1, QStringLiteral("42"));
+    // Moving between cells and in and out of the editor stays inside the grid.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    w.typeInto(2, 1, QStringLiteral("43"));
+    QVERIFY(atExit.isEmpty());
+    w.other->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(atExit, QStringList{QStringLiteral("43")});
+    w.view->setFocus();
+    w.other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(atExit.size(), 2);
+}
+
+void WidgetsTest::exitHookIgnoresOtherWindows()
+{
+    GridWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    int exits = 0;
+    w.view->setExitHook([&] { ++exits; });
+    w.typeInto(1, 1, QStringLiteral("9"));
+    QWidget elsewhere;
+    auto *edit = new QLineEdit(&elsewhere);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    edit->setFocus();
+    QCOMPARE(exits, 0);
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    // The cell editor survived the visit to the other window and still holds the typing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+    w.other->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(exits, 1);
+    QCOMPARE(w.g.cell(1, 1), std::string("98"));
+}
+
+void WidgetsTest::arrowControlAnnouncesStepThenWrites()
+{
+    QWidget window;
+    auto *field = new QLineEdit(QStringLiteral("9"), &window);
+    field->setReadOnly(true);
+    UpDown arrows(field, 3, 20, &window);
+    QStringList events;
+    arrows.setChangingHook([&](bool &) { events << "changing " + field->text(); });
+    QObject::connect(field, &QLineEdit::textChanged,
+                     [&](const QString &text) { events << "change " + text; });
+    window.show();
+    QTest::mouseClick(arrows.upButton(), Qt::LeftButton);
+    QTest::mouseClick(arrows.downButton(), Qt::LeftButton);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(events, (QStringList{"changing 9", "change 10", "changing 10", "change 9",
+                                  "changing 9", "change 8"}));
+}
+
+void WidgetsTest::arrowControlAtLimitDoesNothing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("delta");
+    QTest::newRow("down at Min") << "3" << -1;
+    QTest::newRow("up at Max") << "20" << +1;
+}
+
+void WidgetsTest::arrowControlAtLimitDoesNothing()
+{
+    QFETCH(QString, start);
+    QFETCH(int, delta);
+    QLineEdit field(start);
+    UpDown arrows(&field, 3, 20);
+    int announced = 0;
+    arrows.setChangingHook([&](bool &) { ++announced; });
+    QSignalSpy changed(&field, &QLineEdit::textChanged);
+    arrows.step(delta);
+    QCOMPARE(announced, 0);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(field.text(), start);
+}
+
+void WidgetsTest::arrowControlStepCanBeRefused()
+{
+    QLineEdit field(QStringLiteral("5"));
+    UpDown arrows(&field, 0, 10);
+    arrows.setChangingHook([](bool &allow) { allow = false; });
+    arrows.step(+1);
+    QCOMPARE(field.text(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(WidgetsTest)
+#include "forms_widgets_test.moc"
