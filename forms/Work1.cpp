@@ -1,5 +1,6 @@
 #include "forms/Work1.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,9 +64,14 @@ TMistake::TMistake(QWidget *parent) : QDialog(parent)
 
 void TMistake::showWarning(const QString &text)
 {
+    // The box has no owner window, so give the activation back to the window that raised it:
+    // its cell editor or field carries on where the user was typing.
+    QWidget *previous = QApplication::activeWindow();
     Label2->setText(text);
     BitBtn1->setFocus();
     exec();
+    if (previous && previous != this && previous->isVisible())
+        previous->activateWindow();
 }
 
 void TMistake::CloseItemClick()

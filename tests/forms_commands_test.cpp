@@ -1,0 +1,263 @@
+#include "forms_fixture.h"
+
+#include "forms/About.h"
+#include "forms/Km.h"
+#include "forms/Optimal.h"
+#include "forms/Work1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+// Start-up, the commands, the window selector of the pop-up menu and the warning box.
+class CommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startUp();
+    void coefficientsFromPopupBeforeAnyRun();
+    void coefficientCommandEntries_data();
+    void coefficientCommandEntries();
+    void selectorFollowsActivationAndClosing();
+    void mainItemHidesBothResultsWindows();
+    void restoreFromResultsWindowPopup();
+    void emptiedLengthCellShowsErrorBox();
+    void realWarningBox_data();
+    void realWarningBox();
+
+private:
+    std::unique_ptr<Program> p;
+};
+
+void CommandsTest::init()
+{
+    p = std::make_unique<Program>();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+}
+
+void CommandsTest::cleanup()
+{
+    p.reset();
+}
+
+void CommandsTest::startUp()
+{
+    TMainForm *m = p->main();
+    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    QVERIFY(!m->StructureBtn->isEnabled());
+    QVERIFY(!m->StructureItem->isEnabled());
+    QVERIFY(!m->PopupStructureItem->isEnabled());
+    QVERIFY(m->PopupMainItem->isChecked());
+    QVERIFY(!m->PopupKoefItem->isChecked());
+    QCOMPARE(m->PageControl1->currentWidget(), m->TabSheet1);
+    QCOMPARE(m->PC2->currentWidget(), m->TabSheet5);
+    QVERIFY(m->width() >= 612 && m->height() >= 472);
+
+    // Only the main window is visible; the others exist, hidden, with their captions.
+    const QList<std::pair<QWidget *, QString>> others = {
+        {p->state.mistake(), "Внимание"},
+        {p->state.aboutForm(), "О программе . . ."},
+        {p->results(), "Результат вычисления коэффициентов сигнальной нагрузки"},
+        {p->state.resultStrForm(), "Результат вычисления структуры сети ОКС №7"},
+        {p->state.optimalForm(), "Результат оптимизации сети ОКС №7"},
+        {p->state.kmForm(), "Матрица расстояний между станциями"},
+    };
+    for (const auto &[window, caption] : others) {
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(!window->isVisible());
+    }
+    // The results window's grids are empty apart from the headers its creation wrote.
+    QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 0, 0), QStringLiteral("Тип абонентов"));
+    QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 1, 1), QString());
+    QCOMPARE(cellText(p->state.coefficients.ResultLenght_tabl, 0, 1), QString());
+    QVERIFY(!(p->results()->ResultKoef2_tabl->model()->flags(
+                  p->results()->ResultKoef2_tabl->model()->index(1, 1)) &
+              Qt::ItemIsEditable));
+}
+
+void CommandsTest::coefficientsFromPopupBeforeAnyRun()
+{
+    TMainForm *m = p->main();
+    m->PopupKoefItem->trigger();
+    QVERIFY(p->results()->isVisible());
+    QVERIFY(m->StructureBtn->isEnabled());
+    QVERIFY(m->StructureItem->isEnabled());
+    QVERIFY(m->PopupStructureItem->isEnabled());
+    QVERIFY(m->PopupKoefItem->isChecked());
+    QVERIFY(!m->PopupMainItem->isChecked());
+    TResultKoefForm *r = p->results();
+    QCOMPARE(r->ResultKoef2_tabl->model()->index(1, 1).data().toString(), QStringLiteral("230"));
+    QCOMPARE(r->ResultKoef2_tabl->model()->index(2, 1).data().toString(), QStringLiteral("393"));
+    QCOMPARE(r->ResultKoef2_tabl->model()->index(3, 1).data().toString(), QStringLiteral("401"));
+    QCOMPARE(r->ResultLenght_tabl->model()->index(1, 1).data().toString(), QStringLiteral("38"));
+    QCOMPARE(r->ResultLenght_tabl->model()->index(0, 2).data().toString(),
+             QStringLiteral("ISDN абоненты"));
+    QCOMPARE(r->Nrc->text(), QStringLiteral("586"));
+    QCOMPARE(r->PageControl1->currentWidget(), r->TabSheet1);
+    QVERIFY(p->errors.isEmpty());
+}
+
+void CommandsTest::coefficientCommandEntries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("button") << "KoefBtn";
+    QTest::newRow("menu item") << "KoffItem";
+}
+
+void CommandsTest::coefficientCommandEntries()
+{
+    QFETCH(QString, entry);
+    TMainForm *m = p->main();
+    if (entry == "KoefBtn")
+        QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    else
+        m->KoffItem->trigger();
+    QVERIFY(p->results()->isVisible());
+    QVERIFY(m->StructureBtn->isEnabled());
+    QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+    // The structure command then shows its window.
+    QTest::mouseClick(m->StructureBtn, Qt::LeftButton);
+    QVERIFY(p->state.resultStrForm()->isVisible());
+    QVERIFY(m->PopupStructureItem->isChecked());
+}
+
+void CommandsTest::selectorFollowsActivationAndClosing()
+{
+    TMainForm *m = p->main();
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(p->results()));
+    QVERIFY(m->PopupKoefItem->isChecked());
+
+    m->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    QVERIFY(m->PopupMainItem->isChecked());
+
+    // Activation of the results window marks it again; closing it with the structure window
+    // hidden marks the main window.
+    p->results()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->results()));
+    QVERIFY(m->PopupKoefItem->isChecked());
+    QTest::mouseClick(p->results()->CloseBtn, Qt::LeftButton);
+    QVERIFY(!p->results()->isVisible());
+    QVERIFY(m->PopupMainItem->isChecked());
+
+    // With the structure window visible, closing marks the structure window.
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    m->StructureItem->trigger();
+    QVERIFY(p->state.resultStrForm()->isVisible());
+    p->results()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->results()));
+    QTest::keyClick(p->results(), Qt::Key_Escape);
+    QVERIFY(!p->results()->isVisible());
+    QVERIFY(m->PopupStructureItem->isChecked());
+    QVERIFY(!m->PopupMainItem->isChecked());
+    QVERIFY(!m->PopupKoefItem->isChecked());
+}
+
+void CommandsTest::mainItemHidesBothResultsWindows()
+{
+    TMainForm *m = p->main();
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QTest::mouseClick(m->StructureBtn, Qt::LeftButton);
+    m->PopupMainItem->trigger();
+    QVERIFY(m->PopupMainItem->isChecked());
+    QVERIFY(!p->results()->isVisible());
+    QVERIFY(!p->state.resultStrForm()->isVisible());
+    QVERIFY(m->isVisible());
+    // Their contents stay.
+    QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+}
+
+void CommandsTest::restoreFromResultsWindowPopup()
+{
+    TMainForm *m = p->main();
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(p->results()));
+    showPageOf(m->Emcost_tabl);
+    Program::typeInto(m->Emcost_tabl, 2, 1, "5");
+    // A right click in the results window opens the main window's pop-up menu.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            p->results()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(p->results(), &click);
+    QTRY_VERIFY(m->PopupMenu1->isVisible());
+    m->PopupMenu1->close();
+    m->PopupNewItem->trigger();
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 1), QStringLiteral("959"));
+    QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+    QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 1, 1), QStringLiteral("230"));
+}
+
+void CommandsTest::emptiedLengthCellShowsErrorBox()
+{
+    TMainForm *m = p->main();
+    showPageOf(m->Lenght_ISUP);
+    clearCell(m->Lenght_ISUP, 1, 1);
+    QCOMPARE(cellText(p->design().Lenght_ISUP, 1, 1), QString());
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QCOMPARE(p->errors, QStringList{"'' is not a valid integer value"});
+    QVERIFY(m->StructureBtn->isEnabled());
+    QVERIFY(m->StructureItem->isEnabled());
+    QVERIFY(m->PopupStructureItem->isEnabled());
+    QVERIFY(!p->results()->isVisible());
+
+    // The program goes on: with the cell mended the command runs through.
+    Program::typeInto(m->Lenght_ISUP, 1, 1, "24");
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QCOMPARE(p->errors.size(), 1);
+    QVERIFY(p->results()->isVisible());
+    QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+}
+
+void CommandsTest::realWarningBox_data()
+{
+    QTest::addColumn<QString>("closeBy");
+    QTest::newRow("button") << "button";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("context item") << "item";
+}
+
+void CommandsTest::realWarningBox()
+{
+    QFETCH(QString, closeBy);
+    p->state.setWarnings(nullptr);
+    TMainForm *m = p->main();
+    showPageOf(m->Emcost_tabl);
+
+    QStringList shown;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<TMistake *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        closer.stop();
+        shown << box->windowTitle() << box->Label2->text();
+        if (closeBy == "button")
+            QTest::mouseClick(box->BitBtn1, Qt::LeftButton);
+        else if (closeBy == "enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (closeBy == "escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->CloseItem->trigger();
+    });
+    closer.start();
+    Program::typeInto(m->Emcost_tabl, 2, 4, "4x", false);
+    // The main window is active again and its cell editor goes on with the replaced key.
+    QTRY_VERIFY(m->isActiveWindow());
+    QVERIFY(m->Emcost_tabl->isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!m->Emcost_tabl->isEditing());
+    QCOMPARE(shown, (QStringList{"Внимание", "Допускается ввод только числовых значений"}));
+    QVERIFY(!p->state.mistake()->isVisible());
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 4), QStringLiteral("40"));
+}
+
+QTEST_MAIN(CommandsTest)
+#include "forms_commands_test.moc"
