@@ -275,6 +275,20 @@ TEST(Optimise, OfEqualLightestLoadsThePairMetLastGoesFirst)
     EXPECT_EQ(movesInOrder(net), (Rows{"2-3>A", "1-4>B"}));
 }
 
+// A-B (20) goes through C and leaves the leg B-C at 50, lighter than C-D (70); B-C carries
+// a removed relation and stays, C-D goes next.
+TEST(Optimise, ARelationCarryingARemovedOneIsNeverRemoved)
+{
+    Net net(4);
+    net.direct(1, 2, "20");
+    net.direct(2, 3, "30");
+    net.direct(1, 3, "500");
+    net.direct(1, 4, "400");
+    net.direct(2, 4, "400");
+    net.direct(3, 4, "70");
+    EXPECT_EQ(movesInOrder(net), (Rows{"1-2>C", "3-4>B"}));
+}
+
 // B-C (50) has the leg A-C of the same load through A; that leg is skipped and C-D (300)
 // through D taken. A-C then goes through D as well.
 TEST(Optimise, ALegAsLightAsTheRelationIsSkipped)
@@ -289,8 +303,9 @@ TEST(Optimise, ALegAsLightAsTheRelationIsSkipped)
     EXPECT_EQ(movesInOrder(net), (Rows{"2-3>D", "1-3>D"}));
 }
 
-// After A-B went through C, both legs of C-D (60) are marked: the load criterion still carries
-// it (through A, over the marked leg A-C), the delay criterion finds no leg.
+// After A-B went through C, the legs A-C and C-B of C-D (60) through A and B are marked: the
+// load criterion still carries it (through A, over the marked leg A-C), the delay criterion
+// finds no leg.
 TEST(Optimise, AMarkedLegCarriesMoreOnlyUnderTheLoadCriterion)
 {
     Net net(4);
@@ -307,6 +322,22 @@ TEST(Optimise, AMarkedLegCarriesMoreOnlyUnderTheLoadCriterion)
     EXPECT_EQ(r.OpNagruz_tabl.visibleRows(), (Rows{"|A|B|C|D", "A|-|-|410|460",
                                                    "B|-|-|350|400", "C|410|350|-|-",
                                                    "D|460|400|-|-"}));
+}
+
+// The same with A-B through D: now the marked legs A-D and B-D are the ones towards D.
+TEST(Optimise, AMarkedLegTowardsTheFarStationDoesNotQualifyUnderTheDelayCriterion)
+{
+    Net net(4);
+    net.direct(1, 2, "50");
+    net.direct(1, 3, "400");
+    net.direct(2, 3, "400");
+    net.direct(1, 4, "300");
+    net.direct(2, 4, "300");
+    net.direct(3, 4, "60");
+    net.design.Km_tabl.setCell(3, 2, "9");
+    net.design.Km_tabl.setCell(1, 3, "9");
+    EXPECT_EQ(movesInOrder(net, Criterion::Load), (Rows{"1-2>D", "3-4>A"}));
+    EXPECT_EQ(movesInOrder(net, Criterion::Delay), (Rows{"1-2>D"}));
 }
 
 // Every distance "0": the first qualifying transit, A, is taken for B-C although D's legs are
