@@ -108,8 +108,7 @@ void writeLoads(const Design &d, const grid::TextGrid &koef2, int n, StructureRe
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j) {
             if (isDirect(S.cell(i, j)) && R.cell(i, j) != kImpossible) {
-                const int32_t ko =
-                    toInt(koef2.cell(1, coefficientRow(T.cell(2, i), T.cell(2, j))));
+                const int32_t ko = toInt(koef2.cell(1, coefficientRow(T.cell(2, i), T.cell(2, j))));
                 const std::string &a = S.cell(0, std::min(i, j));
                 const std::string &b = S.cell(0, std::max(i, j));
                 // A pair without its own row gets no other pair's channel count.
@@ -118,8 +117,8 @@ void writeLoads(const Design &d, const grid::TextGrid &koef2, int n, StructureRe
                     throw grid::Error(format(kErrNoChannelCount, a, b));
                 const int32_t channels = toInt(d.Emcost_tabl.cell(2, row));
                 const int32_t p = grid::mulInt(ko, channels);
-                out.Nagruz_tabl.setCell(i, j,
-                                        fromInt(grid::roundInt(static_cast<long double>(p) * 0.001L)));
+                out.Nagruz_tabl.setCell(
+                    i, j, fromInt(grid::roundInt(static_cast<long double>(p) * 0.001L)));
                 continue;
             }
             const std::string text = i >= 1 && j >= 1 ? std::string(kDash) : S.cell(i, j);
@@ -193,8 +192,8 @@ void writeRoutingTable(const Design &d, int n, StructureResults &out)
 
 } // namespace
 
-void computeStructure(Design &design, const CoefficientResults &coefficients,
-                      LinkSource linkSource, StructureResults &results, Warnings &warnings)
+void computeStructure(Design &design, const CoefficientResults &coefficients, LinkSource linkSource,
+                      StructureResults &results, Warnings &warnings)
 {
     const int n = design.stationCount();
     if (reservationNotSet(design)) {
@@ -227,9 +226,8 @@ void computeStructure(Design &design, const CoefficientResults &coefficients,
 
 void fillLinkCounts(StructureResults &results, int n, LinkSource linkSource)
 {
-    const grid::TextGrid &loads = linkSource == LinkSource::WithReservation
-                                      ? results.Rezerv_tabl
-                                      : results.Nagruz_tabl;
+    const grid::TextGrid &loads =
+        linkSource == LinkSource::WithReservation ? results.Rezerv_tabl : results.Nagruz_tabl;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             if (results.Zveno_tabl.cell(i, j) != kDash)

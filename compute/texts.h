@@ -39,10 +39,9 @@ inline constexpr const char *kWarnAutoFill =
     "Автозаполнение таблицы резервирования будет произведено автоматичесски";
 
 // Routing table texts.
-inline constexpr const char *kRouteHeaders[6] = {"Исходящий пункт", "Пункт назначения",
-                                                 "Транзитный ПС",
-                                                 "Количество звеньев сигнализации",
-                                                 "Приоритет маршрута", "Вид маршрута"};
+inline constexpr const char *kRouteHeaders[6] = {
+    "Исходящий пункт",    "Пункт назначения", "Транзитный ПС", "Количество звеньев сигнализации",
+    "Приоритет маршрута", "Вид маршрута"};
 inline constexpr const char *kRouteMain = "Основной";
 inline constexpr const char *kRouteReserve = "Резервный";
 

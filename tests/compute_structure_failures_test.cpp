@@ -23,8 +23,7 @@ protected:
     {
         compute::findCoefficients(compute::Design(), coefficients);
         // Texts of an earlier computation, so that the cells a failure leaves alone show.
-        for (grid::TextGrid *g :
-             {&results.Nagruz_tabl, &results.Rezerv_tabl, &results.Zveno_tabl})
+        for (grid::TextGrid *g : {&results.Nagruz_tabl, &results.Rezerv_tabl, &results.Zveno_tabl})
             for (int c = 0; c <= 9; ++c)
                 for (int r = 0; r <= 9; ++r)
                     g->setCell(c, r, kStale);
@@ -66,16 +65,11 @@ TEST_F(StructureFailure, EmptiedChannelCount)
     design.Emcost_tabl.setCell(2, 5, ""); // МнТС-1 - АМТС-4
     EXPECT_EQ(failure(), "'' is not a valid integer value");
     const Rows loads = {
-        "|МнТС-1|old|old|old|old|old|old|old|old",
-        "МнТС-1|-|old|old|old|old|old|old|old|old",
-        "АМТС-2|221|old|old|old|old|old|old|old|old",
-        "Velcom|121|old|old|old|old|old|old|old|old",
-        "BelSEL|24|old|old|old|old|old|old|old|old",
-        "АМТС-3|93|old|old|old|old|old|old|old|old",
-        "АМТС-4|old|old|old|old|old|old|old|old|old",
-        "АМТС-5|old|old|old|old|old|old|old|old|old",
-        "АМТС-6|old|old|old|old|old|old|old|old|old",
-        "АМТС-7|old|old|old|old|old|old|old|old|old",
+        "|МнТС-1|old|old|old|old|old|old|old|old",    "МнТС-1|-|old|old|old|old|old|old|old|old",
+        "АМТС-2|221|old|old|old|old|old|old|old|old", "Velcom|121|old|old|old|old|old|old|old|old",
+        "BelSEL|24|old|old|old|old|old|old|old|old",  "АМТС-3|93|old|old|old|old|old|old|old|old",
+        "АМТС-4|old|old|old|old|old|old|old|old|old", "АМТС-5|old|old|old|old|old|old|old|old|old",
+        "АМТС-6|old|old|old|old|old|old|old|old|old", "АМТС-7|old|old|old|old|old|old|old|old|old",
     };
     EXPECT_EQ(results.Nagruz_tabl.visibleRows(), loads);
     // The headers and "-" cells go into all three tables at once; the loads do not.

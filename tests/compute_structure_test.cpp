@@ -176,8 +176,8 @@ TEST_F(Structure, LinksForLoadsAtTheLinkLimit)
         const char *load;
         const char *links;
     };
-    const Case cases[] = {{6, 7, "0", "0"}, {6, 8, "200", "1"}, {6, 9, "201", "2"},
-                          {1, 2, "1381", "7"}};
+    const Case cases[] = {
+        {6, 7, "0", "0"}, {6, 8, "200", "1"}, {6, 9, "201", "2"}, {1, 2, "1381", "7"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.load);
         EXPECT_EQ(results.Rezerv_tabl.cell(c.i, c.j), c.load);
