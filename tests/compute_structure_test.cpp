@@ -267,6 +267,15 @@ TEST_F(Structure, NoReserveRouteKeepsTheOwnLoadAndAddsNothing)
     EXPECT_EQ(route(4), " |Velcom|нет|1|2|Резервный");
 }
 
+TEST_F(Structure, LoadFollowsTheCellBelowTheDiagonalRoutesTheOriginsCell)
+{
+    design.Rez_tabl.setCell(3, 1, "нет"); // above the diagonal; [1, 3] keeps "АМТС-2"
+    run();
+    EXPECT_EQ(results.Rezerv_tabl.visibleRows(), kDefaultLoadsWithReservation);
+    EXPECT_EQ(route(4), " |Velcom|АМТС-2|1|2|Резервный");
+    EXPECT_EQ(route(36), " |МнТС-1|нет|1|2|Резервный");
+}
+
 TEST_F(Structure, RepeatedIndexTakesTheLowestStationAsTransit)
 {
     design.TipeStation_tabl.setCell(0, 9, "АМТС-2");
