@@ -2,6 +2,8 @@
 
 #include "compute/texts.h"
 
+#include <vector>
+
 namespace compute {
 
 namespace {
@@ -155,11 +157,34 @@ bool needsReserve(const std::string &text)
     return text == kDirect || text == kDash || text == kDirectMarked;
 }
 
-// Station m is a valid transit for (i, j) when both of its connectivity cells are direct.
-bool validTransit(const grid::TextGrid &s, int i, int j, int m)
+// The direct cells of the connectivity matrix over 1..n, taken once: the reservation check
+// never writes that matrix, and the transit search asks for the same cells many times.
+class DirectCells
 {
-    return isDirect(s.cell(i, m)) && isDirect(s.cell(j, m));
-}
+public:
+    DirectCells(const grid::TextGrid &s, int n)
+        : m_n(n), m_direct(static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1), false)
+    {
+        for (int c = 1; c <= n; ++c)
+            for (int r = 1; r <= n; ++r)
+                m_direct[index(c, r)] = isDirect(s.cell(c, r));
+    }
+
+    // Station m is a valid transit for (i, j) when both of its connectivity cells are direct.
+    bool validTransit(int i, int j, int m) const
+    {
+        return m_direct[index(i, m)] && m_direct[index(j, m)];
+    }
+
+private:
+    size_t index(int c, int r) const
+    {
+        return static_cast<size_t>(r) * static_cast<size_t>(m_n + 1) + static_cast<size_t>(c);
+    }
+
+    int m_n;
+    std::vector<bool> m_direct;
+};
 
 // The highest station m whose index is text, or 0.
 int highestStationNamed(const grid::TextGrid &stations, int n, const std::string &text)
@@ -179,6 +204,7 @@ void checkReservation(Design &d, Warnings &warnings)
     const grid::TextGrid &S = d.Sviaznost_tabl;
     grid::TextGrid &R = d.Rez_tabl;
     const bool notSet = reservationNotSet(d);
+    const DirectCells direct(S, n);
     bool diagonal = false;
     int replaced = 0;
 
@@ -200,11 +226,11 @@ void checkReservation(Design &d, Warnings &warnings)
             if (current == kNone)
                 continue;
             const int named = highestStationNamed(d.TipeStation_tabl, n, current);
-            if (named != 0 && validTransit(S, i, j, named))
+            if (named != 0 && direct.validTransit(i, j, named))
                 continue;
             int best = 0;
             for (int m = 1; m <= n; ++m)
-                if (validTransit(S, i, j, m))
+                if (direct.validTransit(i, j, m))
                     best = m;
             if (best != 0) {
                 R.setCell(i, j, S.cell(0, best));
