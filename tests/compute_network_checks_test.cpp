@@ -64,8 +64,16 @@ TEST(ConnectivityCheck, Cases)
          {{2, 5, "?прямой?"}, {5, 2, "?прямой?"}},
          {kTransitIndex},
          26},
-        {"unacceptable below, direct above", {{2, 5, "xx"}}, {{2, 5, "?прямой?"}}, {kTransitIndex}, 26},
-        {"symmetric transit", {{2, 5, "АМТС-3"}, {5, 2, "АМТС-3"}}, {{2, 5, "АМТС-3"}, {5, 2, "АМТС-3"}}, {}, 25},
+        {"unacceptable below, direct above",
+         {{2, 5, "xx"}},
+         {{2, 5, "?прямой?"}},
+         {kTransitIndex},
+         26},
+        {"symmetric transit",
+         {{2, 5, "АМТС-3"}, {5, 2, "АМТС-3"}},
+         {{2, 5, "АМТС-3"}, {5, 2, "АМТС-3"}},
+         {},
+         25},
         {"direct on the diagonal", {{4, 4, "прямой"}}, {}, {kSelfLink}, 26},
         {"station index on the diagonal", {{3, 3, "АМТС-2"}}, {}, {kSelfLink}, 26},
         {"unacceptable text on the diagonal", {{3, 3, "нет"}}, {}, {kTransitIndex, kSelfLink}, 26},
@@ -148,8 +156,15 @@ TEST(ConnectivityCheck, PairListFollowsTheMendedMatrix)
 TEST(Symmetry, CellsBelowTheDiagonalWin)
 {
     grid::TextGrid g(4, 4);
-    write(g, {{1, 2, "a"}, {2, 1, "b"}, {1, 3, "c"}, {3, 1, "d"}, {2, 3, "e"}, {3, 2, "f"},
-              {2, 2, "x"}, {3, 4, "below"}, {4, 3, "above"}});
+    write(g, {{1, 2, "a"},
+              {2, 1, "b"},
+              {1, 3, "c"},
+              {3, 1, "d"},
+              {2, 3, "e"},
+              {3, 2, "f"},
+              {2, 2, "x"},
+              {3, 4, "below"},
+              {4, 3, "above"}});
     compute::symmetrizeByLowerTriangle(g, 3);
     EXPECT_EQ(g.visibleRows(), (Rows{"|||", "||a|c", "|a|x|e", "|c|e|"}));
     EXPECT_EQ(g.cell(4, 3), "above");
@@ -270,7 +285,10 @@ TEST(ReservationCheck, Cases)
          {},
          {{2, 3, "МнТС-1"}, {3, 2, "МнТС-1"}},
          {},
-         {{1, 3, "невозможно"}, {3, 1, "невозможно"}, {2, 3, "не требуется"}, {3, 2, "не требуется"}},
+         {{1, 3, "невозможно"},
+          {3, 1, "невозможно"},
+          {2, 3, "не требуется"},
+          {3, 2, "не требуется"}},
          {}},
         // Station 4 shares station 9's index; station 9 is the one that counts.
         {"repeated index, the highest station is judged",

@@ -10,9 +10,8 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-const std::vector<std::string> kDefaultIndices = {"МнТС-1", "АМТС-2", "Velcom",
-                                                  "BelSEL", "АМТС-3", "АМТС-4",
-                                                  "АМТС-5", "АМТС-6", "АМТС-7"};
+const std::vector<std::string> kDefaultIndices = {"МнТС-1", "АМТС-2", "Velcom", "BelSEL", "АМТС-3",
+                                                  "АМТС-4", "АМТС-5", "АМТС-6", "АМТС-7"};
 
 // The visible rows of a station matrix whose cells off the diagonal all read offDiagonal,
 // with diagonal[k - 1] on the diagonal of station k.
@@ -140,9 +139,15 @@ TEST(StationList, OnlyTheFourTypesWithOneWarning)
         size_t warnings;
     };
     const Case cases[] = {
-        {"the four types", {{5, "GSM"}, {6, "NMT-450"}, {7, "МнТС"}}, {{5, "GSM"}, {6, "NMT-450"}, {7, "МнТС"}}, 0},
+        {"the four types",
+         {{5, "GSM"}, {6, "NMT-450"}, {7, "МнТС"}},
+         {{5, "GSM"}, {6, "NMT-450"}, {7, "МнТС"}},
+         0},
         {"lower case", {{3, "gsm"}}, {{3, "АМТС"}, {4, "NMT-450"}}, 1},
-        {"three invalid", {{1, ""}, {4, "NMT450"}, {9, "АМТС "}}, {{1, "АМТС"}, {4, "АМТС"}, {9, "АМТС"}, {3, "GSM"}}, 1},
+        {"three invalid",
+         {{1, ""}, {4, "NMT450"}, {9, "АМТС "}},
+         {{1, "АМТС"}, {4, "АМТС"}, {9, "АМТС"}, {3, "GSM"}},
+         1},
         {"beyond the count", {{10, "xx"}}, {{10, "xx"}}, 0},
     };
     for (const Case &c : cases) {
@@ -155,9 +160,9 @@ TEST(StationList, OnlyTheFourTypesWithOneWarning)
         for (const auto &[row, text] : c.expected)
             EXPECT_EQ(d.TipeStation_tabl.cell(2, row), text) << "row " << row;
         EXPECT_EQ(warnings.texts, std::vector<std::string>(c.warnings, "Допускается ввод только "
-                                                                      "четырех возможных типов "
-                                                                      "станций: МнТС, АМТС,GSM и "
-                                                                      "NMT-450"));
+                                                                       "четырех возможных типов "
+                                                                       "станций: МнТС, АМТС,GSM и "
+                                                                       "NMT-450"));
     }
 }
 
@@ -194,15 +199,42 @@ TEST(StationList, RenamedStationDropsItsTransitEntries)
 
     const Rows expected = {
         "Исходящий узел|Входящий узел|Количество каналов",
-        "МнТС-1|АМТС-22|959", "МнТС-1|Velcom|309",  "МнТС-1|BelSEL|60",   "МнТС-1|АМТС-3|405",
-        "МнТС-1|АМТС-4|243",  "МнТС-1|АМТС-5|123",  "МнТС-1|АМТС-6|180",  "МнТС-1|АМТС-7|305",
-        "АМТС-22|Velcom|524", "АМТС-22|BelSEL|150", "АМТС-22|АМТС-3|495", "АМТС-22|АМТС-4|464",
-        "АМТС-22|АМТС-5|402", "АМТС-22|АМТС-6|180", "АМТС-22|АМТС-7|464", "Velcom|BelSEL|210",
-        "Velcom|АМТС-3|190",  "Velcom|АМТС-4|180",  "Velcom|АМТС-5|270",  "Velcom|АМТС-6|120",
-        "Velcom|АМТС-7|145",  "BelSEL|АМТС-3|250",  "BelSEL|АМТС-4|170",  "BelSEL|АМТС-5|155",
-        "BelSEL|АМТС-6|120",  "BelSEL|АМТС-7|0",    "АМТС-3|АМТС-4|0",    "АМТС-3|АМТС-5|0",
-        "АМТС-3|АМТС-6|0",    "АМТС-3|АМТС-7|0",    "АМТС-4|АМТС-5|0",    "АМТС-4|АМТС-6|0",
-        "АМТС-4|АМТС-7|0",    "АМТС-5|АМТС-6|0",    "АМТС-5|АМТС-7|0",    "АМТС-6|АМТС-7|0",
+        "МнТС-1|АМТС-22|959",
+        "МнТС-1|Velcom|309",
+        "МнТС-1|BelSEL|60",
+        "МнТС-1|АМТС-3|405",
+        "МнТС-1|АМТС-4|243",
+        "МнТС-1|АМТС-5|123",
+        "МнТС-1|АМТС-6|180",
+        "МнТС-1|АМТС-7|305",
+        "АМТС-22|Velcom|524",
+        "АМТС-22|BelSEL|150",
+        "АМТС-22|АМТС-3|495",
+        "АМТС-22|АМТС-4|464",
+        "АМТС-22|АМТС-5|402",
+        "АМТС-22|АМТС-6|180",
+        "АМТС-22|АМТС-7|464",
+        "Velcom|BelSEL|210",
+        "Velcom|АМТС-3|190",
+        "Velcom|АМТС-4|180",
+        "Velcom|АМТС-5|270",
+        "Velcom|АМТС-6|120",
+        "Velcom|АМТС-7|145",
+        "BelSEL|АМТС-3|250",
+        "BelSEL|АМТС-4|170",
+        "BelSEL|АМТС-5|155",
+        "BelSEL|АМТС-6|120",
+        "BelSEL|АМТС-7|0",
+        "АМТС-3|АМТС-4|0",
+        "АМТС-3|АМТС-5|0",
+        "АМТС-3|АМТС-6|0",
+        "АМТС-3|АМТС-7|0",
+        "АМТС-4|АМТС-5|0",
+        "АМТС-4|АМТС-6|0",
+        "АМТС-4|АМТС-7|0",
+        "АМТС-5|АМТС-6|0",
+        "АМТС-5|АМТС-7|0",
+        "АМТС-6|АМТС-7|0",
     };
     EXPECT_EQ(d.Emcost_tabl.visibleRows(), expected);
 }
@@ -226,8 +258,8 @@ TEST(ReservationReset, TypingMarksEveryOffDiagonalCellOfTheCurrentStations)
     EXPECT_FALSE(compute::reservationNotSet(d));
     compute::markReservationNotSet(d);
     EXPECT_TRUE(compute::reservationNotSet(d));
-    EXPECT_EQ(d.Rez_tabl.visibleRows(),
-              matrixRows(kDefaultIndices, "Не задано", {"-", "-", "-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(d.Rez_tabl.visibleRows(), matrixRows(kDefaultIndices, "Не задано",
+                                                   {"-", "-", "-", "-", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(d.Rez_tabl.cell(10, 1), "не требуется");
     EXPECT_EQ(d.Rez_tabl.cell(1, 10), "не требуется");
 }
@@ -247,16 +279,13 @@ TEST(DefaultTables, RewrittenWithFiveStations)
               (Rows{"Индекс станции|Наименование|Тип станции", "МнТС-1|МЦК-1 Минск|МнТС",
                     "АМТС-2|МЦК-2 Минск|АМТС", "Velcom|ЦКПС Velcom|GSM",
                     "BelSEL|ЦКПС BelSEL|NMT-450", "АМТС-3|АМТС Гродно|АМТС"}));
-    EXPECT_EQ(d.Sviaznost_tabl.visibleRows(),
-              (Rows{"|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3",
-                    "МнТС-1|-|прямой|прямой|прямой|прямой",
-                    "АМТС-2|прямой|-|прямой|прямой|прямой",
-                    "Velcom|прямой|прямой|-|АМТС-2|АМТС-2",
-                    "BelSEL|прямой|прямой|АМТС-2|-|АМТС-2",
-                    "АМТС-3|прямой|прямой|АМТС-2|АМТС-2|-"}));
+    EXPECT_EQ(
+        d.Sviaznost_tabl.visibleRows(),
+        (Rows{"|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3", "МнТС-1|-|прямой|прямой|прямой|прямой",
+              "АМТС-2|прямой|-|прямой|прямой|прямой", "Velcom|прямой|прямой|-|АМТС-2|АМТС-2",
+              "BelSEL|прямой|прямой|АМТС-2|-|АМТС-2", "АМТС-3|прямой|прямой|АМТС-2|АМТС-2|-"}));
     EXPECT_EQ(d.Rez_tabl.visibleRows(),
-              (Rows{"|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3",
-                    "МнТС-1|-|АМТС-3|АМТС-2|АМТС-2|АМТС-2",
+              (Rows{"|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3", "МнТС-1|-|АМТС-3|АМТС-2|АМТС-2|АМТС-2",
                     "АМТС-2|АМТС-3|-|МнТС-1|МнТС-1|МнТС-1",
                     "Velcom|АМТС-2|МнТС-1|-|не требуется|не требуется",
                     "BelSEL|АМТС-2|МнТС-1|не требуется|-|не требуется",
@@ -293,10 +322,12 @@ TEST(DefaultTables, RewrittenWithTwelveStations)
     ASSERT_EQ(s.size(), 13u);
     EXPECT_EQ(s[0], "|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3|АМТС-4|АМТС-5|АМТС-6|АМТС-7|АМТС10|АМТС11|"
                     "АМТС12");
-    EXPECT_EQ(s[3], "Velcom|прямой|прямой|-|АМТС-2|АМТС-2|АМТС-2|АМТС-2|АМТС-2|АМТС-2|прямой|прямой|"
-                    "прямой");
-    EXPECT_EQ(s[10], "АМТС10|прямой|прямой|прямой|прямой|прямой|прямой|прямой|прямой|прямой|-|прямой|"
-                     "прямой");
+    EXPECT_EQ(s[3],
+              "Velcom|прямой|прямой|-|АМТС-2|АМТС-2|АМТС-2|АМТС-2|АМТС-2|АМТС-2|прямой|прямой|"
+              "прямой");
+    EXPECT_EQ(s[10],
+              "АМТС10|прямой|прямой|прямой|прямой|прямой|прямой|прямой|прямой|прямой|-|прямой|"
+              "прямой");
     EXPECT_EQ(s[12], "АМТС12|прямой|прямой|прямой|прямой|прямой|прямой|прямой|прямой|прямой|прямой|"
                      "прямой|-");
     const Rows r = d.Rez_tabl.visibleRows();
