@@ -33,8 +33,8 @@ struct Cell
 void copyInputs(const Design &design, const StructureResults &structure, LinkSource loadSource,
                 int n, OptimisationResults &out)
 {
-    for (grid::TextGrid *g : {&out.OpSviaz_tabl, &out.OpRez_tabl, &out.OpNagruz_tabl,
-                              &out.OpZveno_tabl}) {
+    for (grid::TextGrid *g :
+         {&out.OpSviaz_tabl, &out.OpRez_tabl, &out.OpNagruz_tabl, &out.OpZveno_tabl}) {
         g->setColCount(n + 1);
         g->setRowCount(n + 1);
     }

@@ -29,8 +29,8 @@ struct Net
                 const std::string name = kNames[i == 0 ? j : i];
                 design.Sviaznost_tabl.setCell(i, j, header ? name : "-");
                 design.Rez_tabl.setCell(i, j, header ? name : i == j ? "-" : "не требуется");
-                for (grid::TextGrid *g : {&structure.Nagruz_tabl, &structure.Rezerv_tabl,
-                                          &structure.Zveno_tabl})
+                for (grid::TextGrid *g :
+                     {&structure.Nagruz_tabl, &structure.Rezerv_tabl, &structure.Zveno_tabl})
                     g->setCell(i, j, header ? name : "-");
             }
     }
@@ -72,8 +72,8 @@ struct Net
 // numbers p < q. A first press with Max 0 moves nothing, so the real press changes only the
 // cells its moves write.
 std::vector<std::string> movesInOrder(const compute::Design &design,
-                                      const compute::StructureResults &structure,
-                                      LinkSource source, Criterion criterion)
+                                      const compute::StructureResults &structure, LinkSource source,
+                                      Criterion criterion)
 {
     struct Recorder : grid::TextGrid::Observer
     {
@@ -110,8 +110,8 @@ TEST(ThresholdLinks, SmallestWholeNumberOfLinksOfTwentyHundredths)
     {
         int32_t hundredths;
         int32_t links;
-    } cases[] = {{1, 1}, {10, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}, {60, 3}, {61, 4},
-                 {100, 5}, {199, 10}, {200, 10}, {300, 15}, {301, 16}, {320, 16}};
+    } cases[] = {{1, 1},  {10, 1},  {20, 1},   {21, 2},   {40, 2},   {41, 3},   {60, 3},
+                 {61, 4}, {100, 5}, {199, 10}, {200, 10}, {300, 15}, {301, 16}, {320, 16}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.hundredths);
         EXPECT_EQ(compute::thresholdLinks(c.hundredths), c.links);
@@ -246,11 +246,9 @@ TEST(Optimise, TheOtherLegsNewLoadEndsTheOptimisationOnlyAboveU)
         } else {
             EXPECT_EQ(r.OpSviaz_tabl.visibleRows(),
                       (Rows{"|A|B|C|D", "A|-|C|прямой(изм.)|C", "B|C|-|прямой(изм.)|C",
-                            "C|прямой(изм.)|прямой(изм.)|-|прямой(изм.)",
-                            "D|C|C|прямой(изм.)|-"}));
-            EXPECT_EQ(r.OpNagruz_tabl.visibleRows(),
-                      (Rows{"|A|B|C|D", "A|-|-|600|-", "B|-|-|270|-", "C|600|270|-|290",
-                            "D|-|-|290|-"}));
+                            "C|прямой(изм.)|прямой(изм.)|-|прямой(изм.)", "D|C|C|прямой(изм.)|-"}));
+            EXPECT_EQ(r.OpNagruz_tabl.visibleRows(), (Rows{"|A|B|C|D", "A|-|-|600|-", "B|-|-|270|-",
+                                                           "C|600|270|-|290", "D|-|-|290|-"}));
             EXPECT_EQ(r.OpRez_tabl.visibleRows(),
                       (Rows{"|A|B|C|D", "A|-|не требуется|нет|не требуется",
                             "B|не требуется|-|нет|не требуется", "C|нет|нет|-|нет",
@@ -319,9 +317,8 @@ TEST(Optimise, AMarkedLegCarriesMoreOnlyUnderTheLoadCriterion)
     EXPECT_EQ(movesInOrder(net, Criterion::Delay), (Rows{"1-2>C"}));
 
     const auto r = net.run(Criterion::Load);
-    EXPECT_EQ(r.OpNagruz_tabl.visibleRows(), (Rows{"|A|B|C|D", "A|-|-|410|460",
-                                                   "B|-|-|350|400", "C|410|350|-|-",
-                                                   "D|460|400|-|-"}));
+    EXPECT_EQ(r.OpNagruz_tabl.visibleRows(), (Rows{"|A|B|C|D", "A|-|-|410|460", "B|-|-|350|400",
+                                                   "C|410|350|-|-", "D|460|400|-|-"}));
 }
 
 // The same with A-B through D: now the marked legs A-D and B-D are the ones towards D.
@@ -491,8 +488,8 @@ TEST(Optimise, FailuresKeepTheCellsWrittenBeforeThem)
         c.change(net);
         compute::OptimisationResults r;
         try {
-            compute::optimise(net.design, net.structure, LinkSource::WithReservation,
-                              c.criterion, r);
+            compute::optimise(net.design, net.structure, LinkSource::WithReservation, c.criterion,
+                              r);
             ADD_FAILURE() << "no failure";
         } catch (const grid::Error &e) {
             EXPECT_STREQ(e.what(), c.message);
