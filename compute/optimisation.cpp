@@ -118,6 +118,7 @@ bool runPass(const Design &design, Criterion criterion, int n, int32_t lower, in
         }
     }
 
+    // Without a leg A keeps its start value, which an upper threshold above it would accept.
     if (!(found && b < lower && a < upper))
         return false;
 
