@@ -2,6 +2,7 @@
 
 #include "compute/coefficients.h"
 #include "compute/inputrules.h"
+#include "compute/network.h"
 #include "forms/About.h"
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
@@ -471,6 +472,14 @@ void TMainForm::buildStationsPage()
                                 QStringLiteral("Индексы и тип станций"), TabSheet5);
     TipeStation_tabl->setColumnWidths(100);
     layout->addWidget(TipeStation_tabl, 1);
+
+    UpDown14->setChangingHook([this](bool &allow) { UpDown14Changing(allow); });
+    connect(Ntipestation, &QLineEdit::textChanged, this, &TMainForm::NtipestationChange);
+    TipeStation_tabl->setKeyPressHook([this](char32_t c) {
+        TipeStation_tablKeyPress(c);
+        return c;
+    });
+    TipeStation_tabl->setExitHook([this] { NtipestationChange(); });
 }
 
 void TMainForm::buildConnectivityPage()
@@ -492,6 +501,13 @@ void TMainForm::buildConnectivityPage()
                                         "симметричной по нижнему треугольнику"),
                          TabSheet6, "Sim1Btn");
     layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
+
+    Sviaznost_tabl->setKeyPressHook([this](char32_t c) {
+        TipeStation_tablKeyPress(c);
+        return c;
+    });
+    Sviaznost_tabl->setExitHook([this] { Sviaznost_tablExit(); });
+    connect(Sim1Btn, &QPushButton::clicked, this, &TMainForm::Sim1BtnClick);
 }
 
 void TMainForm::buildCapacityPage()
@@ -537,6 +553,10 @@ void TMainForm::buildReservationPage()
     buttons->addWidget(RezTablBtn);
     buttons->addWidget(SimBtn);
     layout->addLayout(buttons);
+
+    Rez_tabl->setExitHook([this] { Rez_tablExit(); });
+    connect(RezTablBtn, &QPushButton::clicked, this, &TMainForm::Rez_tablExit);
+    connect(SimBtn, &QPushButton::clicked, this, &TMainForm::SimBtnClick);
 }
 
 template <typename F>
@@ -671,6 +691,46 @@ void TMainForm::ISHOD_tablExit()
 void TMainForm::WisdnChange()
 {
     runOnDesign([this] { compute::applyIsdnShare(m_design); });
+}
+
+void TMainForm::UpDown14Changing(bool &)
+{
+    // Runs with the count before the step; the step itself always goes ahead.
+    runOnDesign([this] { compute::resetForStationStep(m_design); });
+}
+
+void TMainForm::NtipestationChange()
+{
+    runOnDesign([this] { compute::applyStationList(m_design, m_state.warnings()); });
+}
+
+void TMainForm::TipeStation_tablKeyPress(char32_t &)
+{
+    // The key itself is entered as typed.
+    runOnDesign([this] { compute::markReservationNotSet(m_design); });
+}
+
+void TMainForm::Sviaznost_tablExit()
+{
+    runOnDesign([this] { compute::checkConnectivity(m_design, m_state.warnings()); });
+}
+
+void TMainForm::Rez_tablExit()
+{
+    runOnDesign([this] { compute::checkReservation(m_design, m_state.warnings()); });
+}
+
+void TMainForm::Sim1BtnClick()
+{
+    runOnDesign([this] {
+        compute::symmetrizeByLowerTriangle(m_design.Sviaznost_tabl, m_design.stationCount());
+    });
+}
+
+void TMainForm::SimBtnClick()
+{
+    runOnDesign(
+        [this] { compute::symmetrizeByLowerTriangle(m_design.Rez_tabl, m_design.stationCount()); });
 }
 
 void TMainForm::CheckBoxClick(int box)

@@ -140,6 +140,13 @@ public:
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
     void WisdnChange();
+    void UpDown14Changing(bool &allowChange);
+    void NtipestationChange();
+    void TipeStation_tablKeyPress(char32_t &key);
+    void Sviaznost_tablExit();
+    void Rez_tablExit();
+    void Sim1BtnClick();
+    void SimBtnClick();
     void CheckBox1Click() { CheckBoxClick(1); }
     void CheckBox2Click() { CheckBoxClick(2); }
     void CheckBox3Click() { CheckBoxClick(3); }
