@@ -38,4 +38,14 @@ inline constexpr const char *kWarnReservationSymmetry =
 inline constexpr const char *kWarnAutoFill =
     "Автозаполнение таблицы резервирования будет произведено автоматичесски";
 
+// Routing table texts.
+inline constexpr const char *kRouteHeaders[6] = {
+    "Исходящий пункт",    "Пункт назначения", "Транзитный ПС", "Количество звеньев сигнализации",
+    "Приоритет маршрута", "Вид маршрута"};
+inline constexpr const char *kRouteMain = "Основной";
+inline constexpr const char *kRouteReserve = "Резервный";
+
+// Errors of the structure computation; each %s takes one station index, in order.
+inline constexpr const char *kErrNoChannelCount = "Нет количества каналов для пары станций %s и %s";
+
 } // namespace compute
