@@ -296,17 +296,6 @@ QString readGrids(const QJsonObject &root, compute::Design &design)
     return {};
 }
 
-// Copies the cells and the size of from into to, leaving the observer of to in place.
-void assignGrid(grid::TextGrid &to, const grid::TextGrid &from)
-{
-    to.clearCells();
-    for (int r = 0; r < from.storedRows(); ++r)
-        for (int c = 0; c < from.storedCols(); ++c)
-            if (!from.cell(c, r).empty())
-                to.setCell(c, r, from.cell(c, r));
-    to.setColCount(from.colCount());
-    to.setRowCount(from.rowCount());
-}
 
 void writeFields(JsonWriter &w, const compute::Fields &fields)
 {
@@ -410,11 +399,8 @@ QString designFromJson(const QByteArray &json, compute::Design &out)
         return error;
     fresh.enabled = compute::deriveEnabledStates(fresh);
 
-    for (const GridKey &key : kGrids)
-        assignGrid(out.*key.grid, fresh.*key.grid);
-    out.fields = fresh.fields;
-    out.checkBoxes = fresh.checkBoxes;
-    out.enabled = fresh.enabled;
+    // Assigning keeps the views of the design on screen attached to its grids.
+    out = fresh;
     return {};
 }
 

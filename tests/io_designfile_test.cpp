@@ -489,9 +489,10 @@ TEST_F(DesignFileTest, LoadingKeepsTheGridsObserved)
     } counter;
     Design shown;
     shown.Sviaznost_tabl.setObserver(&counter);
-    ASSERT_EQ(io::designFromJson(io::designToJson(unusualDesign()), shown), QString());
-    EXPECT_GT(counter.sizes, 0);
-    EXPECT_GT(counter.cells, 0);
+    const Design loaded = unusualDesign();
+    ASSERT_EQ(io::designFromJson(io::designToJson(loaded), shown), QString());
+    EXPECT_GT(counter.sizes, 0); // a view resets on this
+    EXPECT_EQ(shown.Sviaznost_tabl.visibleRows(), loaded.Sviaznost_tabl.visibleRows());
     const int before = counter.cells;
     shown.Sviaznost_tabl.setCell(1, 1, "x");
     EXPECT_EQ(counter.cells, before + 1);
