@@ -78,6 +78,8 @@ public:
     UpDown(QLineEdit *associate, int min, int max, QWidget *parent = nullptr);
 
     int min() const { return m_min; }
+    // A new lower limit; the field's text is left as it is.
+    void setMin(int min) { m_min = min; }
     int max() const { return m_max; }
     void setChangingHook(ChangingHook hook) { m_changingHook = std::move(hook); }
     QToolButton *upButton() const { return m_up; }
