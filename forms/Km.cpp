@@ -1,10 +1,93 @@
 #include "forms/Km.h"
 
+#include "compute/distances.h"
+#include "forms/MAIN.h"
 #include "forms/appstate.h"
+#include "forms/gridmodel.h"
+#include "forms/handler.h"
+#include "forms/widgets.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 TKmForm::TKmForm(AppState &state) : m_state(state)
 {
     setObjectName("KmForm");
     setWindowTitle(QStringLiteral("Матрица расстояний между станциями"));
-    resize(454, 385);
+    setModal(true);
+
+    Label1 = new QLabel(
+        QStringLiteral("Заполните матрицу расстояний между станциями в километрах"), this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+
+    const QString hint = QStringLiteral("Матрица расстояний между  станциями проектируемой сети");
+    auto *model = new GridModel(state.design.Km_tabl, this);
+    model->setObjectName("Km_tablModel");
+    model->setHint(hint);
+    Km_tabl = new GridView(this);
+    Km_tabl->setObjectName("Km_tabl");
+    Km_tabl->setGridModel(model);
+    Km_tabl->setToolTip(hint);
+    Km_tabl->setColumnWidths(60);
+    Km_tabl->verticalHeader()->setDefaultSectionSize(18);
+    Km_tabl->setKeyPressHook([this](char32_t c) {
+        Km_tablKeyPress(c);
+        return c;
+    });
+
+    // The hint "Закончить" is not shown for this button.
+    CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("Все"), this);
+    CloseBtn->setObjectName("CloseBtn");
+    // Enter presses the default button; Escape and the close box reject, which hides the window
+    // as well.
+    CloseBtn->setDefault(true);
+    connect(CloseBtn, &QPushButton::clicked, this, &TKmForm::CloseBtnClick);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Km_tabl, 1);
+    layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
+
+    resize(QSize(454, 385).expandedTo(sizeHint()));
+}
+
+void TKmForm::FormActivate()
+{
+    runHandler(this, [this] { compute::prepareDistanceMatrix(m_state.design); });
+}
+
+void TKmForm::Km_tablKeyPress(char32_t &key)
+{
+    m_state.mainForm()->Emcost_tablKeyPress(key);
+}
+
+void TKmForm::CloseBtnClick()
+{
+    close();
+}
+
+void TKmForm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TKmForm::showEvent(QShowEvent *event)
+{
+    // The grid is sized before it is first painted, also where the window system is slow to
+    // activate it.
+    FormActivate();
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        centreOnScreen(this);
+    }
+    QDialog::showEvent(event);
 }

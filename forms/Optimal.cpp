@@ -1,15 +1,145 @@
 #include "forms/Optimal.h"
 
-#include "forms/MAIN.h"
 #include "forms/appstate.h"
+#include "forms/gridmodel.h"
+#include "forms/widgets.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
 {
     setObjectName("OptimalForm");
     setWindowTitle(QStringLiteral("Результат оптимизации сети ОКС №7"));
-    resize(454, 385);
+    setModal(true);
+    compute::OptimisationResults &results = state.optimisation;
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setUsesScrollButtons(true);
+    PageControl1->setElideMode(Qt::ElideNone);
+
+    struct Page
+    {
+        QWidget *&sheet;
+        const char *sheetName;
+        QString caption;
+        QLabel *&label;
+        const char *labelName;
+        QString labelText;
+        GridView *&view;
+        const char *gridName;
+        grid::TextGrid &grid;
+        QString hint;
+    };
+    const Page pages[] = {
+        {TabSheet1, "TabSheet1", QStringLiteral("Матрица связности"), Label23, "Label23",
+         QStringLiteral("Транзитные пункты сигнализации (при наличии):"), OpSviaz_tabl,
+         "OpSviaz_tabl", results.OpSviaz_tabl,
+         QStringLiteral("Транзитные пункты сигнализации между пунктами не имеющими сигнальное "
+                        "отношение")},
+        {TabSheet2, "TabSheet2", QStringLiteral("Матрица резервирования"), Label24, "Label24",
+         QStringLiteral("Транзитные пункты сигнализации для резервирования прямых маршрутов:"),
+         OpRez_tabl, "OpRez_tabl", results.OpRez_tabl,
+         QStringLiteral("Транзитные пункты сигнализации для организации путей второго выбора")},
+        {TabSheet4, "TabSheet4", QStringLiteral("Сигнальная нагрузка"), Label1, "Label1",
+         QStringLiteral("Сигнальная нагрузка между пунктами сигнализации   Y *10^3, Эрл"),
+         OpNagruz_tabl, "OpNagruz_tabl", results.OpNagruz_tabl,
+         QStringLiteral("Сигнальная нагрузка между пунктами сигнализации после проведения "
+                        "оптимизации")},
+        {TabSheet3, "TabSheet3", QStringLiteral("Оптимальное количество звеньев сигнализации"),
+         Label3, "Label3",
+         QStringLiteral("Количество звеньев сигнализации, необходимых для построения сети ОКС №7:"),
+         OpZveno_tabl, "OpZveno_tabl", results.OpZveno_tabl,
+         QStringLiteral("Оптимальное количество каналов сигнализации между пунктами "
+                        "сигнализации")},
+    };
+    for (const Page &page : pages) {
+        page.sheet = new QWidget;
+        page.sheet->setObjectName(page.sheetName);
+        PageControl1->addTab(page.sheet, page.caption);
+        page.label = new QLabel(page.labelText, page.sheet);
+        page.label->setObjectName(page.labelName);
+        page.label->setAlignment(Qt::AlignCenter);
+        page.label->setWordWrap(true);
+        page.view = makeGrid(page.gridName, page.grid, page.hint, page.sheet);
+        auto *layout = new QVBoxLayout(page.sheet);
+        layout->addWidget(page.label);
+        layout->addWidget(page.view, 1);
+    }
+
+    CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                               QStringLiteral("Выход"), this);
+    CloseBtn->setObjectName("CloseBtn");
+    CloseBtn->setToolTip(QStringLiteral("Закончить"));
+    // Enter presses the default button; Escape and the close box reject, which hides the window
+    // as well.
+    CloseBtn->setDefault(true);
+    connect(CloseBtn, &QPushButton::clicked, this, &TOptimalForm::CloseBtnClick);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    CloseItem = PopupMenu1->addAction(QStringLiteral("Закрыть"));
+    CloseItem->setObjectName("CloseItem");
+    connect(CloseItem, &QAction::triggered, this, &TOptimalForm::CloseItemClick);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        m_state.mainForm()->popupAt(mapToGlobal(at));
-    });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu1->popup(mapToGlobal(at)); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
+
+    PageControl1->setCurrentIndex(0);
+    resize(QSize(454, 385).expandedTo(sizeHint()));
+}
+
+GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
+                                 QWidget *parent)
+{
+    auto *model = new GridModel(grid, this);
+    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
+    model->setReadOnly(true);
+    model->setHint(hint);
+    m_models.push_back(model);
+    auto *view = new GridView(parent);
+    view->setObjectName(name);
+    view->setGridModel(model);
+    view->setToolTip(hint);
+    view->setColumnWidths(60);
+    view->verticalHeader()->setDefaultSectionSize(18);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // The grid's own context menu would hide the window's.
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    return view;
+}
+
+void TOptimalForm::reloadGrids()
+{
+    for (GridModel *model : m_models)
+        model->reload();
+}
+
+void TOptimalForm::CloseBtnClick()
+{
+    close();
+}
+
+void TOptimalForm::CloseItemClick()
+{
+    close();
+}
+
+void TOptimalForm::showEvent(QShowEvent *event)
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        centreOnScreen(this);
+    }
+    QDialog::showEvent(event);
 }

@@ -2,15 +2,57 @@
 
 #include <QDialog>
 
-class AppState;
+#include "grid/textgrid.h"
 
-// Shows the optimised network, modally.
+#include <vector>
+
+class AppState;
+class GridModel;
+class GridView;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+// Shows the optimised network, modally; its grids are where the optimisation writes.
 class TOptimalForm : public QDialog
 {
     Q_OBJECT
 public:
     explicit TOptimalForm(AppState &state);
 
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1; // "Матрица связности"
+    QWidget *TabSheet2; // "Матрица резервирования"
+    QWidget *TabSheet4; // "Сигнальная нагрузка"
+    QWidget *TabSheet3; // "Оптимальное количество звеньев сигнализации"
+    QLabel *Label23;
+    QLabel *Label24;
+    QLabel *Label1;
+    QLabel *Label3;
+    GridView *OpSviaz_tabl;
+    GridView *OpRez_tabl;
+    GridView *OpNagruz_tabl;
+    GridView *OpZveno_tabl;
+    QPushButton *CloseBtn;
+    QMenu *PopupMenu1;
+    QAction *CloseItem;
+
+    // Brings the grids in line with the optimisation results.
+    void reloadGrids();
+
+    void CloseBtnClick();
+    void CloseItemClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
+                       QWidget *parent);
+
     AppState &m_state;
+    std::vector<GridModel *> m_models;
+    bool m_shownBefore = false;
 };

@@ -1,24 +1,319 @@
 #include "forms/ResultStructure.h"
 
+#include "forms/Km.h"
 #include "forms/MAIN.h"
+#include "forms/Optimal.h"
+#include "forms/ResultKoef.h"
 #include "forms/appstate.h"
+#include "forms/gridmodel.h"
+#include "forms/handler.h"
 #include "forms/widgets.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *makeLabel(const QString &text, QWidget *parent, const char *name,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLineEdit *makeReadOnlyEdit(QWidget *parent, const char *name, const QString &hint)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setToolTip(hint);
+    edit->setFixedWidth(40);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+QWidget *newPage(QTabWidget *pages, const QString &caption, const char *name)
+{
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    pages->addTab(page, caption);
+    return page;
+}
+
+} // namespace
 
 TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), m_state(state)
 {
     setObjectName("ResultStrForm");
     setWindowTitle(QStringLiteral("Результат вычисления структуры сети ОКС №7"));
-    resize(454, 385);
+    compute::StructureResults &results = state.structure;
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setUsesScrollButtons(true);
+    PageControl1->setElideMode(Qt::ElideNone);
+
+    const QString loadCaption = QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл");
+    TabSheet1 = newPage(PageControl1, QStringLiteral("Матрица сигнальной нагрузки"), "TabSheet1");
+    Label1 = makeLabel(loadCaption, TabSheet1, "Label1", Qt::AlignCenter);
+    Nagruz_tabl = makeGrid("Nagruz_tabl", results.Nagruz_tabl,
+                           QStringLiteral("Сигнальная нагрузка между станциями сети"), TabSheet1);
+    auto *page1 = new QVBoxLayout(TabSheet1);
+    page1->addWidget(Label1);
+    page1->addWidget(Nagruz_tabl, 1);
+
+    TabSheet2 = newPage(PageControl1, QStringLiteral("С учетом резервирования"), "TabSheet2");
+    Label2 = makeLabel(loadCaption, TabSheet2, "Label2", Qt::AlignCenter);
+    Rezerv_tabl = makeGrid(
+        "Rezerv_tabl", results.Rezerv_tabl,
+        QStringLiteral("Сигнальная нагрузка между станциями сети с учетом резервирования"),
+        TabSheet2);
+    auto *page2 = new QVBoxLayout(TabSheet2);
+    page2->addWidget(Label2);
+    page2->addWidget(Rezerv_tabl, 1);
+
+    TabSheet4 =
+        newPage(PageControl1, QStringLiteral("Количество звеньев сигнализации "), "TabSheet4");
+    Label3 = makeLabel(
+        QStringLiteral("Количество звеньев сигнализации, необходимых для построения сети ОКС №7:"),
+        TabSheet4, "Label3", Qt::AlignCenter);
+    Zveno_tabl = makeGrid("Zveno_tabl", results.Zveno_tabl,
+                          QStringLiteral("Количество звеньев сигнализации между станциями, "
+                                         "необходимое для построения сети ОКС №7"),
+                          TabSheet4);
+    UnRezRBtn = new QRadioButton(QStringLiteral("Без учета резервирования"), TabSheet4);
+    UnRezRBtn->setObjectName("UnRezRBtn");
+    RezRBtn = new QRadioButton(QStringLiteral("С учетом резервирования"), TabSheet4);
+    RezRBtn->setObjectName("RezRBtn");
+    RezRBtn->setChecked(true);
+    // A radio button runs its handler when it becomes selected, by the user or from code.
+    connect(UnRezRBtn, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            UnRezRBtnClick();
+    });
+    connect(RezRBtn, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RezRBtnClick();
+    });
+    auto *page4 = new QVBoxLayout(TabSheet4);
+    page4->addWidget(Label3);
+    page4->addWidget(Zveno_tabl, 1);
+    auto *sources = new QHBoxLayout;
+    sources->addWidget(UnRezRBtn);
+    sources->addStretch(1);
+    sources->addWidget(RezRBtn);
+    page4->addLayout(sources);
+
+    TabSheet5 = newPage(PageControl1, QStringLiteral("Таблицы маршрутизации"), "TabSheet5");
+    Marshrut_tabl = makeGrid("Marshrut_tabl", results.Marshrut_tabl, QString(), TabSheet5);
+    (new QVBoxLayout(TabSheet5))->addWidget(Marshrut_tabl);
+
+    TabSheet3 = newPage(PageControl1, QStringLiteral("Оптимизация"), "TabSheet3");
+    buildOptimisationPage();
+
+    CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                               QStringLiteral("Выход"), this);
+    CloseBtn->setObjectName("CloseBtn");
+    CloseBtn->setToolTip(QStringLiteral("Закончить"));
+    CloseBtn->setDefault(true);
+    connect(CloseBtn, &QPushButton::clicked, this, &TResultStrForm::CloseBtnClick);
+    // CloseBtn is the window's default and cancel button.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, &TResultStrForm::pressDefault);
+    }
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
+
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         m_state.mainForm()->popupAt(mapToGlobal(at));
     });
+
+    PageControl1->setCurrentIndex(0);
+    resize(QSize(454, 385).expandedTo(sizeHint()));
+}
+
+void TResultStrForm::buildOptimisationPage()
+{
+    GroupBox1 = new QGroupBox(TabSheet3);
+    GroupBox1->setObjectName("GroupBox1");
+    const QString minHint = QStringLiteral("Нижний порог оптимизации");
+    const QString maxHint = QStringLiteral("Верхний порог оптимизации");
+    Label4 = makeLabel(QStringLiteral("Минимально допустимая сингнальная нагрузка на направление:"),
+                       GroupBox1, "Label4");
+    Label5 = makeLabel(QStringLiteral("Максимально допустимая оптимизируемая сигнальная нагрузка:"),
+                       GroupBox1, "Label5");
+    Label6 = makeLabel(QStringLiteral("0.01 Эрл"), GroupBox1, "Label6");
+    Label7 = makeLabel(QStringLiteral("0.01 Эрл"), GroupBox1, "Label7");
+    Label8 = makeLabel(QStringLiteral("Линков"), GroupBox1, "Label8");
+    Label9 = makeLabel(QStringLiteral("Линков"), GroupBox1, "Label9");
+    for (QLabel *unit : {Label6, Label7, Label8, Label9})
+        unit->setWordWrap(false);
+    Min = makeReadOnlyEdit(GroupBox1, "Min", minHint);
+    MinLink = makeReadOnlyEdit(GroupBox1, "MinLink", minHint);
+    Max = makeReadOnlyEdit(GroupBox1, "Max", maxHint);
+    MaxLink = makeReadOnlyEdit(GroupBox1, "MaxLink", maxHint);
+    UpDown1 = new UpDown(Min, 1, 320, GroupBox1);
+    UpDown1->setObjectName("UpDown1");
+    UpDown2 = new UpDown(Max, 10, 320, GroupBox1);
+    UpDown2->setObjectName("UpDown2");
+
+    auto *thresholds = new QGridLayout(GroupBox1);
+    thresholds->setColumnStretch(0, 1);
+    const auto addRow = [thresholds](int row, QLabel *caption, QLineEdit *field, UpDown *arrows,
+                                     QLabel *unit, QLineEdit *links, QLabel *linksUnit) {
+        thresholds->addWidget(caption, row, 0);
+        auto *box = new QHBoxLayout;
+        box->setSpacing(0);
+        box->addWidget(field);
+        box->addWidget(arrows);
+        thresholds->addLayout(box, row, 1);
+        thresholds->addWidget(unit, row, 2);
+        thresholds->addWidget(links, row, 3);
+        thresholds->addWidget(linksUnit, row, 4);
+    };
+    addRow(0, Label4, Min, UpDown1, Label6, MinLink, Label8);
+    addRow(1, Label5, Max, UpDown2, Label7, MaxLink, Label9);
+
+    GroupBox2 = new QGroupBox(TabSheet3);
+    GroupBox2->setObjectName("GroupBox2");
+    ZadRBtn = new QRadioButton(GroupBox2);
+    ZadRBtn->setObjectName("ZadRBtn");
+    UnZadRBtn = new QRadioButton(GroupBox2);
+    UnZadRBtn->setObjectName("UnZadRBtn");
+    UnZadRBtn->setChecked(true);
+    Label10 = makeLabel(QStringLiteral("Оптимизировать по минимуму задержки распостранения "
+                                       "сигнальной информации (требует заполнения матрицы "
+                                       "расстояний между станциями)"),
+                        GroupBox2, "Label10");
+    Label11 = makeLabel(QStringLiteral("Не использовать критерий минимума задержки "
+                                       "распостранения сигнальной информации"),
+                        GroupBox2, "Label11");
+    ZapisBtn = new QPushButton(QStringLiteral("Заполнить матрицу расстояний"), GroupBox2);
+    ZapisBtn->setObjectName("ZapisBtn");
+    ZapisBtn->setToolTip(
+        QStringLiteral("Перейти к заполнению матрицы расстояний между станциями"));
+    ZapisBtn->setEnabled(false);
+    auto *criterion = new QGridLayout(GroupBox2);
+    criterion->setColumnStretch(1, 1);
+    criterion->addWidget(ZadRBtn, 0, 0, Qt::AlignTop);
+    criterion->addWidget(Label10, 0, 1);
+    criterion->addWidget(ZapisBtn, 1, 1, Qt::AlignRight);
+    criterion->addWidget(UnZadRBtn, 2, 0, Qt::AlignTop);
+    criterion->addWidget(Label11, 2, 1);
+
+    OptimalBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogIgnoreButton),
+                                 QStringLiteral("Показать результат оптимизации"), TabSheet3);
+    OptimalBtn->setObjectName("OptimalBtn");
+    OptimalBtn->setToolTip(QStringLiteral("Показать результаты оптимизирования сети ОКС №7"));
+
+    auto *page = new QVBoxLayout(TabSheet3);
+    page->addWidget(GroupBox1);
+    page->addWidget(GroupBox2);
+    page->addWidget(OptimalBtn);
+    page->addStretch(1);
+
+    // The thresholds start from the design's texts; MinChange then sets the links and the lower
+    // limit of Max.
+    const compute::Fields &fields = m_state.design.fields;
+    for (QLineEdit *edit : {Min, Max})
+        edit->blockSignals(true);
+    Min->setText(QString::fromStdString(fields.Min));
+    Max->setText(QString::fromStdString(fields.Max));
+    for (QLineEdit *edit : {Min, Max})
+        edit->blockSignals(false);
+    MinChange();
+    MaxChange();
+
+    connect(Min, &QLineEdit::textChanged, this, &TResultStrForm::MinChange);
+    connect(Max, &QLineEdit::textChanged, this, &TResultStrForm::MaxChange);
+    connect(ZadRBtn, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ZadRBtnClick();
+    });
+    connect(UnZadRBtn, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            UnZadRBtnClick();
+    });
+    connect(ZapisBtn, &QPushButton::clicked, this, &TResultStrForm::ZapisBtnClick);
+    connect(OptimalBtn, &QPushButton::clicked, this, &TResultStrForm::OptimalBtnClick);
+}
+
+GridView *TResultStrForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
+                                   QWidget *parent)
+{
+    auto *model = new GridModel(grid, this);
+    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
+    model->setReadOnly(true);
+    model->setHint(hint);
+    m_models.push_back(model);
+    auto *view = new GridView(parent);
+    view->setObjectName(name);
+    view->setGridModel(model);
+    view->setToolTip(hint);
+    view->setColumnWidths(60);
+    view->verticalHeader()->setDefaultSectionSize(18);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    return view;
+}
+
+void TResultStrForm::reloadGrids()
+{
+    for (GridModel *model : m_models)
+        model->reload();
+    // The routing table's headers are long phrases; its columns follow their texts.
+    Marshrut_tabl->resizeColumnsToContents();
+}
+
+compute::LinkSource TResultStrForm::linkSource() const
+{
+    return RezRBtn->isChecked() ? compute::LinkSource::WithReservation
+                                : compute::LinkSource::WithoutReservation;
+}
+
+QWidget *TResultStrForm::errorParent()
+{
+    return isVisible() ? static_cast<QWidget *>(this) : m_state.mainForm();
 }
 
 void TResultStrForm::runStructure()
 {
+    m_state.mainForm()->PopupStructureItem->setChecked(true);
+    bool completed = false;
+    runHandler(errorParent(), [&] {
+        const compute::LinkSource source = linkSource();
+        compute::computeStructure(m_state.design, m_state.coefficients, source, m_state.structure,
+                                  m_state.warnings());
+        // A warning box shown during the computation takes the activation away from this window,
+        // which selects RezRBtn again; the link counts follow the button selected now.
+        if (linkSource() != source)
+            compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(),
+                                    linkSource());
+        completed = true;
+    });
+    if (!completed)
+        return;
+    reloadGrids();
     if (!m_shownBefore) {
         m_shownBefore = true;
         centreOnScreen(this);
@@ -33,9 +328,112 @@ void TResultStrForm::FormActivate()
     m_state.mainForm()->PopupStructureItem->setChecked(true);
 }
 
+void TResultStrForm::FormDeactivate()
+{
+    RezRBtn->setChecked(true);
+    UnZadRBtn->setChecked(true);
+}
+
+void TResultStrForm::CloseBtnClick()
+{
+    TMainForm *main = m_state.mainForm();
+    if (m_state.resultKoefForm()->isVisible())
+        main->PopupKoefItem->setChecked(true);
+    else
+        main->PopupMainItem->setChecked(true);
+    close();
+}
+
+void TResultStrForm::fillLinkCounts(compute::LinkSource source)
+{
+    runHandler(errorParent(), [&] {
+        compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), source);
+    });
+}
+
+void TResultStrForm::RezRBtnClick()
+{
+    fillLinkCounts(compute::LinkSource::WithReservation);
+}
+
+void TResultStrForm::UnRezRBtnClick()
+{
+    fillLinkCounts(compute::LinkSource::WithoutReservation);
+}
+
+void TResultStrForm::MinChange()
+{
+    runHandler(errorParent(), [&] {
+        compute::Fields &fields = m_state.design.fields;
+        fields.Min = Min->text().toStdString();
+        const int32_t value = grid::toInt(fields.Min);
+        MinLink->setText(QString::number(compute::thresholdLinks(value)));
+        UpDown2->setMin(value);
+        if (value > grid::toInt(Max->text().toStdString()))
+            Max->setText(Min->text());
+    });
+}
+
+void TResultStrForm::MaxChange()
+{
+    runHandler(errorParent(), [&] {
+        compute::Fields &fields = m_state.design.fields;
+        fields.Max = Max->text().toStdString();
+        MaxLink->setText(QString::number(compute::thresholdLinks(grid::toInt(fields.Max))));
+    });
+}
+
+void TResultStrForm::ZadRBtnClick()
+{
+    ZapisBtn->setEnabled(true);
+}
+
+void TResultStrForm::UnZadRBtnClick()
+{
+    ZapisBtn->setEnabled(false);
+}
+
+void TResultStrForm::ZapisBtnClick()
+{
+    m_state.kmForm()->exec();
+}
+
+void TResultStrForm::OptimalBtnClick()
+{
+    // The selections are read before the results window opens over this one, which resets
+    // them.
+    const compute::LinkSource source = linkSource();
+    const compute::Criterion criterion =
+        ZadRBtn->isChecked() ? compute::Criterion::Delay : compute::Criterion::Load;
+    bool completed = false;
+    runHandler(errorParent(), [&] {
+        compute::optimise(m_state.design, m_state.structure, source, criterion,
+                          m_state.optimisation);
+        completed = true;
+    });
+    if (!completed)
+        return;
+    TOptimalForm *results = m_state.optimalForm();
+    results->reloadGrids();
+    results->exec();
+}
+
+void TResultStrForm::pressDefault()
+{
+    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (focused && focused->window() == this && focused->isEnabled())
+        focused->click();
+    else
+        CloseBtn->click();
+}
+
 void TResultStrForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else
+            FormDeactivate();
+    }
 }

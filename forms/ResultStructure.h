@@ -2,25 +2,103 @@
 
 #include <QWidget>
 
-class AppState;
+#include "compute/optimisation.h"
+#include "compute/structure.h"
+#include "grid/textgrid.h"
 
-// Shows the results of the structure computation.
+class AppState;
+class GridModel;
+class GridView;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class UpDown;
+
+// Shows the results of the structure computation; its last page holds the settings and the
+// command of the optimisation.
 class TResultStrForm : public QWidget
 {
     Q_OBJECT
 public:
     explicit TResultStrForm(AppState &state);
 
-    // The structure command: computes the structure and shows the window without making it
-    // modal.
-    void runStructure();
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1; // "Матрица сигнальной нагрузки"
+    QWidget *TabSheet2; // "С учетом резервирования"
+    QWidget *TabSheet4; // "Количество звеньев сигнализации "
+    QWidget *TabSheet5; // "Таблицы маршрутизации"
+    QWidget *TabSheet3; // "Оптимизация"
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    GridView *Nagruz_tabl;
+    GridView *Rezerv_tabl;
+    GridView *Zveno_tabl;
+    GridView *Marshrut_tabl;
+    QRadioButton *UnRezRBtn;
+    QRadioButton *RezRBtn;
 
+    // Page "Оптимизация"
+    QGroupBox *GroupBox1;
+    QGroupBox *GroupBox2;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label8;
+    QLabel *Label9;
+    QLabel *Label10;
+    QLabel *Label11;
+    QLineEdit *Min;
+    QLineEdit *MinLink;
+    QLineEdit *Max;
+    QLineEdit *MaxLink;
+    UpDown *UpDown1;
+    UpDown *UpDown2;
+    QRadioButton *ZadRBtn;
+    QRadioButton *UnZadRBtn;
+    QPushButton *ZapisBtn;
+    QPushButton *OptimalBtn;
+
+    QPushButton *CloseBtn;
+
+    // The structure command from all its entry points: computes the structure and, when that
+    // completed, shows the window without making it modal and brings it to the front.
+    void runStructure();
+    // Brings the grids in line with the structure results.
+    void reloadGrids();
+
+    // Handlers
     void FormActivate();
+    void FormDeactivate();
+    void CloseBtnClick();
+    void RezRBtnClick();
+    void UnRezRBtnClick();
+    void MinChange();
+    void MaxChange();
+    void ZadRBtnClick();
+    void UnZadRBtnClick();
+    void ZapisBtnClick();
+    void OptimalBtnClick();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void buildOptimisationPage();
+    GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
+                       QWidget *parent);
+    compute::LinkSource linkSource() const;
+    void fillLinkCounts(compute::LinkSource source);
+    // Where a failure is shown: this window while it is up, else the main window.
+    QWidget *errorParent();
+    // Enter presses the focused push button, else CloseBtn.
+    void pressDefault();
+
     AppState &m_state;
+    std::vector<GridModel *> m_models;
     bool m_shownBefore = false;
 };
