@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -84,9 +85,9 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
                        "Label1");
     Label2 = makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central,
                        "Label2");
-    PageControl1 = new QTabWidget(central);
+    PageControl1 = new PageControl(central, 110);
     PageControl1->setObjectName("PageControl1");
-    PC2 = new QTabWidget(central);
+    PC2 = new PageControl(central, 80);
     PC2->setObjectName("PC2");
 
     buildConstantsPage();
@@ -124,6 +125,8 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     layout->addWidget(PageControl1, 1, 0);
     layout->addWidget(PC2, 1, 1);
     layout->setRowStretch(1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(KoefBtn);
     buttons->addStretch(1);
@@ -137,6 +140,13 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { popupAt(mapToGlobal(at)); });
 
+    for (GridView *view : findChildren<GridView *>())
+        view->fitColumnsToContents();
+    ISHOD_tabl->fitHeightToRows();
+    DLIT_tabl->fitHeightToRows();
+    // Every tab caption stays in sight.
+    for (QTabWidget *pages : {PageControl1, PC2})
+        pages->setMinimumWidth(pages->tabBar()->sizeHint().width() + 8);
     showDesignState();
     // Russian captions need more room than the classic 612 x 472 with the usual fonts.
     resize(sizeHint().expandedTo(QSize(612, 472)));
@@ -440,8 +450,9 @@ void TMainForm::buildStatisticsPage()
                           TabSheet4, "Label17"),
                 Kisp, UpDown7);
 
-    layout->addWidget(outcomes, 1);
-    layout->addWidget(durations, 1);
+    layout->addWidget(outcomes);
+    layout->addWidget(durations);
+    layout->addStretch(1);
     layout->addLayout(fields);
 
     for (GridView *view : {ISHOD_tabl, DLIT_tabl})

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QScreen>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -36,6 +38,37 @@ void GridView::setGridModel(GridModel *model)
 void GridView::setColumnWidths(int width)
 {
     horizontalHeader()->setDefaultSectionSize(width);
+}
+
+void GridView::fitColumnsToContents()
+{
+    if (!model())
+        return;
+    const int standard = horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < model()->columnCount(); ++c)
+        setColumnWidth(c, qMax(standard, sizeHintForColumn(c)));
+}
+
+void GridView::fitHeightToRows()
+{
+    if (!model())
+        return;
+    int height = 2 * frameWidth();
+    for (int r = 0; r < model()->rowCount(); ++r)
+        height += rowHeight(r);
+    setFixedHeight(height);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void GridView::fitWidthToColumns()
+{
+    if (!model())
+        return;
+    int width = 2 * frameWidth();
+    for (int c = 0; c < model()->columnCount(); ++c)
+        width += columnWidth(c);
+    setMinimumWidth(width);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 char32_t GridView::typedCharacter(const QKeyEvent *event)
@@ -234,4 +267,55 @@ void SwitchedGroup::resizeEvent(QResizeEvent *event)
     const int titleHeight = m_group->fontMetrics().height();
     m_checkBox->setGeometry(0, qMax(0, (titleHeight - box.height()) / 2), box.width(), box.height());
     m_checkBox->raise();
+}
+
+namespace {
+
+class WrappingTabBar : public QTabBar
+{
+public:
+    WrappingTabBar(int maxTextWidth, QWidget *parent) : QTabBar(parent), m_maxTextWidth(maxTextWidth)
+    {
+        setUsesScrollButtons(true);
+        setElideMode(Qt::ElideNone);
+        setExpanding(false);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QRect text = fontMetrics().boundingRect(QRect(0, 0, m_maxTextWidth, 1000),
+                                                      Qt::TextWordWrap | Qt::AlignCenter,
+                                                      tabText(index));
+        const QSize plain = QTabBar::tabSizeHint(index);
+        const int lineHeight = fontMetrics().height();
+        return QSize(text.width() + plain.width() - fontMetrics().horizontalAdvance(tabText(index)),
+                     plain.height() + text.height() - lineHeight);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            const QString text = tab.text;
+            tab.text.clear();
+            painter.drawControl(QStyle::CE_TabBarTab, tab);
+            const QRect area = style()->subElementRect(QStyle::SE_TabBarTabText, &tab, this);
+            painter.setPen(tab.palette.color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled,
+                                             QPalette::WindowText));
+            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        }
+    }
+
+private:
+    int m_maxTextWidth;
+};
+
+} // namespace
+
+PageControl::PageControl(QWidget *parent, int maxTabWidth) : QTabWidget(parent)
+{
+    setTabBar(new WrappingTabBar(maxTabWidth, this));
 }
