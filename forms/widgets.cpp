@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QHeaderView>
@@ -42,11 +44,19 @@ void GridView::setColumnWidths(int width)
 
 void GridView::fitColumnsToContents()
 {
-    if (!model())
+    if (!m_model)
         return;
+    // Measured on the texts themselves: much cheaper than asking the delegate cell by cell.
+    const grid::TextGrid &g = m_model->grid();
+    const QFontMetrics metrics(font());
     const int standard = horizontalHeader()->defaultSectionSize();
-    for (int c = 0; c < model()->columnCount(); ++c)
-        setColumnWidth(c, qMax(standard, sizeHintForColumn(c)));
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    for (int c = 0; c < g.colCount(); ++c) {
+        int width = standard;
+        for (int r = 0; r < g.rowCount(); ++r)
+            width = qMax(width, metrics.horizontalAdvance(QString::fromStdString(g.cell(c, r))) + padding);
+        setColumnWidth(c, width);
+    }
 }
 
 void GridView::fitHeightToRows()
@@ -252,6 +262,8 @@ void centreOnScreen(QWidget *window)
 SwitchedGroup::SwitchedGroup(const QString &title, QWidget *parent) : QWidget(parent)
 {
     m_group = new QGroupBox(title, this);
+    // The caption is not cut off, however narrow the page.
+    m_group->setMinimumWidth(m_group->fontMetrics().horizontalAdvance(title) + 24);
     m_checkBox = new QCheckBox(this);
     m_checkBox->setChecked(true);
     auto *layout = new QVBoxLayout(this);
