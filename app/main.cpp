@@ -2,14 +2,50 @@
 #include "forms/appstate.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Runs once, when the window first reaches the screen.
+class OnFirstExpose : public QObject
+{
+public:
+    OnFirstExpose(QWindow *window, std::function<void()> action)
+        : QObject(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(object);
+        if (event->type() == QEvent::Expose && window && window->isExposed() && m_action) {
+            // After the expose has been painted.
+            QTimer::singleShot(0, m_action);
+            m_action = nullptr;
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     AppState state;
-    state.createWindows();
+    state.createMainWindow();
+    TMainForm *main = state.mainForm();
     // Closing the main window ends the program, whichever other windows are open.
-    QObject::connect(state.mainForm(), &TMainForm::closed, &app, &QApplication::quit);
-    state.mainForm()->show();
+    QObject::connect(main, &TMainForm::closed, &app, &QApplication::quit);
+    main->show();
+    // The hidden windows follow in their order as soon as the main window is up, so that the
+    // user does not wait for them; anything that needs one earlier creates them at that moment.
+    new OnFirstExpose(main->windowHandle(), [&state] { state.createHiddenWindows(); });
     return app.exec();
 }

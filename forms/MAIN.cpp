@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -84,19 +85,29 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
                        "Label1");
     Label2 = makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central,
                        "Label2");
-    PageControl1 = new QTabWidget(central);
+    PageControl1 = new PageControl(central, 110);
     PageControl1->setObjectName("PageControl1");
-    PC2 = new QTabWidget(central);
+    PC2 = new PageControl(central, 80);
     PC2->setObjectName("PC2");
 
+    const auto addPage = [](QTabWidget *pages, QWidget *&page, const char *name,
+                            const QString &caption) {
+        page = new QWidget;
+        page->setObjectName(name);
+        pages->addTab(page, caption);
+    };
+    addPage(PageControl1, TabSheet1, "TabSheet1", QStringLiteral("Константы"));
+    addPage(PageControl1, TabSheet2, "TabSheet2", QStringLiteral("Дополнительные услуги"));
+    addPage(PageControl1, TabSheet3, "TabSheet3", QStringLiteral("Длины сообщений уровня ISUP"));
+    addPage(PageControl1, TabSheet4, "TabSheet4", QStringLiteral("Статистика"));
+    addPage(PC2, TabSheet5, "TabSheet5", QStringLiteral("Станции сети"));
+    addPage(PC2, TabSheet6, "TabSheet6", QStringLiteral("Матрица связности"));
+    addPage(PC2, TabSheet7, "TabSheet7", QStringLiteral("Матрица емкостей"));
+    addPage(PC2, TabSheet8, "TabSheet8", QStringLiteral("Матрица резервирования"));
+    // The pages shown at start, and the widest one; the others follow in buildHiddenPages.
     buildConstantsPage();
     buildServicesPage();
-    buildLengthsPage();
-    buildStatisticsPage();
     buildStationsPage();
-    buildConnectivityPage();
-    buildCapacityPage();
-    buildReservationPage();
     PageControl1->setCurrentIndex(0);
     PC2->setCurrentIndex(0);
 
@@ -137,6 +148,10 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { popupAt(mapToGlobal(at)); });
 
+    TipeStation_tabl->fitColumnsToContents();
+    // Every tab caption stays in sight.
+    for (QTabWidget *pages : {PageControl1, PC2})
+        pages->setMinimumWidth(pages->tabBar()->sizeHint().width() + 8);
     showDesignState();
     // Russian captions need more room than the classic 612 x 472 with the usual fonts.
     resize(sizeHint().expandedTo(QSize(612, 472)));
@@ -144,6 +159,40 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::buildHiddenPages()
+{
+    if (m_complete)
+        return;
+    m_complete = true;
+    buildLengthsPage();
+    buildStatisticsPage();
+    buildConnectivityPage();
+    buildCapacityPage();
+    buildReservationPage();
+    for (GridView *view : {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Emcost_tabl, Rez_tabl})
+        view->fitColumnsToContents();
+    ISHOD_tabl->fitHeightToRows();
+    DLIT_tabl->fitHeightToRows();
+    showDesignState();
+    // Grow, around the same centre, where a page now needs more room than the first two did;
+    // once the new pages have been laid out.
+    for (QTabWidget *pages : {PageControl1, PC2})
+        pages->updateGeometry();
+    QMetaObject::invokeMethod(this, &TMainForm::growToContents, Qt::QueuedConnection);
+}
+
+void TMainForm::growToContents()
+{
+    const QSize wanted = size().expandedTo(sizeHint());
+    if (wanted == size())
+        return;
+    const QPoint centre = frameGeometry().center();
+    resize(wanted);
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    move(frame.topLeft());
+}
 
 void TMainForm::buildMenus()
 {
@@ -247,9 +296,6 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
 
 void TMainForm::buildConstantsPage()
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName("TabSheet1");
-    PageControl1->addTab(TabSheet1, QStringLiteral("Константы"));
     auto *layout = new QGridLayout(TabSheet1);
     layout->setColumnStretch(0, 1);
     using F = compute::Fields;
@@ -301,9 +347,6 @@ void TMainForm::buildConstantsPage()
 
 void TMainForm::buildServicesPage()
 {
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName("TabSheet2");
-    PageControl1->addTab(TabSheet2, QStringLiteral("Дополнительные услуги"));
     auto *layout = new QGridLayout(TabSheet2);
     using F = compute::Fields;
 
@@ -392,9 +435,6 @@ void TMainForm::buildServicesPage()
 
 void TMainForm::buildLengthsPage()
 {
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName("TabSheet3");
-    PageControl1->addTab(TabSheet3, QStringLiteral("Длины сообщений уровня ISUP"));
     auto *layout = new QVBoxLayout(TabSheet3);
     Lenght_ISUP = makeGrid(
         "Lenght_ISUP", m_design.Lenght_ISUP,
@@ -410,9 +450,6 @@ void TMainForm::buildLengthsPage()
 
 void TMainForm::buildStatisticsPage()
 {
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName("TabSheet4");
-    PageControl1->addTab(TabSheet4, QStringLiteral("Статистика"));
     auto *layout = new QVBoxLayout(TabSheet4);
 
     auto *outcomes = new QGroupBox(QStringLiteral("Исходность вызовов"), TabSheet4);
@@ -440,8 +477,9 @@ void TMainForm::buildStatisticsPage()
                           TabSheet4, "Label17"),
                 Kisp, UpDown7);
 
-    layout->addWidget(outcomes, 1);
-    layout->addWidget(durations, 1);
+    layout->addWidget(outcomes);
+    layout->addWidget(durations);
+    layout->addStretch(1);
     layout->addLayout(fields);
 
     for (GridView *view : {ISHOD_tabl, DLIT_tabl})
@@ -454,9 +492,6 @@ void TMainForm::buildStatisticsPage()
 
 void TMainForm::buildStationsPage()
 {
-    TabSheet5 = new QWidget;
-    TabSheet5->setObjectName("TabSheet5");
-    PC2->addTab(TabSheet5, QStringLiteral("Станции сети"));
     auto *layout = new QVBoxLayout(TabSheet5);
     const QString hint = QStringLiteral("Количество телефонных станций в проектируемой сети");
     auto *count = new QGridLayout;
@@ -484,9 +519,6 @@ void TMainForm::buildStationsPage()
 
 void TMainForm::buildConnectivityPage()
 {
-    TabSheet6 = new QWidget;
-    TabSheet6->setObjectName("TabSheet6");
-    PC2->addTab(TabSheet6, QStringLiteral("Матрица связности"));
     auto *layout = new QVBoxLayout(TabSheet6);
     layout->addWidget(makeLabel(QStringLiteral("Транзитные станции (при наличии):"), TabSheet6,
                                 "Label19"));
@@ -512,9 +544,6 @@ void TMainForm::buildConnectivityPage()
 
 void TMainForm::buildCapacityPage()
 {
-    TabSheet7 = new QWidget;
-    TabSheet7->setObjectName("TabSheet7");
-    PC2->addTab(TabSheet7, QStringLiteral("Матрица емкостей"));
     auto *layout = new QVBoxLayout(TabSheet7);
     Emcost_tabl = makeGrid("Emcost_tabl", m_design.Emcost_tabl,
                            QStringLiteral("Количество разговорных каналов между станциями сети"),
@@ -529,9 +558,6 @@ void TMainForm::buildCapacityPage()
 
 void TMainForm::buildReservationPage()
 {
-    TabSheet8 = new QWidget;
-    TabSheet8->setObjectName("TabSheet8");
-    PC2->addTab(TabSheet8, QStringLiteral("Матрица резервирования"));
     auto *layout = new QVBoxLayout(TabSheet8);
     layout->addWidget(makeLabel(
         QStringLiteral("Транзитные станции для резервирования прямых маршрутов:"), TabSheet8,
@@ -579,18 +605,20 @@ void TMainForm::showDesignState()
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
                           CheckBox6, CheckBox7, CheckBox8, CheckBox9};
     for (int i = 0; i < 9; ++i)
-        boxes[i]->setChecked(b[i + 1]);
+        if (boxes[i])
+            boxes[i]->setChecked(b[i + 1]);
     const compute::EnabledStates &e = m_design.enabled;
     Wbitstafing->setEnabled(e.Wbitstafing);
     Kdobav->setEnabled(e.Kdobav);
     Wuser->setEnabled(e.Wuser);
     Wrouming->setEnabled(e.Wrouming);
     CheckBox2->setEnabled(e.CheckBox2);
-    GroupBox1->setEnabled(e.GroupBox1);
-    GroupBox2->setEnabled(e.GroupBox2);
-    GroupBox3->setEnabled(e.GroupBox3);
-    GroupBox4->setEnabled(e.GroupBox4);
-    GroupBox5->setEnabled(e.GroupBox5);
+    const std::pair<QGroupBox *, bool> groups[] = {{GroupBox1, e.GroupBox1}, {GroupBox2, e.GroupBox2},
+                                                   {GroupBox3, e.GroupBox3}, {GroupBox4, e.GroupBox4},
+                                                   {GroupBox5, e.GroupBox5}};
+    for (const auto &[group, enabled] : groups)
+        if (group)
+            group->setEnabled(enabled);
 }
 
 void TMainForm::fieldEdited(const FieldLink &link)

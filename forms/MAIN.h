@@ -51,60 +51,60 @@ public:
     QLineEdit *Wbitstafing;
     QLineEdit *Kdobav;
     QLineEdit *Ymax;
-    QLineEdit *Wsus;
-    QLineEdit *Wres;
-    QLineEdit *Winf;
-    QLineEdit *Winr;
-    QLineEdit *Wcpg;
-    QLineEdit *Wcon;
-    QLineEdit *Wccl;
-    QLineEdit *Kisp;
+    QLineEdit *Wsus = nullptr;
+    QLineEdit *Wres = nullptr;
+    QLineEdit *Winf = nullptr;
+    QLineEdit *Winr = nullptr;
+    QLineEdit *Wcpg = nullptr;
+    QLineEdit *Wcon = nullptr;
+    QLineEdit *Wccl = nullptr;
+    QLineEdit *Kisp = nullptr;
     QLineEdit *Ntipestation;
-    UpDown *UpDown1;
-    UpDown *UpDown2;
-    UpDown *UpDown3;
-    UpDown *UpDown4;
-    UpDown *UpDown5;
-    UpDown *UpDown6;
-    UpDown *UpDown7;
-    UpDown *UpDown8;
-    UpDown *UpDown9;
-    UpDown *UpDown10;
-    UpDown *UpDown11;
-    UpDown *UpDown12;
-    UpDown *UpDown13;
-    UpDown *UpDown14;
+    UpDown *UpDown1 = nullptr;
+    UpDown *UpDown2 = nullptr;
+    UpDown *UpDown3 = nullptr;
+    UpDown *UpDown4 = nullptr;
+    UpDown *UpDown5 = nullptr;
+    UpDown *UpDown6 = nullptr;
+    UpDown *UpDown7 = nullptr;
+    UpDown *UpDown8 = nullptr;
+    UpDown *UpDown9 = nullptr;
+    UpDown *UpDown10 = nullptr;
+    UpDown *UpDown11 = nullptr;
+    UpDown *UpDown12 = nullptr;
+    UpDown *UpDown13 = nullptr;
+    UpDown *UpDown14 = nullptr;
 
-    QCheckBox *CheckBox1;
-    QCheckBox *CheckBox2;
-    QCheckBox *CheckBox3;
-    QCheckBox *CheckBox4;
-    QCheckBox *CheckBox5;
-    QCheckBox *CheckBox6;
-    QCheckBox *CheckBox7;
-    QCheckBox *CheckBox8;
-    QCheckBox *CheckBox9;
-    QGroupBox *GroupBox1;
-    QGroupBox *GroupBox2;
-    QGroupBox *GroupBox3;
-    QGroupBox *GroupBox4;
-    QGroupBox *GroupBox5;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QCheckBox *CheckBox3 = nullptr;
+    QCheckBox *CheckBox4 = nullptr;
+    QCheckBox *CheckBox5 = nullptr;
+    QCheckBox *CheckBox6 = nullptr;
+    QCheckBox *CheckBox7 = nullptr;
+    QCheckBox *CheckBox8 = nullptr;
+    QCheckBox *CheckBox9 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QGroupBox *GroupBox4 = nullptr;
+    QGroupBox *GroupBox5 = nullptr;
 
     // Grids
-    GridView *Lenght_ISUP;
-    GridView *ISHOD_tabl;
-    GridView *DLIT_tabl;
-    GridView *TipeStation_tabl;
-    GridView *Sviaznost_tabl;
-    GridView *Emcost_tabl;
-    GridView *Rez_tabl;
+    GridView *Lenght_ISUP = nullptr;
+    GridView *ISHOD_tabl = nullptr;
+    GridView *DLIT_tabl = nullptr;
+    GridView *TipeStation_tabl = nullptr;
+    GridView *Sviaznost_tabl = nullptr;
+    GridView *Emcost_tabl = nullptr;
+    GridView *Rez_tabl = nullptr;
 
-    QPushButton *Sim1Btn;
-    QPushButton *RezTablBtn;
-    QPushButton *SimBtn;
-    QPushButton *KoefBtn;
-    QPushButton *CloseBtn;
-    QPushButton *StructureBtn;
+    QPushButton *Sim1Btn = nullptr;
+    QPushButton *RezTablBtn = nullptr;
+    QPushButton *SimBtn = nullptr;
+    QPushButton *KoefBtn = nullptr;
+    QPushButton *CloseBtn = nullptr;
+    QPushButton *StructureBtn = nullptr;
 
     // Main menu
     QMenu *FileItem;
@@ -162,6 +162,10 @@ public:
     // Shows the shared pop-up menu at a global position; used by every window that has it.
     void popupAt(const QPoint &globalPos);
 
+    // Fills the pages that are not in front at start; the program does it as soon as the window
+    // is on screen, and before anything else needs them.
+    void buildHiddenPages();
+
     // Makes the widgets show the field texts, check boxes and enabled states of the design.
     void showDesignState();
 
@@ -179,6 +183,7 @@ private:
         std::string compute::Fields::*text;
     };
 
+    void growToContents();
     void buildMenus();
     void buildConstantsPage();
     void buildServicesPage();
@@ -199,4 +204,5 @@ private:
     compute::Design &m_design;
     std::vector<FieldLink> m_fields;
     std::vector<GridModel *> m_models;
+    bool m_complete = false;
 };

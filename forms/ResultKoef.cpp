@@ -35,10 +35,8 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     setWindowTitle(QStringLiteral("Результат вычисления коэффициентов сигнальной нагрузки"));
     compute::CoefficientResults &results = state.coefficients;
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setUsesScrollButtons(true);
-    PageControl1->setElideMode(Qt::ElideNone);
 
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
@@ -46,7 +44,9 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     ResultLenght_tabl = makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
                                  QStringLiteral("Длина в байтах передаваемых сигнальных сообщений"),
                                  TabSheet1);
-    (new QVBoxLayout(TabSheet1))->addWidget(ResultLenght_tabl);
+    auto *lengths = new QVBoxLayout(TabSheet1);
+    lengths->addWidget(ResultLenght_tabl);
+    lengths->addStretch(1);
 
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
@@ -57,10 +57,11 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     auto *volumes = new QVBoxLayout(TabSheet2);
     volumes->addWidget(makeLabel(
         QStringLiteral("Объем сообщений, зависящий от исходности вызовов:"), TabSheet2, "Label1"));
-    volumes->addWidget(ResultV1_tabl, 4);
+    volumes->addWidget(ResultV1_tabl);
     volumes->addWidget(makeLabel(
         QStringLiteral("Объем сообщений в прямом и обратном направлении:"), TabSheet2, "Label2"));
-    volumes->addWidget(ResultV2_tabl, 5);
+    volumes->addWidget(ResultV2_tabl);
+    volumes->addStretch(1);
 
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName("TabSheet3");
@@ -89,15 +90,16 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     auto *coefficients = new QVBoxLayout(TabSheet3);
     coefficients->addWidget(makeLabel(
         QStringLiteral("Сигнальная нагрузка на один разговорный канал:"), TabSheet3, "Label3"));
-    coefficients->addWidget(ResultKoef1_tabl, 5);
+    coefficients->addWidget(ResultKoef1_tabl);
     coefficients->addWidget(makeLabel(
         QStringLiteral("Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):"), TabSheet3,
         "Label4"));
-    coefficients->addWidget(ResultKoef2_tabl, 4);
+    coefficients->addWidget(ResultKoef2_tabl);
     auto *nrcRow = new QHBoxLayout;
     nrcRow->addWidget(nrcLabel, 1);
     nrcRow->addWidget(Nrc);
     coefficients->addLayout(nrcRow);
+    coefficients->addStretch(1);
 
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                                QStringLiteral("Выход"), this);
@@ -119,6 +121,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
         m_state.mainForm()->popupAt(mapToGlobal(at));
     });
 
+    fitGrids();
     PageControl1->setCurrentIndex(0);
     resize(QSize(455, 383).expandedTo(sizeHint()));
 }
@@ -140,9 +143,21 @@ GridView *TResultKoefForm::makeGrid(const char *name, grid::TextGrid &grid, int 
     return view;
 }
 
+void TResultKoefForm::fitGrids()
+{
+    // The headers need more room than the classic column widths with the usual fonts.
+    for (GridView *view : findChildren<GridView *>()) {
+        view->fitColumnsToContents();
+        view->fitHeightToRows();
+        view->fitWidthToColumns();
+    }
+}
+
 void TResultKoefForm::reloadGrids()
 {
     Nrc->setText(QString::fromStdString(m_state.coefficients.Nrc));
+    fitGrids();
+    resize(size().expandedTo(sizeHint()));
 }
 
 void TResultKoefForm::showResults()

@@ -42,6 +42,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitGrids();
     GridView *makeGrid(const char *name, grid::TextGrid &grid, int columnWidth,
                        const QString &hint, QWidget *parent);
 

@@ -22,12 +22,14 @@ TMistake::TMistake(QWidget *parent) : QDialog(parent)
     picture->setObjectName("Image1");
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     picture->setAlignment(Qt::AlignCenter);
+    picture->setMinimumWidth(51);
 
     Label2 = new QLabel(frame);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    Label2->setMinimumSize(241, 57);
+    Label2->setFixedWidth(241);
+    Label2->setMinimumHeight(57);
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(16);
@@ -58,8 +60,9 @@ TMistake::TMistake(QWidget *parent) : QDialog(parent)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->exec(mapToGlobal(at)); });
 
-    // Escape closes a dialog by itself; the box cannot be resized.
-    setFixedSize(sizeHint().expandedTo(QSize(330, 119)));
+    // Escape closes a dialog by itself. The box cannot be resized by the user; it grows with a
+    // long message so that no line is cut off.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TMistake::showWarning(const QString &text)

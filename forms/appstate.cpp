@@ -50,11 +50,66 @@ void AppState::setWarnings(compute::Warnings *sink)
 
 void AppState::createWindows()
 {
-    m_main = std::make_unique<TMainForm>(*this);
-    m_mistake = std::make_unique<TMistake>();
-    m_about = std::make_unique<TAboutForm>();
-    m_resultKoef = std::make_unique<TResultKoefForm>(*this);
-    m_resultStr = std::make_unique<TResultStrForm>(*this);
-    m_optimal = std::make_unique<TOptimalForm>(*this);
-    m_km = std::make_unique<TKmForm>(*this);
+    createMainWindow();
+    createHiddenWindows();
+}
+
+void AppState::createMainWindow()
+{
+    if (!m_main)
+        m_main = std::make_unique<TMainForm>(*this);
+}
+
+void AppState::createHiddenWindows()
+{
+    createMainWindow();
+    m_main->buildHiddenPages();
+    if (!m_mistake)
+        m_mistake = std::make_unique<TMistake>();
+    if (!m_about)
+        m_about = std::make_unique<TAboutForm>();
+    if (!m_resultKoef)
+        m_resultKoef = std::make_unique<TResultKoefForm>(*this);
+    if (!m_resultStr)
+        m_resultStr = std::make_unique<TResultStrForm>(*this);
+    if (!m_optimal)
+        m_optimal = std::make_unique<TOptimalForm>(*this);
+    if (!m_km)
+        m_km = std::make_unique<TKmForm>(*this);
+}
+
+TMistake *AppState::mistake()
+{
+    createHiddenWindows();
+    return m_mistake.get();
+}
+
+TAboutForm *AppState::aboutForm()
+{
+    createHiddenWindows();
+    return m_about.get();
+}
+
+TResultKoefForm *AppState::resultKoefForm()
+{
+    createHiddenWindows();
+    return m_resultKoef.get();
+}
+
+TResultStrForm *AppState::resultStrForm()
+{
+    createHiddenWindows();
+    return m_resultStr.get();
+}
+
+TOptimalForm *AppState::optimalForm()
+{
+    createHiddenWindows();
+    return m_optimal.get();
+}
+
+TKmForm *AppState::kmForm()
+{
+    createHiddenWindows();
+    return m_km.get();
 }

@@ -36,15 +36,21 @@ public:
     // nullptr goes back to the warning box.
     void setWarnings(compute::Warnings *sink);
 
-    // The seven windows, in the order they are created; all live until the program ends.
+    // The seven windows, created in this order; all live until the program ends.
     void createWindows();
+    // The main window alone, so that it can be on screen before the others exist.
+    void createMainWindow();
+    // The six hidden windows, in order, where they do not exist yet.
+    void createHiddenWindows();
+
     TMainForm *mainForm() const { return m_main.get(); }
-    TMistake *mistake() const { return m_mistake.get(); }
-    TAboutForm *aboutForm() const { return m_about.get(); }
-    TResultKoefForm *resultKoefForm() const { return m_resultKoef.get(); }
-    TResultStrForm *resultStrForm() const { return m_resultStr.get(); }
-    TOptimalForm *optimalForm() const { return m_optimal.get(); }
-    TKmForm *kmForm() const { return m_km.get(); }
+    // A hidden window asked for before its creation is created there and then.
+    TMistake *mistake();
+    TAboutForm *aboutForm();
+    TResultKoefForm *resultKoefForm();
+    TResultStrForm *resultStrForm();
+    TOptimalForm *optimalForm();
+    TKmForm *kmForm();
 
 private:
     std::unique_ptr<compute::Warnings> m_warningBox;

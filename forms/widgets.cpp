@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -36,6 +40,45 @@ void GridView::setGridModel(GridModel *model)
 void GridView::setColumnWidths(int width)
 {
     horizontalHeader()->setDefaultSectionSize(width);
+}
+
+void GridView::fitColumnsToContents()
+{
+    if (!m_model)
+        return;
+    // Measured on the texts themselves: much cheaper than asking the delegate cell by cell.
+    const grid::TextGrid &g = m_model->grid();
+    const QFontMetrics metrics(font());
+    const int standard = horizontalHeader()->defaultSectionSize();
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    for (int c = 0; c < g.colCount(); ++c) {
+        int width = standard;
+        for (int r = 0; r < g.rowCount(); ++r)
+            width = qMax(width, metrics.horizontalAdvance(QString::fromStdString(g.cell(c, r))) + padding);
+        setColumnWidth(c, width);
+    }
+}
+
+void GridView::fitHeightToRows()
+{
+    if (!model())
+        return;
+    int height = 2 * frameWidth();
+    for (int r = 0; r < model()->rowCount(); ++r)
+        height += rowHeight(r);
+    setFixedHeight(height);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void GridView::fitWidthToColumns()
+{
+    if (!model())
+        return;
+    int width = 2 * frameWidth();
+    for (int c = 0; c < model()->columnCount(); ++c)
+        width += columnWidth(c);
+    setMinimumWidth(width);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 char32_t GridView::typedCharacter(const QKeyEvent *event)
@@ -219,6 +262,8 @@ void centreOnScreen(QWidget *window)
 SwitchedGroup::SwitchedGroup(const QString &title, QWidget *parent) : QWidget(parent)
 {
     m_group = new QGroupBox(title, this);
+    // The caption is not cut off, however narrow the page.
+    m_group->setMinimumWidth(m_group->fontMetrics().horizontalAdvance(title) + 24);
     m_checkBox = new QCheckBox(this);
     m_checkBox->setChecked(true);
     auto *layout = new QVBoxLayout(this);
@@ -234,4 +279,55 @@ void SwitchedGroup::resizeEvent(QResizeEvent *event)
     const int titleHeight = m_group->fontMetrics().height();
     m_checkBox->setGeometry(0, qMax(0, (titleHeight - box.height()) / 2), box.width(), box.height());
     m_checkBox->raise();
+}
+
+namespace {
+
+class WrappingTabBar : public QTabBar
+{
+public:
+    WrappingTabBar(int maxTextWidth, QWidget *parent) : QTabBar(parent), m_maxTextWidth(maxTextWidth)
+    {
+        setUsesScrollButtons(true);
+        setElideMode(Qt::ElideNone);
+        setExpanding(false);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QRect text = fontMetrics().boundingRect(QRect(0, 0, m_maxTextWidth, 1000),
+                                                      Qt::TextWordWrap | Qt::AlignCenter,
+                                                      tabText(index));
+        const QSize plain = QTabBar::tabSizeHint(index);
+        const int lineHeight = fontMetrics().height();
+        return QSize(text.width() + plain.width() - fontMetrics().horizontalAdvance(tabText(index)),
+                     plain.height() + text.height() - lineHeight);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            const QString text = tab.text;
+            tab.text.clear();
+            painter.drawControl(QStyle::CE_TabBarTab, tab);
+            const QRect area = style()->subElementRect(QStyle::SE_TabBarTabText, &tab, this);
+            painter.setPen(tab.palette.color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled,
+                                             QPalette::WindowText));
+            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        }
+    }
+
+private:
+    int m_maxTextWidth;
+};
+
+} // namespace
+
+PageControl::PageControl(QWidget *parent, int maxTabWidth) : QTabWidget(parent)
+{
+    setTabBar(new WrappingTabBar(maxTabWidth, this));
 }

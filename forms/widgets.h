@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
 #include <functional>
@@ -26,6 +28,12 @@ public:
     void setKeyPressHook(KeyPressHook hook) { m_keyPressHook = std::move(hook); }
     void setExitHook(ExitHook hook) { m_exitHook = std::move(hook); }
     void setColumnWidths(int width);
+    // Widens the columns whose texts would not fit; none gets narrower than the default width.
+    void fitColumnsToContents();
+    // Makes the grid exactly as high as its rows, for small tables of fixed size.
+    void fitHeightToRows();
+    // Keeps the grid at least as wide as all its columns.
+    void fitWidthToColumns();
     bool isEditing() const { return state() == EditingState; }
 
     // The typed character of a key event: printable text, Backspace (8) or Enter (13); 0 for
@@ -120,4 +128,13 @@ protected:
 private:
     QGroupBox *m_group;
     QCheckBox *m_checkBox;
+};
+
+// A page control whose long tab captions wrap onto a second line instead of scrolling the
+// tabs out of sight.
+class PageControl : public QTabWidget
+{
+    Q_OBJECT
+public:
+    explicit PageControl(QWidget *parent = nullptr, int maxTabWidth = 130);
 };
