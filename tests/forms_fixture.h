@@ -52,7 +52,7 @@ struct Program
     ~Program() { setErrorBox({}); }
 
     TMainForm *main() const { return state.mainForm(); }
-    TResultKoefForm *results() const { return state.resultKoefForm(); }
+    TResultKoefForm *results() { return state.resultKoefForm(); }
     compute::Design &design() { return state.design; }
 
     // Types keys into cell [col, row] of a grid as the user would, the first key starting the
