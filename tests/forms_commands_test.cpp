@@ -26,6 +26,7 @@ private slots:
     void mainItemHidesBothResultsWindows();
     void restoreFromResultsWindowPopup();
     void emptiedLengthCellShowsErrorBox();
+    void escapeCancelsEditBeforeItClosesTheProgram();
     void realWarningBox_data();
     void realWarningBox();
 
@@ -211,6 +212,23 @@ void CommandsTest::emptiedLengthCellShowsErrorBox()
     QCOMPARE(p->errors.size(), 1);
     QVERIFY(p->results()->isVisible());
     QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+}
+
+void CommandsTest::escapeCancelsEditBeforeItClosesTheProgram()
+{
+    TMainForm *m = p->main();
+    QSignalSpy closed(m, &TMainForm::closed);
+    showPageOf(m->Emcost_tabl);
+    Program::typeInto(m->Emcost_tabl, 2, 2, "77", false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!m->Emcost_tabl->isEditing());
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 2), QStringLiteral("309"));
+    QVERIFY(m->isVisible());
+    QCOMPARE(closed.size(), 0);
+    // Outside the cell editor Escape is the window's cancel button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!m->isVisible());
+    QCOMPARE(closed.size(), 1);
 }
 
 void CommandsTest::realWarningBox_data()
