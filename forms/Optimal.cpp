@@ -9,7 +9,6 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
     setWindowTitle(QStringLiteral("Результат оптимизации сети ОКС №7"));
     resize(454, 385);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        m_state.mainForm()->popupAt(mapToGlobal(at));
-    });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
 }

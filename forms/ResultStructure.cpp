@@ -12,9 +12,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     setWindowTitle(QStringLiteral("Результат вычисления структуры сети ОКС №7"));
     resize(454, 385);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        m_state.mainForm()->popupAt(mapToGlobal(at));
-    });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
 }
 
 void TResultStrForm::runStructure()

@@ -73,7 +73,8 @@ void CommandsTest::startUp()
         QVERIFY(!window->isVisible());
     }
     // The results window's grids are empty apart from the headers its creation wrote.
-    QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 0, 0), QStringLiteral("Тип абонентов"));
+    QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 0, 0),
+             QStringLiteral("Тип абонентов"));
     QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 1, 1), QString());
     QCOMPARE(cellText(p->state.coefficients.ResultLenght_tabl, 0, 1), QString());
     QVERIFY(!(p->results()->ResultKoef2_tabl->model()->flags(

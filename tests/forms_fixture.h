@@ -10,11 +10,11 @@
 #include "forms/handler.h"
 #include "forms/widgets.h"
 
-#include <QAbstractItemModelTester>
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QApplication>
 #include <QtTest>
 #include <functional>
 #include <memory>
