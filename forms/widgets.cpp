@@ -293,6 +293,8 @@ public:
         : QTabBar(parent), m_maxTextWidth(maxTextWidth)
     {
         setUsesScrollButtons(true);
+        // A click on a tab takes the focus, so that the grid the user was editing is left.
+        setFocusPolicy(Qt::StrongFocus);
         setElideMode(Qt::ElideNone);
         setExpanding(false);
     }
