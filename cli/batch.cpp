@@ -1,36 +1,76 @@
 #include "cli/batch.h"
 
+#include "cli/format.h"
+#include "cli/options.h"
 #include "cli/report.h"
-#include "compute/coefficients.h"
-#include "compute/design.h"
+#include "cli/run.h"
+#include "cli/texts.h"
 #include "grid/numtext.h"
+#include "io/designfile.h"
+
+#include <QString>
 
 namespace cli {
 
+namespace {
+
+constexpr const char *kProgram = "ss7plan-cli: ";
+
+// Puts the thresholds of the command line into the design's fields as the arrow controls
+// would: raising Min above Max raises Max with it, and Max may not go below Min.
+std::string applyThresholds(const Options &options, compute::Fields &fields)
+{
+    if (options.min) {
+        fields.Min = grid::fromInt(*options.min);
+        if (grid::toInt(fields.Max) < *options.min)
+            fields.Max = fields.Min;
+    }
+    if (options.max) {
+        const int min = grid::toInt(fields.Min);
+        if (*options.max < min)
+            return formatText(kMsgBadThreshold, "--max", grid::fromInt(*options.max).c_str(), min,
+                              320);
+        fields.Max = grid::fromInt(*options.max);
+    }
+    return {};
+}
+
+} // namespace
+
 int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    if (!args.empty()) {
-        err << "ss7plan-cli: unknown option '" << args.front() << "'\n";
+    Options options;
+    std::string problem = parseOptions(args, options);
+    if (!problem.empty()) {
+        err << kProgram << problem << '\n' << kUsage;
         return 2;
     }
-    compute::Design design;
-    compute::CoefficientResults koef;
-    int status = 0;
-    try {
-        compute::findCoefficients(design, koef);
-    } catch (const grid::Error &e) {
-        out << "Ошибка (coefficients): " << e.what() << "\n\n";
-        status = 1;
+    if (options.help) {
+        out << kUsage;
+        return 0;
     }
-    printGrid(out, "Общая длина передаваемых сообщений, байт", koef.ResultLenght_tabl);
-    printGrid(out, "Объем сообщений, зависящий от исходности вызовов:", koef.ResultV1_tabl);
-    printGrid(out, "Объем сообщений в прямом и обратном направлении:", koef.ResultV2_tabl);
-    printGrid(out, "Сигнальная нагрузка на один разговорный канал:", koef.ResultKoef1_tabl);
-    printGrid(out, "Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):",
-              koef.ResultKoef2_tabl);
-    out << "Количество разговорных каналов, обслуживаемых одним звеном сигнализации ОКС №7: "
-        << koef.Nrc << '\n';
-    return status;
+
+    Run run;
+    if (options.designPath) {
+        const QString message =
+            io::loadDesign(QString::fromStdString(*options.designPath), run.design);
+        if (!message.isEmpty()) {
+            err << kProgram << *options.designPath << ": " << message.toStdString() << '\n';
+            return 2;
+        }
+    }
+    problem = applyThresholds(options, run.design.fields);
+    if (!problem.empty()) {
+        err << kProgram << problem << '\n';
+        return 2;
+    }
+
+    runComputations(options, run);
+    if (options.format == Format::Json)
+        printJsonReport(out, run);
+    else
+        printTextReport(out, options, run);
+    return run.errorStage.empty() ? 0 : 1;
 }
 
 } // namespace cli

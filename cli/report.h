@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/options.h"
+#include "cli/run.h"
 #include "grid/textgrid.h"
 
 #include <ostream>
@@ -10,5 +12,13 @@ namespace cli {
 // Prints the caption, then the visible cells of the grid as columns aligned by their widths in
 // characters, then an empty line.
 void printGrid(std::ostream &out, const std::string &caption, const grid::TextGrid &g);
+
+// The readable report: warnings and the error first, then every table under its window's
+// caption.
+void printTextReport(std::ostream &out, const Options &options, const Run &run);
+
+// The report as one JSON object: warnings, error, then the tables of each window with exactly
+// their visible cells.
+void printJsonReport(std::ostream &out, const Run &run);
 
 } // namespace cli

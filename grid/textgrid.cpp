@@ -14,6 +14,29 @@ TextGrid::TextGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
 {
 }
 
+TextGrid::TextGrid(const TextGrid &other)
+    : m_colCount(other.m_colCount), m_rowCount(other.m_rowCount), m_fixedCols(other.m_fixedCols),
+      m_fixedRows(other.m_fixedRows), m_storeCols(other.m_storeCols),
+      m_storeRows(other.m_storeRows), m_cells(other.m_cells)
+{
+}
+
+TextGrid &TextGrid::operator=(const TextGrid &other)
+{
+    if (this == &other)
+        return *this;
+    m_colCount = other.m_colCount;
+    m_rowCount = other.m_rowCount;
+    m_fixedCols = other.m_fixedCols;
+    m_fixedRows = other.m_fixedRows;
+    m_storeCols = other.m_storeCols;
+    m_storeRows = other.m_storeRows;
+    m_cells = other.m_cells;
+    if (m_observer)
+        m_observer->sizeChanged();
+    return *this;
+}
+
 const std::string &TextGrid::cell(int col, int row) const
 {
     if (col < 0 || row < 0 || col >= m_storeCols || row >= m_storeRows)

@@ -24,6 +24,11 @@ public:
     // Visible size colCount x rowCount with fixedCols header columns and fixedRows header rows.
     TextGrid(int colCount, int rowCount, int fixedCols = 1, int fixedRows = 1);
 
+    // A copy takes the cells and sizes but not the observer: a view follows one grid only.
+    TextGrid(const TextGrid &other);
+    // Takes the cells and sizes of other, keeps this grid's observer and tells it.
+    TextGrid &operator=(const TextGrid &other);
+
     // The text of cell [col, row]; "" for a cell never written (negative indices included).
     const std::string &cell(int col, int row) const;
     // Stores text in cell [col, row]; col and row must not be negative.

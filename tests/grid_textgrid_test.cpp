@@ -66,6 +66,33 @@ TEST(TextGrid, ObserverHearsChangedCellsAndSizes)
     EXPECT_EQ(recorder.sizes, 1);
 }
 
+TEST(TextGrid, CopiesLeaveTheObserverWithItsGrid)
+{
+    struct Recorder : grid::TextGrid::Observer
+    {
+        void cellChanged(int, int) override { ++cells; }
+        void sizeChanged() override { ++sizes; }
+        int cells = 0;
+        int sizes = 0;
+    } recorder;
+    grid::TextGrid shown(2, 2);
+    shown.setObserver(&recorder);
+    grid::TextGrid copy = shown;
+    copy.setCell(0, 0, "not shown");
+    EXPECT_EQ(recorder.cells, 0);
+
+    grid::TextGrid other(4, 5, 0, 1);
+    other.setCell(3, 300, "far");
+    shown = other;
+    EXPECT_EQ(recorder.sizes, 1);
+    EXPECT_EQ(shown.colCount(), 4);
+    EXPECT_EQ(shown.fixedCols(), 0);
+    EXPECT_EQ(shown.cell(3, 300), "far");
+    shown.setCell(1, 1, "x");
+    EXPECT_EQ(recorder.cells, 1);
+    EXPECT_EQ(other.cell(1, 1), "");
+}
+
 TEST(IntegerText, Conversion)
 {
     struct Case

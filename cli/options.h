@@ -1,0 +1,35 @@
+#pragma once
+
+#include "compute/optimisation.h"
+#include "compute/structure.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum class Format { Text, Json };
+
+// The command line of ss7plan-cli.
+struct Options
+{
+    std::optional<std::string> designPath; // none: the built-in design
+    bool check = false;
+    std::optional<int> min;
+    std::optional<int> max;
+    compute::Criterion criterion = compute::Criterion::Load;
+    compute::LinkSource links = compute::LinkSource::WithReservation;
+    Format format = Format::Text;
+    bool help = false;
+};
+
+// Reads the arguments after the program name into options; returns the empty text, or the
+// message saying what is wrong. Thresholds are checked against their fixed bounds here and
+// against each other once the design is known.
+std::string parseOptions(const std::vector<std::string> &args, Options &options);
+
+// The value of a threshold given on the command line: decimal digits within min..max.
+std::optional<int> thresholdValue(const std::string &text, int min, int max);
+
+} // namespace cli

@@ -1,0 +1,49 @@
+#include "cli/run.h"
+
+#include "compute/network.h"
+#include "grid/numtext.h"
+
+namespace cli {
+
+namespace {
+
+// Runs one stage; a failure ends the run as the error box ends a handler, with every cell
+// written so far kept.
+template <typename Stage>
+bool runStage(Run &run, const char *name, Stage stage)
+{
+    try {
+        stage();
+        return true;
+    } catch (const grid::Error &e) {
+        run.errorStage = name;
+        run.errorMessage = e.what();
+        return false;
+    }
+}
+
+} // namespace
+
+void runComputations(const Options &options, Run &run)
+{
+    if (options.check && !runStage(run, "check", [&] {
+            compute::applyStationList(run.design, run.warnings);
+            compute::checkConnectivity(run.design, run.warnings);
+            compute::checkReservation(run.design, run.warnings);
+        }))
+        return;
+    if (!runStage(run, "coefficients",
+                  [&] { compute::findCoefficients(run.design, run.coefficients); }))
+        return;
+    if (!runStage(run, "structure", [&] {
+            compute::computeStructure(run.design, run.coefficients, options.links, run.structure,
+                                      run.warnings);
+        }))
+        return;
+    runStage(run, "optimisation", [&] {
+        compute::optimise(run.design, run.structure, options.links, options.criterion,
+                          run.optimisation);
+    });
+}
+
+} // namespace cli

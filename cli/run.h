@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cli/options.h"
+#include "compute/coefficients.h"
+#include "compute/design.h"
+#include "compute/optimisation.h"
+#include "compute/structure.h"
+#include "compute/warnings.h"
+
+#include <string>
+
+namespace cli {
+
+// Everything one batch run reads and writes: the design as the main window holds it and the
+// grids of the three results windows.
+struct Run
+{
+    compute::Design design;
+    compute::RecordedWarnings warnings;
+    compute::CoefficientResults coefficients;
+    compute::StructureResults structure;
+    compute::OptimisationResults optimisation;
+    std::string errorStage; // "check", "coefficients", "structure", "optimisation"; empty: none
+    std::string errorMessage;
+};
+
+// What a user of the windows does with the design on screen: the checks when asked for, then
+// the coefficients, the structure and the optimisation, stopping at the first error. The
+// thresholds must already be in the design's fields.
+void runComputations(const Options &options, Run &run);
+
+} // namespace cli

@@ -1,0 +1,37 @@
+#pragma once
+
+// Messages of the design file, for the user; %1, %2, … are filled with QString::arg.
+namespace io {
+
+inline constexpr const char *kMsgOpenFailed = "Не удалось открыть файл «%1»: %2";
+inline constexpr const char *kMsgSaveFailed = "Не удалось сохранить файл «%1»: %2";
+inline constexpr const char *kMsgTargetReadOnly = "файл доступен только для чтения";
+
+inline constexpr const char *kMsgNotJson = "Файл не является документом JSON: %1 (байт %2)";
+inline constexpr const char *kMsgNotObject = "Файл не содержит объекта JSON";
+inline constexpr const char *kMsgWrongFormat =
+    "Ключ «format»: файл не является проектом сети ОКС №7 (ожидается «ss7plan-design»)";
+inline constexpr const char *kMsgUnknownVersion =
+    "Ключ «version»: эта версия файла не поддерживается (поддерживается версия 1)";
+inline constexpr const char *kMsgNotJsonObject = "Ключ «%1»: ожидается объект JSON";
+
+inline constexpr const char *kMsgFieldNotText = "Поле «%1»: ожидается текст в кавычках";
+inline constexpr const char *kMsgFieldRange =
+    "Поле «%1»: «%2» не является целым числом от %3 до %4";
+inline constexpr const char *kMsgCheckBoxNotBool = "Флажок «%1»: ожидается true или false";
+
+inline constexpr const char *kMsgGridNotObject = "Таблица «%1»: ожидается объект JSON";
+inline constexpr const char *kMsgGridSizeNotInt =
+    "Таблица «%1», ключ «%2»: ожидается целое неотрицательное число";
+inline constexpr const char *kMsgGridTooLarge =
+    "Таблица «%1»: больше 1000 строк или столбцов";
+inline constexpr const char *kMsgGridCellsNotArray =
+    "Таблица «%1», ключ «cells»: ожидается список строк таблицы";
+inline constexpr const char *kMsgGridRowNotArray =
+    "Таблица «%1», ключ «cells»: строка %2 не является списком текстов";
+inline constexpr const char *kMsgGridCellNotText =
+    "Таблица «%1», ключ «cells»: ячейка [%2, %3] не является текстом";
+inline constexpr const char *kMsgGridSize =
+    "Таблица «%1»: размер %2 × %3 (столбцы × строки) не подходит для %4 станций, ожидается %5";
+
+} // namespace io

@@ -1,0 +1,480 @@
+#include "cli/batch.h"
+#include "compute/design.h"
+#include "io/designfile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+    QJsonObject json; // out parsed, with --format json
+};
+
+Outcome runCli(const std::vector<std::string> &args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome o;
+    o.status = cli::runBatch(args, out, err);
+    o.out = out.str();
+    o.err = err.str();
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(o.out));
+    o.json = doc.object();
+    return o;
+}
+
+// The visible rows of a grid of the JSON report, cells joined by '|'.
+std::vector<std::string> rows(const QJsonObject &report, const char *window, const char *grid)
+{
+    const QJsonObject g = report[window].toObject()[grid].toObject();
+    std::vector<std::string> lines;
+    for (const QJsonValue &row : g["cells"].toArray()) {
+        std::string line;
+        const QJsonArray cells = row.toArray();
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            line += (c ? "|" : "") + cells[c].toString().toStdString();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string cell(const QJsonObject &report, const char *window, const char *grid, int c, int r)
+{
+    const QJsonArray cells = report[window].toObject()[grid].toObject()["cells"].toArray();
+    return cells[r].toArray()[c].toString().toStdString();
+}
+
+std::vector<std::string> warnings(const QJsonObject &report)
+{
+    std::vector<std::string> texts;
+    for (const QJsonValue &w : report["warnings"].toArray())
+        texts.push_back(w.toString().toStdString());
+    return texts;
+}
+
+// "stage: message" of the report's error object, or "null".
+std::string error(const QJsonObject &report)
+{
+    if (report["error"].isNull())
+        return "null";
+    const QJsonObject e = report["error"].toObject();
+    return (e["stage"].toString() + ": " + e["message"].toString()).toStdString();
+}
+
+std::vector<std::string> emptyRows(int cols, int rowCount)
+{
+    return std::vector<std::string>(static_cast<size_t>(rowCount), std::string(cols - 1, '|'));
+}
+
+class BatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Saves the built-in design after change and returns the file's path.
+    std::string designFile(const std::function<void(compute::Design &)> &change)
+    {
+        compute::Design d;
+        change(d);
+        const QString path = dir.filePath(QString("design%1.json").arg(++files));
+        EXPECT_EQ(io::saveDesign(d, path), QString());
+        return path.toStdString();
+    }
+
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+TEST_F(BatchTest, BuiltInDesignGivesTheKnownFiguresOfAllThreeComputations)
+{
+    const Outcome o = runCli({"--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(error(o.json), "null");
+    EXPECT_EQ(warnings(o.json), std::vector<std::string>{});
+
+    EXPECT_EQ(cell(o.json, "coefficients", "ResultLenght_tabl", 1, 1), "38");
+    EXPECT_EQ(rows(o.json, "coefficients", "ResultKoef1_tabl"),
+              (std::vector<std::string>{"Тип абонентов|Yo *10^6, Эрл", "Обычный абонент|150",
+                                        "ISDN абонент|164", "Абонент GSM|258",
+                                        "Абонент NMT-450|263"}));
+    EXPECT_EQ(rows(o.json, "coefficients", "ResultKoef2_tabl"),
+              (std::vector<std::string>{"Тип абонентов|Ko *10^6, Эрл", "Абонент ТфОП|230",
+                                        "Абонент GSM|393", "Абонент NMT-450|401"}));
+    EXPECT_EQ(o.json["coefficients"].toObject()["Nrc"].toString(), "586");
+
+    EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 2), "221");
+    EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 3), "121");
+    EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 4), "24");
+    EXPECT_EQ(cell(o.json, "structure", "Rezerv_tabl", 1, 2), "1381");
+    EXPECT_EQ(cell(o.json, "structure", "Zveno_tabl", 1, 2), "7");
+    const std::vector<std::string> routes = rows(o.json, "structure", "Marshrut_tabl");
+    ASSERT_EQ(routes.size(), 109u);
+    EXPECT_EQ(routes[0], "Исходящий пункт|Пункт назначения|Транзитный ПС|"
+                         "Количество звеньев сигнализации|Приоритет маршрута|Вид маршрута");
+    EXPECT_EQ(routes[1], "МнТС-1|АМТС-2| |2|1|Основной");
+    EXPECT_EQ(routes[2], " |АМТС-2|АМТС-3|2|2|Резервный");
+    EXPECT_EQ(routes[17], " | | | | | ");
+    EXPECT_EQ(routes[18].rfind("АМТС-2|МнТС-1| |", 0), 0u) << routes[18];
+
+    // The six moves of the load criterion, each through the transit named in its cell.
+    const struct
+    {
+        int p, q;
+        const char *transit;
+    } moves[] = {{8, 9, "АМТС-4"}, {6, 7, "АМТС-7"}, {7, 8, "АМТС-3"},
+                 {5, 6, "АМТС-6"}, {5, 9, "АМТС-5"}, {1, 8, "АМТС-4"}};
+    for (const auto &m : moves) {
+        SCOPED_TRACE(std::to_string(m.p) + "-" + std::to_string(m.q));
+        EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", m.p, m.q), m.transit);
+        EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", m.q, m.p), m.transit);
+        EXPECT_EQ(cell(o.json, "optimisation", "OpRez_tabl", m.p, m.q), "не требуется");
+        EXPECT_EQ(cell(o.json, "optimisation", "OpNagruz_tabl", m.p, m.q), "-");
+        EXPECT_EQ(cell(o.json, "optimisation", "OpZveno_tabl", m.p, m.q), "-");
+    }
+    EXPECT_EQ(cell(o.json, "optimisation", "OpNagruz_tabl", 1, 6), "245");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpZveno_tabl", 1, 6), "2");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", 1, 6), "прямой(изм.)");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", 2, 4), "прямой");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpNagruz_tabl", 2, 4), "84");
+}
+
+TEST_F(BatchTest, JsonHoldsExactlyTheVisibleCellsOfEveryGrid)
+{
+    const Outcome o = runCli({"--format=json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const QStringList keys = o.json.keys();
+    EXPECT_EQ(keys, (QStringList{"coefficients", "error", "main", "optimisation", "structure",
+                                 "warnings"}));
+    // The object's keys come in the order of the report, whatever a parser does with them.
+    const char *const order[] = {"\"warnings\"", "\"error\"", "\"main\"", "\"coefficients\"",
+                                 "\"structure\"", "\"optimisation\""};
+    size_t last = 0;
+    for (const char *key : order) {
+        const size_t at = o.out.find(key);
+        EXPECT_GE(at, last) << key;
+        last = at;
+    }
+    const struct
+    {
+        const char *window;
+        const char *grid;
+        int cols;
+        int rows;
+    } sizes[] = {
+        {"main", "TipeStation_tabl", 3, 10},       {"main", "Sviaznost_tabl", 10, 10},
+        {"main", "Emcost_tabl", 3, 26},            {"main", "Rez_tabl", 10, 10},
+        {"coefficients", "ResultLenght_tabl", 3, 13}, {"coefficients", "ResultV1_tabl", 5, 4},
+        {"coefficients", "ResultV2_tabl", 3, 5},   {"coefficients", "ResultKoef1_tabl", 2, 5},
+        {"coefficients", "ResultKoef2_tabl", 2, 4}, {"structure", "Nagruz_tabl", 10, 10},
+        {"structure", "Rezerv_tabl", 10, 10},      {"structure", "Zveno_tabl", 10, 10},
+        {"structure", "Marshrut_tabl", 6, 109},    {"optimisation", "OpSviaz_tabl", 10, 10},
+        {"optimisation", "OpRez_tabl", 10, 10},    {"optimisation", "OpNagruz_tabl", 10, 10},
+        {"optimisation", "OpZveno_tabl", 10, 10},
+    };
+    for (const auto &s : sizes) {
+        SCOPED_TRACE(s.grid);
+        const QJsonObject g = o.json[s.window].toObject()[s.grid].toObject();
+        EXPECT_EQ(g["colCount"].toInt(), s.cols);
+        EXPECT_EQ(g["rowCount"].toInt(), s.rows);
+        const QJsonArray cells = g["cells"].toArray();
+        ASSERT_EQ(cells.size(), s.rows);
+        for (const QJsonValue &row : cells)
+            EXPECT_EQ(row.toArray().size(), s.cols);
+    }
+    // The hidden stations 10..20 stay out.
+    EXPECT_EQ(rows(o.json, "main", "TipeStation_tabl").back(), "АМТС-7|АМТС Брест|АМТС");
+}
+
+TEST_F(BatchTest, OwnLinksShowTheCountsWithoutReservationAndOptimiseTheOwnLoads)
+{
+    const Outcome o = runCli({"--links", "own", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(cell(o.json, "structure", "Zveno_tabl", 1, 2), "2");
+    EXPECT_EQ(cell(o.json, "structure", "Rezerv_tabl", 1, 2), "1381");
+    // The first move: 1-4 (24) through station 2.
+    EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", 1, 4), "АМТС-2");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpNagruz_tabl", 1, 4), "-");
+    // The lightest relation left is 2-5 with its own load 114.
+    EXPECT_EQ(cell(o.json, "optimisation", "OpNagruz_tabl", 2, 5), "114");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", 2, 5), "прямой");
+
+    int moved = 0;
+    for (int i = 1; i <= 9; ++i)
+        for (int j = i + 1; j <= 9; ++j)
+            if (cell(o.json, "structure", "Nagruz_tabl", i, j) != "-" &&
+                cell(o.json, "optimisation", "OpNagruz_tabl", i, j) == "-")
+                ++moved;
+    EXPECT_EQ(moved, 10);
+}
+
+TEST_F(BatchTest, DelayCriterionTakesTheShortestLegOfTheDesignsDistances)
+{
+    // Untouched distances: every leg is 0 km, the first qualifying leg of 8-9 is 1-9.
+    Outcome o = runCli({"--criterion", "delay", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", 8, 9), "МнТС-1");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", 1, 9), "прямой(изм.)");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", 8, 1), "прямой(изм.)");
+
+    // 500 km everywhere but 10 km from station 5 to station 9.
+    const std::string shortLeg = designFile([](compute::Design &d) {
+        for (int i = 1; i <= 20; ++i)
+            for (int j = 1; j <= 20; ++j)
+                if (i != j)
+                    d.Km_tabl.setCell(i, j, "500");
+        d.Km_tabl.setCell(5, 9, "10");
+    });
+    o = runCli({"--design", shortLeg, "--criterion", "delay", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(cell(o.json, "optimisation", "OpSviaz_tabl", 8, 9), "АМТС-3");
+
+    // Under the delay criterion Max bounds the leg's length: 700 km legs move nothing.
+    const std::string longLegs = designFile([](compute::Design &d) {
+        for (int i = 1; i <= 20; ++i)
+            for (int j = 1; j <= 20; ++j)
+                if (i != j)
+                    d.Km_tabl.setCell(i, j, "700");
+    });
+    o = runCli({"--design", longLegs, "--criterion", "delay", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(rows(o.json, "optimisation", "OpNagruz_tabl"),
+              rows(o.json, "structure", "Rezerv_tabl"));
+    EXPECT_EQ(rows(o.json, "optimisation", "OpSviaz_tabl"), rows(o.json, "main", "Sviaznost_tabl"));
+}
+
+TEST_F(BatchTest, ThresholdsComeFromTheCommandLineOverTheDesign)
+{
+    // With Min 1 no relation is lighter than 10 load units, so nothing moves.
+    Outcome o = runCli({"--min", "1", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(rows(o.json, "optimisation", "OpNagruz_tabl"),
+              rows(o.json, "structure", "Rezerv_tabl"));
+
+    // The design's thresholds are used when the command line gives none.
+    const std::string lowMin = designFile([](compute::Design &d) { d.fields.Min = "1"; });
+    o = runCli({"--design", lowMin, "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(cell(o.json, "optimisation", "OpNagruz_tabl", 8, 9), "28");
+    o = runCli({"--design", lowMin, "--min", "10", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(cell(o.json, "optimisation", "OpNagruz_tabl", 8, 9), "-");
+
+    // Raising Min above Max raises Max, as the arrow control does.
+    o = runCli({"--min", "61"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("Минимально допустимая сингнальная нагрузка на направление, 0.01 Эрл: 61\n"
+                         "Максимально допустимая оптимизируемая сигнальная нагрузка, 0.01 Эрл: 61\n"),
+              std::string::npos);
+    o = runCli({"--min", "20", "--max", "20"});
+    EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST_F(BatchTest, CheckRunsTheStationListConnectivityAndReservationChecksInOrder)
+{
+    // A station type the station list replaces, a transit above the diagonal that differs from
+    // its master below, a station linked to itself, and an asymmetric reservation pair.
+    const std::string needsChecks = designFile([](compute::Design &d) {
+        d.TipeStation_tabl.setCell(2, 5, "gsm");
+        d.Sviaznost_tabl.setCell(5, 2, "АМТС-3");
+        d.Sviaznost_tabl.setCell(3, 3, "прямой");
+        d.Rez_tabl.setCell(6, 5, "МнТС-1");
+    });
+    Outcome o = runCli({"--design", needsChecks, "--check", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(warnings(o.json),
+              (std::vector<std::string>{
+                  "Допускается ввод только четырех возможных типов станций: МнТС, АМТС,GSM и NMT-450",
+                  "Матрица связности будет приведена к симметричной автоматичесски",
+                  "Не допускается связь узла с самим собой",
+                  "Матрица резервирования будет приведена к симметричной автоматичесски"}));
+    EXPECT_EQ(cell(o.json, "main", "TipeStation_tabl", 2, 5), "АМТС");
+    EXPECT_EQ(cell(o.json, "main", "Sviaznost_tabl", 5, 2), "прямой");
+    EXPECT_EQ(cell(o.json, "main", "Sviaznost_tabl", 3, 3), "-");
+    EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 6, 5), "АМТС-2");
+    EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 2), "221");
+
+    // Without --check the design is computed as it stands.
+    const std::string asItStands = designFile([](compute::Design &d) {
+        d.TipeStation_tabl.setCell(2, 5, "gsm");
+        d.Rez_tabl.setCell(6, 5, "МнТС-1");
+    });
+    o = runCli({"--design", asItStands, "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(warnings(o.json), std::vector<std::string>{});
+    EXPECT_EQ(cell(o.json, "main", "TipeStation_tabl", 2, 5), "gsm");
+    EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 6, 5), "МнТС-1");
+}
+
+TEST_F(BatchTest, ReservationNotSetIsFilledByTheCheckSilentlyOrByTheStructureWithAWarning)
+{
+    const std::string notSet = designFile([](compute::Design &d) {
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r)
+                if (c != r)
+                    d.Rez_tabl.setCell(c, r, "Не задано");
+    });
+    Outcome o = runCli({"--design", notSet, "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(warnings(o.json), std::vector<std::string>{
+                                    "Автозаполнение таблицы резервирования будет произведено "
+                                    "автоматичесски"});
+    EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 1, 2), "АМТС-7");
+    EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 8, 9), "АМТС-5");
+
+    o = runCli({"--design", notSet, "--check", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(warnings(o.json), std::vector<std::string>{});
+    EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 1, 2), "АМТС-7");
+    EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 1, 9), "АМТС-6");
+}
+
+TEST_F(BatchTest, FailingStagePrintsItsErrorAndLeavesTheLaterTablesAtTheirStart)
+{
+    const std::string badDuration =
+        designFile([](compute::Design &d) { d.DLIT_tabl.setCell(1, 1, ""); });
+    Outcome o = runCli({"--design", badDuration, "--format", "json"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(error(o.json), "coefficients: '' is not a valid integer value");
+    EXPECT_EQ(cell(o.json, "coefficients", "ResultLenght_tabl", 1, 1), "38"); // written before
+    EXPECT_EQ(cell(o.json, "coefficients", "ResultKoef2_tabl", 1, 1), "");
+    EXPECT_EQ(o.json["coefficients"].toObject()["Nrc"].toString(), "");
+    for (const char *g : {"Nagruz_tabl", "Rezerv_tabl", "Zveno_tabl"})
+        EXPECT_EQ(rows(o.json, "structure", g), emptyRows(10, 10)) << g;
+    EXPECT_EQ(rows(o.json, "structure", "Marshrut_tabl"), emptyRows(6, 400));
+    for (const char *g : {"OpSviaz_tabl", "OpRez_tabl", "OpNagruz_tabl", "OpZveno_tabl"})
+        EXPECT_EQ(rows(o.json, "optimisation", g), emptyRows(10, 10)) << g;
+
+    const std::string noChannels =
+        designFile([](compute::Design &d) { d.Emcost_tabl.setCell(2, 1, ""); });
+    o = runCli({"--design", noChannels, "--format", "json"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(error(o.json), "structure: '' is not a valid integer value");
+    EXPECT_EQ(o.json["coefficients"].toObject()["Nrc"].toString(), "586");
+    EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 0), "МнТС-1");
+    EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 1), "-");
+    EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 2), "");
+    EXPECT_EQ(rows(o.json, "structure", "Marshrut_tabl"), emptyRows(6, 400));
+    EXPECT_EQ(rows(o.json, "optimisation", "OpNagruz_tabl"), emptyRows(10, 10));
+
+    const std::string noDistance =
+        designFile([](compute::Design &d) { d.Km_tabl.setCell(1, 9, ""); });
+    o = runCli({"--design", noDistance, "--criterion", "delay", "--format", "json"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(error(o.json), "optimisation: '' is not a valid integer value");
+    EXPECT_EQ(cell(o.json, "structure", "Zveno_tabl", 1, 2), "7");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpZveno_tabl", 1, 0), "МнТС-1");
+    EXPECT_EQ(cell(o.json, "optimisation", "OpZveno_tabl", 1, 2), "");
+
+    // The text report says the same first.
+    o = runCli({"--design", noChannels});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out.rfind("Ошибка (Вычисление структуры сети ОКС №7): '' is not a valid integer "
+                          "value\n\n",
+                          0),
+              0u)
+        << o.out.substr(0, 200);
+}
+
+TEST_F(BatchTest, TextReportListsWarningsFirstThenAlignedTablesUnderTheirCaptions)
+{
+    const std::string notSet = designFile([](compute::Design &d) {
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r)
+                if (c != r)
+                    d.Rez_tabl.setCell(c, r, "Не задано");
+    });
+    const Outcome o = runCli({"--design", notSet});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("Внимание: Автозаполнение таблицы резервирования будет произведено "
+                          "автоматичесски\n\n",
+                          0),
+              0u);
+    EXPECT_NE(o.out.find("Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):\n"
+                         "Тип абонентов    Ko *10^6, Эрл\n"
+                         "Абонент ТфОП     230\n"
+                         "Абонент GSM      393\n"
+                         "Абонент NMT-450  401\n\n"
+                         "Количество разговорных каналов, обслуживаемых одним звеном сигнализации "
+                         "ОКС №7: 586\n"),
+              std::string::npos);
+    const char *const captions[] = {
+        "=== Исходные данные для вычисления сети ОКС: ===",
+        "=== Результат вычисления коэффициентов сигнальной нагрузки ===",
+        "=== Результат вычисления структуры сети ОКС №7 ===",
+        "Количество звеньев сигнализации, необходимых для построения сети ОКС №7: (С учетом "
+        "резервирования)\n        МнТС-1  АМТС-2",
+        "Таблицы маршрутизации\nИсходящий пункт",
+        "=== Результат оптимизации сети ОКС №7 ===",
+        "Не использовать критерий минимума задержки распостранения сигнальной информации",
+        "Сигнальная нагрузка. Сигнальная нагрузка между пунктами сигнализации   Y *10^3, Эрл",
+    };
+    size_t last = 0;
+    for (const char *caption : captions) {
+        const size_t at = o.out.find(caption);
+        ASSERT_NE(at, std::string::npos) << caption;
+        EXPECT_GT(at, last) << caption;
+        last = at;
+    }
+}
+
+TEST_F(BatchTest, WrongCommandLineOrDesignGivesStatusTwoAndNothingOnStandardOutput)
+{
+    const std::string badField = designFile([](compute::Design &d) { d.fields.Kisp = "0"; });
+    const std::string missing = dir.filePath("missing.json").toStdString();
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string error; // the first line on standard error; empty: see below
+    } cases[] = {
+        {{"--frobnicate"}, "ss7plan-cli: неизвестный параметр «--frobnicate»"},
+        {{"design.json"}, "ss7plan-cli: неизвестный параметр «design.json»"},
+        {{"--check=yes"}, "ss7plan-cli: неизвестный параметр «--check=yes»"},
+        {{"--design"}, "ss7plan-cli: у параметра «--design» нет значения"},
+        {{"--min", "10", "--min", "20"}, "ss7plan-cli: параметр «--min» указан дважды"},
+        {{"--min", "0"}, "ss7plan-cli: «--min»: «0» не является целым числом от 1 до 320"},
+        {{"--max", "321"}, "ss7plan-cli: «--max»: «321» не является целым числом от 1 до 320"},
+        {{"--min", "x"}, "ss7plan-cli: «--min»: «x» не является целым числом от 1 до 320"},
+        {{"--max", "9"}, "ss7plan-cli: «--max»: «9» не является целым числом от 10 до 320"},
+        {{"--min", "50", "--max", "40"},
+         "ss7plan-cli: «--max»: «40» не является целым числом от 50 до 320"},
+        {{"--criterion", "fast"},
+         "ss7plan-cli: «--criterion»: недопустимое значение «fast» (допускается load или delay)"},
+        {{"--links", "all"},
+         "ss7plan-cli: «--links»: недопустимое значение «all» (допускается reserve или own)"},
+        {{"--format", "xml"},
+         "ss7plan-cli: «--format»: недопустимое значение «xml» (допускается text или json)"},
+        {{"--design", badField},
+         "ss7plan-cli: " + badField + ": Поле «Kisp»: «0» не является целым числом от 1 до 100"},
+        {{"--design", missing}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        const Outcome o = runCli(c.args);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        const std::string first = o.err.substr(0, o.err.find('\n'));
+        if (!c.error.empty())
+            EXPECT_EQ(first, c.error);
+        else
+            EXPECT_EQ(first.rfind("ss7plan-cli: " + missing + ": Не удалось открыть файл «", 0), 0u)
+                << first;
+    }
+}
+
+} // namespace

@@ -1,0 +1,558 @@
+#include "compute/design.h"
+#include "compute/inputrules.h"
+#include "io/designfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using compute::Design;
+
+struct NamedGrid
+{
+    const char *name;
+    grid::TextGrid Design::*grid;
+};
+
+const NamedGrid kGrids[] = {
+    {"Lenght_ISUP", &Design::Lenght_ISUP},   {"ISHOD_tabl", &Design::ISHOD_tabl},
+    {"DLIT_tabl", &Design::DLIT_tabl},       {"TipeStation_tabl", &Design::TipeStation_tabl},
+    {"Sviaznost_tabl", &Design::Sviaznost_tabl}, {"Emcost_tabl", &Design::Emcost_tabl},
+    {"Rez_tabl", &Design::Rez_tabl},         {"Km_tabl", &Design::Km_tabl},
+};
+
+// Every stored cell of both grids as "[c, r] text" lines where they differ, and the sizes.
+std::vector<std::string> differences(const grid::TextGrid &a, const grid::TextGrid &b)
+{
+    std::vector<std::string> diff;
+    if (a.colCount() != b.colCount() || a.rowCount() != b.rowCount())
+        diff.push_back("size " + std::to_string(a.colCount()) + "x" + std::to_string(a.rowCount()) +
+                       " vs " + std::to_string(b.colCount()) + "x" + std::to_string(b.rowCount()));
+    const int cols = std::max(a.storedCols(), b.storedCols());
+    const int rows = std::max(a.storedRows(), b.storedRows());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (a.cell(c, r) != b.cell(c, r))
+                diff.push_back("[" + std::to_string(c) + ", " + std::to_string(r) + "] '" +
+                               a.cell(c, r) + "' vs '" + b.cell(c, r) + "'");
+    return diff;
+}
+
+std::vector<std::string> fieldTexts(const compute::Fields &f)
+{
+    return {f.Lenght_MTP, f.Lenght_Chet, f.Wisdn, f.Wuser, f.Wrouming, f.Wbitstafing, f.Kdobav,
+            f.Ymax,       f.Wsus,        f.Wres,  f.Winf,  f.Winr,     f.Wcpg,        f.Wcon,
+            f.Wccl,       f.Kisp,        f.Ntipestation, f.Min, f.Max};
+}
+
+std::vector<bool> boxStates(const compute::CheckBoxes &b)
+{
+    std::vector<bool> states;
+    for (int box = 1; box <= 9; ++box)
+        states.push_back(b[box]);
+    return states;
+}
+
+void expectSameDesign(const Design &a, const Design &b)
+{
+    for (const NamedGrid &g : kGrids) {
+        SCOPED_TRACE(g.name);
+        EXPECT_EQ(differences(a.*g.grid, b.*g.grid), std::vector<std::string>{});
+    }
+    EXPECT_EQ(fieldTexts(a.fields), fieldTexts(b.fields));
+    EXPECT_EQ(boxStates(a.checkBoxes), boxStates(b.checkBoxes));
+    EXPECT_TRUE(a.enabled == b.enabled);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A design that differs from the built-in one wherever a file could lose something: twelve
+// stations, cells beyond every visible size, texts that need escaping, every field and box.
+Design unusualDesign()
+{
+    Design d;
+    d.fields = {"12", "5", "0", "40", "7", "0", "1", "0.3", "0", "0", "9", "8",
+                "0", "2", "3", "75", "12", "35", "250"};
+    d.checkBoxes.CheckBox1 = false;
+    d.checkBoxes.CheckBox2 = true;
+    d.checkBoxes.CheckBox3 = true;
+    d.checkBoxes.CheckBox4 = false;
+    d.checkBoxes.CheckBox5 = false;
+    d.checkBoxes.CheckBox7 = false;
+    d.enabled = compute::deriveEnabledStates(d);
+    d.TipeStation_tabl.setRowCount(13);
+    for (grid::TextGrid *m : {&d.Sviaznost_tabl, &d.Rez_tabl, &d.Km_tabl}) {
+        m->setColCount(13);
+        m->setRowCount(13);
+    }
+    d.Emcost_tabl.setRowCount(40);
+    d.TipeStation_tabl.setCell(1, 20, "Скрытая \"станция\" \\ 20");
+    d.TipeStation_tabl.setCell(1, 11, "строка\nвторая\tтаб");
+    d.Emcost_tabl.setCell(2, 400, "777");
+    d.Emcost_tabl.setCell(2, 399, "");
+    d.Sviaznost_tabl.setCell(20, 19, "АМТС-2");
+    d.Rez_tabl.setCell(19, 20, "нет");
+    for (int i = 1; i <= 20; ++i)
+        for (int j = 1; j <= 20; ++j)
+            if (i != j)
+                d.Km_tabl.setCell(i, j, std::to_string(i * 100 + j));
+    d.Lenght_ISUP.setCell(2, 6, "Отключено");
+    d.ISHOD_tabl.setCell(0, 0, "угол");
+    d.DLIT_tabl.setCell(1, 3, "51");
+    return d;
+}
+
+class DesignFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DesignFileTest, RoundTripKeepsEveryCellFieldAndBox)
+{
+    const Design saved = unusualDesign();
+    ASSERT_EQ(io::saveDesign(saved, path("design.json")), QString());
+
+    Design loaded; // the built-in design, to be replaced
+    ASSERT_EQ(io::loadDesign(path("design.json"), loaded), QString());
+    expectSameDesign(loaded, saved);
+    EXPECT_EQ(loaded.Emcost_tabl.cell(2, 400), "777");
+    EXPECT_EQ(loaded.Km_tabl.cell(20, 19), "2019");
+    EXPECT_EQ(loaded.TipeStation_tabl.cell(1, 20), "Скрытая \"станция\" \\ 20");
+
+    compute::EnabledStates expected;
+    expected.Wbitstafing = false;
+    expected.Kdobav = false;
+    expected.Wuser = true;
+    expected.Wrouming = true;
+    expected.CheckBox2 = false; // Wisdn "0"
+    expected.GroupBox1 = false;
+    expected.GroupBox2 = true;
+    expected.GroupBox3 = false;
+    expected.GroupBox4 = true;
+    expected.GroupBox5 = true;
+    EXPECT_TRUE(loaded.enabled == expected);
+}
+
+TEST_F(DesignFileTest, BuiltInDesignRoundTrips)
+{
+    Design saved;
+    ASSERT_EQ(io::saveDesign(saved, path("d.json")), QString());
+    Design loaded = unusualDesign();
+    ASSERT_EQ(io::loadDesign(path("d.json"), loaded), QString());
+    expectSameDesign(loaded, saved);
+}
+
+TEST_F(DesignFileTest, FileIsIndentedInTheFixedKeyOrder)
+{
+    const QByteArray text = io::designToJson(Design());
+    const char *const keys[] = {
+        "\"format\"",     "\"version\"",      "\"fields\"",      "\"Lenght_MTP\"", "\"Lenght_Chet\"",
+        "\"Wisdn\"",      "\"Wuser\"",        "\"Wrouming\"",    "\"Wbitstafing\"", "\"Kdobav\"",
+        "\"Ymax\"",       "\"Wsus\"",         "\"Wres\"",        "\"Winf\"",       "\"Winr\"",
+        "\"Wcpg\"",       "\"Wcon\"",         "\"Wccl\"",        "\"Kisp\"",       "\"Ntipestation\"",
+        "\"Min\"",        "\"Max\"",          "\"checkBoxes\"",  "\"CheckBox1\"",  "\"CheckBox9\"",
+        "\"grids\"",      "\"Lenght_ISUP\"",  "\"ISHOD_tabl\"",  "\"DLIT_tabl\"",
+        "\"TipeStation_tabl\"", "\"Sviaznost_tabl\"", "\"Emcost_tabl\"", "\"Rez_tabl\"",
+        "\"Km_tabl\""};
+    qsizetype last = -1;
+    for (const char *key : keys) {
+        SCOPED_TRACE(key);
+        const qsizetype at = text.indexOf(key);
+        EXPECT_GT(at, last);
+        last = at;
+    }
+    EXPECT_TRUE(text.startsWith("{\n    \"format\": \"ss7plan-design\",\n    \"version\": 1,\n"));
+    // One grid row is one line, so that a changed cell changes one line of the file.
+    EXPECT_TRUE(text.contains(
+        "\n                [\"Сообщение\", \"Обычные абоненты\", \"ISDN абоненты\"],\n"));
+
+    const QJsonObject root = QJsonDocument::fromJson(text).object();
+    const QJsonObject dlit = root["grids"].toObject()["DLIT_tabl"].toObject();
+    EXPECT_EQ(dlit["colCount"].toInt(), 2);
+    EXPECT_EQ(dlit["rowCount"].toInt(), 4);
+    // Trailing empty cells and rows are left out; the empty corner before a text stays.
+    const QJsonArray expected = QJsonDocument::fromJson(
+        R"([["", "Длительность, сек"], ["ТфОП", "69"], ["GSM", "44"], ["NMT-450", "44"]])")
+                                    .array();
+    EXPECT_EQ(dlit["cells"].toArray(), expected);
+    const QJsonArray emcost = root["grids"].toObject()["Emcost_tabl"].toObject()["cells"].toArray();
+    ASSERT_EQ(emcost.size(), 401);
+    EXPECT_EQ(emcost[400].toArray(), QJsonDocument::fromJson(R"(["", "", "0"])").array());
+}
+
+// A file with the built-in design whose JSON the case changes.
+struct BadFile
+{
+    const char *what;
+    std::function<void(QJsonObject &)> change;
+    const char *message;
+};
+
+void setField(QJsonObject &root, const char *name, const QJsonValue &value)
+{
+    QJsonObject fields = root["fields"].toObject();
+    fields[name] = value;
+    root["fields"] = fields;
+}
+
+void setGridKey(QJsonObject &root, const char *gridName, const char *key, const QJsonValue &value)
+{
+    QJsonObject grids = root["grids"].toObject();
+    QJsonObject g = grids[gridName].toObject();
+    g[key] = value;
+    grids[gridName] = g;
+    root["grids"] = grids;
+}
+
+void setCell(QJsonObject &root, const char *gridName, int c, int r, const QJsonValue &value)
+{
+    QJsonObject grids = root["grids"].toObject();
+    QJsonObject g = grids[gridName].toObject();
+    QJsonArray rows = g["cells"].toArray();
+    QJsonArray row = rows[r].toArray();
+    row[c] = value;
+    rows[r] = row;
+    g["cells"] = rows;
+    grids[gridName] = g;
+    root["grids"] = grids;
+}
+
+QJsonArray rowsOf(int count, const QJsonValue &row)
+{
+    QJsonArray rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(row);
+    return rows;
+}
+
+TEST_F(DesignFileTest, MalformedFilesAreRejectedNamingTheKey)
+{
+    const BadFile cases[] = {
+        {"format", [](QJsonObject &o) { o["format"] = "other-program"; },
+         "Ключ «format»: файл не является проектом сети ОКС №7 (ожидается «ss7plan-design»)"},
+        {"no format", [](QJsonObject &o) { o.remove("format"); },
+         "Ключ «format»: файл не является проектом сети ОКС №7 (ожидается «ss7plan-design»)"},
+        {"version 2", [](QJsonObject &o) { o["version"] = 2; },
+         "Ключ «version»: эта версия файла не поддерживается (поддерживается версия 1)"},
+        {"version as text", [](QJsonObject &o) { o["version"] = "1"; },
+         "Ключ «version»: эта версия файла не поддерживается (поддерживается версия 1)"},
+        {"fields", [](QJsonObject &o) { o["fields"] = QJsonArray(); },
+         "Ключ «fields»: ожидается объект JSON"},
+        {"Kisp 0", [](QJsonObject &o) { setField(o, "Kisp", "0"); },
+         "Поле «Kisp»: «0» не является целым числом от 1 до 100"},
+        {"Kisp 101", [](QJsonObject &o) { setField(o, "Kisp", "101"); },
+         "Поле «Kisp»: «101» не является целым числом от 1 до 100"},
+        {"Kisp blank", [](QJsonObject &o) { setField(o, "Kisp", "88 "); },
+         "Поле «Kisp»: «88 » не является целым числом от 1 до 100"},
+        {"Kisp leading zero", [](QJsonObject &o) { setField(o, "Kisp", "088"); },
+         "Поле «Kisp»: «088» не является целым числом от 1 до 100"},
+        {"Kisp fraction", [](QJsonObject &o) { setField(o, "Kisp", "8.8"); },
+         "Поле «Kisp»: «8.8» не является целым числом от 1 до 100"},
+        {"Kisp number", [](QJsonObject &o) { setField(o, "Kisp", 88); },
+         "Поле «Kisp»: ожидается текст в кавычках"},
+        {"Ymax number", [](QJsonObject &o) { setField(o, "Ymax", 0.2); },
+         "Поле «Ymax»: ожидается текст в кавычках"},
+        {"Ntipestation 2", [](QJsonObject &o) { setField(o, "Ntipestation", "2"); },
+         "Поле «Ntipestation»: «2» не является целым числом от 3 до 20"},
+        {"Ntipestation 21", [](QJsonObject &o) { setField(o, "Ntipestation", "21"); },
+         "Поле «Ntipestation»: «21» не является целым числом от 3 до 20"},
+        {"Wisdn sign", [](QJsonObject &o) { setField(o, "Wisdn", "-1"); },
+         "Поле «Wisdn»: «-1» не является целым числом от 0 до 100"},
+        {"Wccl 101", [](QJsonObject &o) { setField(o, "Wccl", "101"); },
+         "Поле «Wccl»: «101» не является целым числом от 0 до 100"},
+        {"Wuser empty", [](QJsonObject &o) { setField(o, "Wuser", ""); },
+         "Поле «Wuser»: «» не является целым числом от 0 до 100"},
+        {"Lenght_MTP 7", [](QJsonObject &o) { setField(o, "Lenght_MTP", "7"); },
+         "Поле «Lenght_MTP»: «7» не является целым числом от 8 до 20"},
+        {"Lenght_Chet 11", [](QJsonObject &o) { setField(o, "Lenght_Chet", "11"); },
+         "Поле «Lenght_Chet»: «11» не является целым числом от 0 до 10"},
+        {"Min 0", [](QJsonObject &o) { setField(o, "Min", "0"); },
+         "Поле «Min»: «0» не является целым числом от 1 до 320"},
+        {"Min 321", [](QJsonObject &o) { setField(o, "Min", "321"); },
+         "Поле «Min»: «321» не является целым числом от 1 до 320"},
+        {"Max below Min",
+         [](QJsonObject &o) {
+             setField(o, "Min", "55");
+             setField(o, "Max", "54");
+         },
+         "Поле «Max»: «54» не является целым числом от 55 до 320"},
+        {"Max 321", [](QJsonObject &o) { setField(o, "Max", "321"); },
+         "Поле «Max»: «321» не является целым числом от 10 до 320"},
+        {"checkBoxes", [](QJsonObject &o) { o["checkBoxes"] = 1; },
+         "Ключ «checkBoxes»: ожидается объект JSON"},
+        {"CheckBox3 text",
+         [](QJsonObject &o) {
+             QJsonObject b = o["checkBoxes"].toObject();
+             b["CheckBox3"] = "true";
+             o["checkBoxes"] = b;
+         },
+         "Флажок «CheckBox3»: ожидается true или false"},
+        {"grids", [](QJsonObject &o) { o["grids"] = "all"; }, "Ключ «grids»: ожидается объект JSON"},
+        {"grid", [](QJsonObject &o) {
+             QJsonObject g = o["grids"].toObject();
+             g["Rez_tabl"] = QJsonArray();
+             o["grids"] = g;
+         },
+         "Таблица «Rez_tabl»: ожидается объект JSON"},
+        {"colCount text", [](QJsonObject &o) { setGridKey(o, "Sviaznost_tabl", "colCount", "10"); },
+         "Таблица «Sviaznost_tabl», ключ «colCount»: ожидается целое неотрицательное число"},
+        {"rowCount fraction", [](QJsonObject &o) { setGridKey(o, "Rez_tabl", "rowCount", 9.5); },
+         "Таблица «Rez_tabl», ключ «rowCount»: ожидается целое неотрицательное число"},
+        {"rowCount negative", [](QJsonObject &o) { setGridKey(o, "Km_tabl", "rowCount", -1); },
+         "Таблица «Km_tabl», ключ «rowCount»: ожидается целое неотрицательное число"},
+        {"colCount 1001", [](QJsonObject &o) { setGridKey(o, "Km_tabl", "colCount", 1001); },
+         "Таблица «Km_tabl»: больше 1000 строк или столбцов"},
+        {"1001 rows",
+         [](QJsonObject &o) { setGridKey(o, "Emcost_tabl", "cells", rowsOf(1001, QJsonArray())); },
+         "Таблица «Emcost_tabl»: больше 1000 строк или столбцов"},
+        {"1001 columns",
+         [](QJsonObject &o) {
+             QJsonArray wide;
+             for (int i = 0; i < 1001; ++i)
+                 wide.append("x");
+             setGridKey(o, "Km_tabl", "cells", rowsOf(2, wide));
+         },
+         "Таблица «Km_tabl»: больше 1000 строк или столбцов"},
+        {"cells object", [](QJsonObject &o) { setGridKey(o, "Emcost_tabl", "cells", QJsonObject()); },
+         "Таблица «Emcost_tabl», ключ «cells»: ожидается список строк таблицы"},
+        {"row text",
+         [](QJsonObject &o) { setGridKey(o, "ISHOD_tabl", "cells", QJsonArray{QJsonArray(), "51"}); },
+         "Таблица «ISHOD_tabl», ключ «cells»: строка 1 не является списком текстов"},
+        {"cell number", [](QJsonObject &o) { setCell(o, "Emcost_tabl", 2, 5, 243); },
+         "Таблица «Emcost_tabl», ключ «cells»: ячейка [2, 5] не является текстом"},
+        {"cell null", [](QJsonObject &o) { setCell(o, "Lenght_ISUP", 1, 12, QJsonValue()); },
+         "Таблица «Lenght_ISUP», ключ «cells»: ячейка [1, 12] не является текстом"},
+        {"station list rows", [](QJsonObject &o) { setGridKey(o, "TipeStation_tabl", "rowCount", 11); },
+         "Таблица «TipeStation_tabl»: размер 3 × 11 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 3 × 10"},
+        {"station count without its grids", [](QJsonObject &o) { setField(o, "Ntipestation", "12"); },
+         "Таблица «TipeStation_tabl»: размер 3 × 10 (столбцы × строки) не подходит для 12 станций, "
+         "ожидается 3 × 13"},
+        {"connectivity not square",
+         [](QJsonObject &o) { setGridKey(o, "Sviaznost_tabl", "rowCount", 11); },
+         "Таблица «Sviaznost_tabl»: размер 10 × 11 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 10 × 10"},
+        {"reservation too large",
+         [](QJsonObject &o) {
+             setGridKey(o, "Rez_tabl", "colCount", 12);
+             setGridKey(o, "Rez_tabl", "rowCount", 12);
+         },
+         "Таблица «Rez_tabl»: размер 12 × 12 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 10 × 10"},
+        {"lengths", [](QJsonObject &o) { setGridKey(o, "Lenght_ISUP", "rowCount", 12); },
+         "Таблица «Lenght_ISUP»: размер 3 × 12 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 3 × 13"},
+        {"outcomes", [](QJsonObject &o) { setGridKey(o, "ISHOD_tabl", "colCount", 5); },
+         "Таблица «ISHOD_tabl»: размер 5 × 4 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 4 × 4"},
+        {"durations", [](QJsonObject &o) { setGridKey(o, "DLIT_tabl", "colCount", 3); },
+         "Таблица «DLIT_tabl»: размер 3 × 4 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 2 × 4"},
+        {"pair list columns", [](QJsonObject &o) { setGridKey(o, "Emcost_tabl", "colCount", 4); },
+         "Таблица «Emcost_tabl»: размер 4 × 26 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 3 × от 1 до 41"},
+        {"pair list too long", [](QJsonObject &o) { setGridKey(o, "Emcost_tabl", "rowCount", 42); },
+         "Таблица «Emcost_tabl»: размер 3 × 42 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 3 × от 1 до 41"},
+        {"pair list without header",
+         [](QJsonObject &o) { setGridKey(o, "Emcost_tabl", "rowCount", 0); },
+         "Таблица «Emcost_tabl»: размер 3 × 0 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается 3 × от 1 до 41"},
+        {"distances", [](QJsonObject &o) { setGridKey(o, "Km_tabl", "colCount", 22); },
+         "Таблица «Km_tabl»: размер 22 × 10 (столбцы × строки) не подходит для 9 станций, "
+         "ожидается от 1 до 21 × от 1 до 21"},
+    };
+
+    const Design before = unusualDesign();
+    for (const BadFile &bad : cases) {
+        SCOPED_TRACE(bad.what);
+        QJsonObject root = QJsonDocument::fromJson(io::designToJson(Design())).object();
+        bad.change(root);
+        Design d = before;
+        EXPECT_EQ(io::designFromJson(QJsonDocument(root).toJson(), d).toStdString(), bad.message);
+        expectSameDesign(d, before);
+    }
+}
+
+TEST_F(DesignFileTest, TextThatIsNoJsonObjectIsRejected)
+{
+    const struct
+    {
+        QByteArray text;
+        const char *messageStart;
+    } cases[] = {
+        {"", "Файл не является документом JSON: "},
+        {"{\"format\": \"ss7plan-design\", ", "Файл не является документом JSON: "},
+        {"\xff\xfe{}", "Файл не является документом JSON: "},
+        {"[1, 2]", "Файл не содержит объекта JSON"},
+    };
+    const Design before = unusualDesign();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Design d = before;
+        const std::string message = io::designFromJson(c.text, d).toStdString();
+        EXPECT_EQ(message.rfind(c.messageStart, 0), 0u) << message;
+        expectSameDesign(d, before);
+    }
+}
+
+TEST_F(DesignFileTest, MissingKeysTakeDefaultsAndUnknownKeysAreIgnored)
+{
+    Design d = unusualDesign();
+    ASSERT_EQ(io::designFromJson(R"({"format": "ss7plan-design", "version": 1, "note": "x"})", d),
+              QString());
+    expectSameDesign(d, Design());
+
+    // Twelve stations and nothing else: the station grids show 13 rows of the default cells.
+    d = Design();
+    ASSERT_EQ(io::designFromJson(R"({"format": "ss7plan-design", "version": 1,
+        "fields": {"Ntipestation": "12", "Min": "70", "Unknown": 5},
+        "checkBoxes": {"CheckBox6": false, "CheckBox10": true},
+        "grids": {"Extra_tabl": 1}})",
+                                 d),
+              QString());
+    EXPECT_EQ(d.fields.Ntipestation, "12");
+    EXPECT_EQ(d.fields.Min, "70");
+    EXPECT_EQ(d.fields.Max, "70"); // raised with Min, as the window does
+    EXPECT_EQ(d.fields.Kisp, "88");
+    EXPECT_FALSE(d.checkBoxes.CheckBox6);
+    EXPECT_FALSE(d.enabled.GroupBox2);
+    EXPECT_TRUE(d.checkBoxes.CheckBox5);
+    EXPECT_EQ(d.TipeStation_tabl.rowCount(), 13);
+    EXPECT_EQ(d.Sviaznost_tabl.colCount(), 13);
+    EXPECT_EQ(d.Rez_tabl.rowCount(), 13);
+    EXPECT_EQ(d.TipeStation_tabl.cell(0, 12), "АМТС12");
+}
+
+TEST_F(DesignFileTest, SizesThatTheProgramItselfCanReachAreAccepted)
+{
+    const struct
+    {
+        const char *grid;
+        int cols;
+        int rows;
+    } cases[] = {{"Emcost_tabl", 3, 1}, {"Emcost_tabl", 3, 41}, {"Km_tabl", 4, 4},
+                 {"Km_tabl", 21, 21}, {"Km_tabl", 10, 10}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.cols) + "x" +
+                     std::to_string(c.rows));
+        QJsonObject root = QJsonDocument::fromJson(io::designToJson(Design())).object();
+        setGridKey(root, c.grid, "colCount", c.cols);
+        setGridKey(root, c.grid, "rowCount", c.rows);
+        Design d;
+        ASSERT_EQ(io::designFromJson(QJsonDocument(root).toJson(), d), QString());
+        const grid::TextGrid &g = std::string(c.grid) == "Km_tabl" ? d.Km_tabl : d.Emcost_tabl;
+        EXPECT_EQ(g.colCount(), c.cols);
+        EXPECT_EQ(g.rowCount(), c.rows);
+    }
+}
+
+TEST_F(DesignFileTest, LoadingKeepsTheGridsObserved)
+{
+    struct Counter : grid::TextGrid::Observer
+    {
+        void cellChanged(int, int) override { ++cells; }
+        void sizeChanged() override { ++sizes; }
+        int cells = 0;
+        int sizes = 0;
+    } counter;
+    Design shown;
+    shown.Sviaznost_tabl.setObserver(&counter);
+    const Design loaded = unusualDesign();
+    ASSERT_EQ(io::designFromJson(io::designToJson(loaded), shown), QString());
+    EXPECT_GT(counter.sizes, 0); // a view resets on this
+    EXPECT_EQ(shown.Sviaznost_tabl.visibleRows(), loaded.Sviaznost_tabl.visibleRows());
+    const int before = counter.cells;
+    shown.Sviaznost_tabl.setCell(1, 1, "x");
+    EXPECT_EQ(counter.cells, before + 1);
+    shown.Sviaznost_tabl.setObserver(nullptr);
+}
+
+TEST_F(DesignFileTest, UnreadableFileLeavesTheDesign)
+{
+    const Design before = unusualDesign();
+    Design d = before;
+    const QString missing = path("missing.json");
+    const std::string message = io::loadDesign(missing, d).toStdString();
+    const std::string start = "Не удалось открыть файл «" + missing.toStdString() + "»: ";
+    EXPECT_EQ(message.rfind(start, 0), 0u) << message;
+    EXPECT_GT(message.size(), start.size());
+    expectSameDesign(d, before);
+}
+
+TEST_F(DesignFileTest, SavingReplacesTheFileAndWritesNothingElse)
+{
+    writeFile(path("design.json"), "old text");
+    ASSERT_EQ(io::saveDesign(Design(), path("design.json")), QString());
+    EXPECT_EQ(readFile(path("design.json")), io::designToJson(Design()));
+    EXPECT_EQ(entries(), QStringList{"design.json"});
+}
+
+TEST_F(DesignFileTest, FailedSaveLeavesTheFormerFileAndReportsIt)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    writeFile(path("plain"), "not a folder");
+    writeFile(path("locked.json"), "former design\n");
+    ASSERT_TRUE(QFile::setPermissions(path("locked.json"),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QStringList before = entries();
+
+    const struct
+    {
+        const char *what;
+        QString target;
+        const char *reason; // the exact reason, where the program gives it
+    } cases[] = {
+        {"missing folder", path("no/such/folder/design.json"), nullptr},
+        {"parent is a file", path("plain/design.json"), nullptr},
+        {"target is a folder", path("folder"), nullptr},
+        {"read-only target", path("locked.json"), "файл доступен только для чтения"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = io::saveDesign(Design(), c.target).toStdString();
+        const std::string start = "Не удалось сохранить файл «" + c.target.toStdString() + "»: ";
+        EXPECT_EQ(message.rfind(start, 0), 0u) << message;
+        if (c.reason)
+            EXPECT_EQ(message, start + c.reason);
+        else
+            EXPECT_GT(message.size(), start.size());
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(readFile(path("locked.json")), "former design\n");
+        EXPECT_EQ(readFile(path("plain")), "not a folder");
+        EXPECT_TRUE(QDir(path("folder")).isEmpty());
+    }
+}
+
+} // namespace
