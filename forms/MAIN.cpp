@@ -46,8 +46,7 @@ QCheckBox *makeCheckBox(const QString &text, bool checked, QWidget *parent, cons
     return box;
 }
 
-QPushButton *makeButton(const QString &text, const QString &hint, QWidget *parent,
-                        const char *name)
+QPushButton *makeButton(const QString &text, const QString &hint, QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -83,8 +82,8 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
 
     Label1 = makeLabel(QStringLiteral("Исходные данные для нахождения коэффициентов:"), central,
                        "Label1");
-    Label2 = makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central,
-                       "Label2");
+    Label2 =
+        makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central, "Label2");
     PageControl1 = new PageControl(central, 110);
     PageControl1->setObjectName("PageControl1");
     PC2 = new PageControl(central, 80);
@@ -113,14 +112,15 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
 
     KoefBtn = makeButton(
         QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"),
-        QStringLiteral("Переход к программе рассчета коэффициентов сигнальной нагрузки для сети ОКС №7"),
+        QStringLiteral(
+            "Переход к программе рассчета коэффициентов сигнальной нагрузки для сети ОКС №7"),
         central, "KoefBtn");
     CloseBtn = makeButton(QStringLiteral("Выход"), QStringLiteral("Выход из программы"), central,
                           "CloseBtn");
-    StructureBtn = makeButton(
-        QStringLiteral("Вычисление структуры сети ОКС №7"),
-        QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"), central,
-        "StructureBtn");
+    StructureBtn =
+        makeButton(QStringLiteral("Вычисление структуры сети ОКС №7"),
+                   QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"),
+                   central, "StructureBtn");
     StructureBtn->setEnabled(false);
     connect(KoefBtn, &QPushButton::clicked, this, &TMainForm::KoefBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TMainForm::CloseBtnClick);
@@ -170,7 +170,8 @@ void TMainForm::buildHiddenPages()
     buildConnectivityPage();
     buildCapacityPage();
     buildReservationPage();
-    for (GridView *view : {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Emcost_tabl, Rez_tabl})
+    for (GridView *view :
+         {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Emcost_tabl, Rez_tabl})
         view->fitColumnsToContents();
     ISHOD_tabl->fitHeightToRows();
     DLIT_tabl->fitHeightToRows();
@@ -271,8 +272,7 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     return edit;
 }
 
-UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int max,
-                              QWidget *parent)
+UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int max, QWidget *parent)
 {
     auto *arrows = new UpDown(field, min, max, parent);
     arrows->setObjectName(name);
@@ -302,14 +302,16 @@ void TMainForm::buildConstantsPage()
 
     Lenght_MTP = makeField("Lenght_MTP", &F::Lenght_MTP, TabSheet1);
     UpDown1 = makeUpDown("UpDown1", Lenght_MTP, 8, 20, TabSheet1);
-    addFieldRow(layout,
-                makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1, "Label3"),
-                Lenght_MTP, UpDown1);
+    addFieldRow(
+        layout,
+        makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1, "Label3"),
+        Lenght_MTP, UpDown1);
     Lenght_Chet = makeField("Lenght_Chet", &F::Lenght_Chet, TabSheet1);
     UpDown2 = makeUpDown("UpDown2", Lenght_Chet, 0, 10, TabSheet1);
-    addFieldRow(layout,
-                makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1, "Label4"),
-                Lenght_Chet, UpDown2);
+    addFieldRow(
+        layout,
+        makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1, "Label4"),
+        Lenght_Chet, UpDown2);
     Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1);
     UpDown4 = makeUpDown("UpDown4", Wisdn, 0, 100, TabSheet1);
     addFieldRow(layout, makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
@@ -324,12 +326,12 @@ void TMainForm::buildConstantsPage()
     Wrouming = makeField("Wrouming", &F::Wrouming, TabSheet1);
     UpDown6 = makeUpDown("UpDown6", Wrouming, 0, 100, TabSheet1);
     addFieldRow(layout, CheckBox3, Wrouming, UpDown6);
-    CheckBox1 = makeCheckBox(QStringLiteral("Наличие битстаффинга, %"), true, TabSheet1,
-                             "CheckBox1");
+    CheckBox1 =
+        makeCheckBox(QStringLiteral("Наличие битстаффинга, %"), true, TabSheet1, "CheckBox1");
     Wbitstafing = makeField("Wbitstafing", &F::Wbitstafing, TabSheet1);
     addFieldRow(layout, CheckBox1, Wbitstafing);
-    CheckBox4 = makeCheckBox(QStringLiteral("Добавочный коэффициент, раз"), true, TabSheet1,
-                             "CheckBox4");
+    CheckBox4 =
+        makeCheckBox(QStringLiteral("Добавочный коэффициент, раз"), true, TabSheet1, "CheckBox4");
     Kdobav = makeField("Kdobav", &F::Kdobav, TabSheet1);
     addFieldRow(layout, CheckBox4, Kdobav);
     Ymax = makeField("Ymax", &F::Ymax, TabSheet1);
@@ -374,29 +376,44 @@ void TMainForm::buildServicesPage()
         {"Временное прерывание - SUS,RES",
          "Дополнительная услуга временного разьединения",
          "Передаются с любой стороны",
-         "GroupBox1", "CheckBox5", &GroupBox1, &CheckBox5,
+         "GroupBox1",
+         "CheckBox5",
+         &GroupBox1,
+         &CheckBox5,
          {{"Вероятность передачи SUSPEND,%", "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
           {"Вероятность передачи RESUME, %", "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
         {"Запрос информации - INF,INR",
          "Дополнительная услуга запроса информации при соединении",
          "Передаются с любой стороны",
-         "GroupBox2", "CheckBox6", &GroupBox2, &CheckBox6,
+         "GroupBox2",
+         "CheckBox6",
+         &GroupBox2,
+         &CheckBox6,
          {{"Вероятность передачи INF, %", "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
           {"Вероятность передачи INR, %", "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
         {"Сигнал \"Соединение продолжается\" - CPG",
          "Сигнал, информирующий вызываемую сторону о продолжении соединения",
          "Передается с вызывающей стороны",
-         "GroupBox3", "CheckBox7", &GroupBox3, &CheckBox7,
+         "GroupBox3",
+         "CheckBox7",
+         &GroupBox3,
+         &CheckBox7,
          {{"Вероятность передачи CPG, %", "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
         {"Сигнал \"Соединение\" - CON",
          "Сигнал, передающийся вместо ACM и ANW",
          "Передается с вызываемой стороны",
-         "GroupBox4", "CheckBox8", &GroupBox4, &CheckBox8,
+         "GroupBox4",
+         "CheckBox8",
+         &GroupBox4,
+         &CheckBox8,
          {{"Вероятность передачи CON, %", "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
         {"Двусторонний отбой - CCL",
          "Сигнал, позволяющий идентифицировать злонамеренный вызов",
          "Передается с вызываемой стороны",
-         "GroupBox5", "CheckBox9", &GroupBox5, &CheckBox9,
+         "GroupBox5",
+         "CheckBox9",
+         &GroupBox5,
+         &CheckBox9,
          {{"Вероятность передачи CCL, %", "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
     };
     int labelNumber = 7;
@@ -427,7 +444,8 @@ void TMainForm::buildServicesPage()
         fields->addWidget(note, fields->rowCount(), 0, 1, 2);
         layout->addWidget(switched, index / 2, index % 2, index == 4 ? 1 : 1, 1);
         const int box = 5 + index;
-        connect(switched->checkBox(), &QCheckBox::clicked, this, [this, box] { CheckBoxClick(box); });
+        connect(switched->checkBox(), &QCheckBox::clicked, this,
+                [this, box] { CheckBoxClick(box); });
         ++index;
     }
     layout->setRowStretch(3, 1);
@@ -454,16 +472,17 @@ void TMainForm::buildStatisticsPage()
 
     auto *outcomes = new QGroupBox(QStringLiteral("Исходность вызовов"), TabSheet4);
     outcomes->setObjectName("GroupBox6");
-    ISHOD_tabl = makeGrid("ISHOD_tabl", m_design.ISHOD_tabl,
-                          QStringLiteral("Статистичесские данные по исходностям вызовов"), outcomes);
+    ISHOD_tabl =
+        makeGrid("ISHOD_tabl", m_design.ISHOD_tabl,
+                 QStringLiteral("Статистичесские данные по исходностям вызовов"), outcomes);
     ISHOD_tabl->setColumnWidths(76);
     (new QVBoxLayout(outcomes))->addWidget(ISHOD_tabl);
 
     auto *durations = new QGroupBox(QStringLiteral("Средняя длительность вызовов"), TabSheet4);
     durations->setObjectName("GroupBox7");
-    DLIT_tabl = makeGrid("DLIT_tabl", m_design.DLIT_tabl,
-                         QStringLiteral("Статистичесские данные по средней продолжительности вызовов"),
-                         durations);
+    DLIT_tabl = makeGrid(
+        "DLIT_tabl", m_design.DLIT_tabl,
+        QStringLiteral("Статистичесские данные по средней продолжительности вызовов"), durations);
     DLIT_tabl->setColumnWidths(120);
     (new QVBoxLayout(durations))->addWidget(DLIT_tabl);
 
@@ -520,13 +539,13 @@ void TMainForm::buildStationsPage()
 void TMainForm::buildConnectivityPage()
 {
     auto *layout = new QVBoxLayout(TabSheet6);
-    layout->addWidget(makeLabel(QStringLiteral("Транзитные станции (при наличии):"), TabSheet6,
-                                "Label19"));
-    Sviaznost_tabl = makeGrid(
-        "Sviaznost_tabl", m_design.Sviaznost_tabl,
-        QStringLiteral("Перечень транзитных станций между станциями, не имеющими прямого "
-                       "телефонного трафика"),
-        TabSheet6);
+    layout->addWidget(
+        makeLabel(QStringLiteral("Транзитные станции (при наличии):"), TabSheet6, "Label19"));
+    Sviaznost_tabl =
+        makeGrid("Sviaznost_tabl", m_design.Sviaznost_tabl,
+                 QStringLiteral("Перечень транзитных станций между станциями, не имеющими прямого "
+                                "телефонного трафика"),
+                 TabSheet6);
     layout->addWidget(Sviaznost_tabl, 1);
     Sim1Btn = makeButton(QStringLiteral("Симметрия"),
                          QStringLiteral("Автоматичесское приведение таблицы связности к "
@@ -545,9 +564,9 @@ void TMainForm::buildConnectivityPage()
 void TMainForm::buildCapacityPage()
 {
     auto *layout = new QVBoxLayout(TabSheet7);
-    Emcost_tabl = makeGrid("Emcost_tabl", m_design.Emcost_tabl,
-                           QStringLiteral("Количество разговорных каналов между станциями сети"),
-                           TabSheet7);
+    Emcost_tabl =
+        makeGrid("Emcost_tabl", m_design.Emcost_tabl,
+                 QStringLiteral("Количество разговорных каналов между станциями сети"), TabSheet7);
     Emcost_tabl->setColumnWidths(100);
     layout->addWidget(Emcost_tabl);
     Emcost_tabl->setKeyPressHook([this](char32_t c) {
@@ -559,9 +578,9 @@ void TMainForm::buildCapacityPage()
 void TMainForm::buildReservationPage()
 {
     auto *layout = new QVBoxLayout(TabSheet8);
-    layout->addWidget(makeLabel(
-        QStringLiteral("Транзитные станции для резервирования прямых маршрутов:"), TabSheet8,
-        "Label20"));
+    layout->addWidget(
+        makeLabel(QStringLiteral("Транзитные станции для резервирования прямых маршрутов:"),
+                  TabSheet8, "Label20"));
     Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl,
                         QStringLiteral("Транцитные станции для организации путей второго выбора"),
                         TabSheet8);
@@ -585,8 +604,7 @@ void TMainForm::buildReservationPage()
     connect(SimBtn, &QPushButton::clicked, this, &TMainForm::SimBtnClick);
 }
 
-template <typename F>
-void TMainForm::runOnDesign(F &&handler)
+template <typename F> void TMainForm::runOnDesign(F &&handler)
 {
     runHandler(this, std::forward<F>(handler));
     showDesignState();
@@ -613,8 +631,10 @@ void TMainForm::showDesignState()
     Wuser->setEnabled(e.Wuser);
     Wrouming->setEnabled(e.Wrouming);
     CheckBox2->setEnabled(e.CheckBox2);
-    const std::pair<QGroupBox *, bool> groups[] = {{GroupBox1, e.GroupBox1}, {GroupBox2, e.GroupBox2},
-                                                   {GroupBox3, e.GroupBox3}, {GroupBox4, e.GroupBox4},
+    const std::pair<QGroupBox *, bool> groups[] = {{GroupBox1, e.GroupBox1},
+                                                   {GroupBox2, e.GroupBox2},
+                                                   {GroupBox3, e.GroupBox3},
+                                                   {GroupBox4, e.GroupBox4},
                                                    {GroupBox5, e.GroupBox5}};
     for (const auto &[group, enabled] : groups)
         if (group)

@@ -195,7 +195,8 @@ private:
     void buildReservationPage();
     QLineEdit *makeField(const char *name, std::string compute::Fields::*text, QWidget *parent);
     UpDown *makeUpDown(const char *name, QLineEdit *field, int min, int max, QWidget *parent);
-    GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint, QWidget *parent);
+    GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
+                       QWidget *parent);
     void fieldEdited(const FieldLink &link);
     // Runs a handler over the design, then brings the widgets in line with it.
     template <typename F> void runOnDesign(F &&handler);

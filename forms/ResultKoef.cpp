@@ -41,9 +41,9 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     PageControl1->addTab(TabSheet1, QStringLiteral("Общая длина передаваемых сообщений, байт"));
-    ResultLenght_tabl = makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
-                                 QStringLiteral("Длина в байтах передаваемых сигнальных сообщений"),
-                                 TabSheet1);
+    ResultLenght_tabl =
+        makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
+                 QStringLiteral("Длина в байтах передаваемых сигнальных сообщений"), TabSheet1);
     auto *lengths = new QVBoxLayout(TabSheet1);
     lengths->addWidget(ResultLenght_tabl);
     lengths->addStretch(1);
@@ -58,8 +58,8 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     volumes->addWidget(makeLabel(
         QStringLiteral("Объем сообщений, зависящий от исходности вызовов:"), TabSheet2, "Label1"));
     volumes->addWidget(ResultV1_tabl);
-    volumes->addWidget(makeLabel(
-        QStringLiteral("Объем сообщений в прямом и обратном направлении:"), TabSheet2, "Label2"));
+    volumes->addWidget(makeLabel(QStringLiteral("Объем сообщений в прямом и обратном направлении:"),
+                                 TabSheet2, "Label2"));
     volumes->addWidget(ResultV2_tabl);
     volumes->addStretch(1);
 
@@ -68,7 +68,8 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     PageControl1->addTab(TabSheet3, QStringLiteral("Коэффициенты сигнальной нагрузки"));
     ResultKoef1_tabl = makeGrid(
         "ResultKoef1_tabl", results.ResultKoef1_tabl, 200,
-        QStringLiteral("Сигнальная нагрузка, необходимая для обслуживания одного разговорного канала"),
+        QStringLiteral(
+            "Сигнальная нагрузка, необходимая для обслуживания одного разговорного канала"),
         TabSheet3);
     ResultKoef2_tabl = makeGrid(
         "ResultKoef2_tabl", results.ResultKoef2_tabl, 200,
@@ -91,9 +92,9 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     coefficients->addWidget(makeLabel(
         QStringLiteral("Сигнальная нагрузка на один разговорный канал:"), TabSheet3, "Label3"));
     coefficients->addWidget(ResultKoef1_tabl);
-    coefficients->addWidget(makeLabel(
-        QStringLiteral("Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):"), TabSheet3,
-        "Label4"));
+    coefficients->addWidget(
+        makeLabel(QStringLiteral("Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):"),
+                  TabSheet3, "Label4"));
     coefficients->addWidget(ResultKoef2_tabl);
     auto *nrcRow = new QHBoxLayout;
     nrcRow->addWidget(nrcLabel, 1);
@@ -117,9 +118,8 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        m_state.mainForm()->popupAt(mapToGlobal(at));
-    });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
 
     fitGrids();
     PageControl1->setCurrentIndex(0);

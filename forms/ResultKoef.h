@@ -43,8 +43,8 @@ protected:
 
 private:
     void fitGrids();
-    GridView *makeGrid(const char *name, grid::TextGrid &grid, int columnWidth,
-                       const QString &hint, QWidget *parent);
+    GridView *makeGrid(const char *name, grid::TextGrid &grid, int columnWidth, const QString &hint,
+                       QWidget *parent);
 
     AppState &m_state;
     bool m_shownBefore = false;

@@ -103,6 +103,6 @@ void GridModel::cellChanged(int col, int row)
 
 void GridModel::sizeChanged()
 {
-    if (m_rows != m_grid.rowCount() || m_cols != m_grid.colCount())
-        reload();
+    // Also raised when the whole grid was replaced, so the view starts afresh either way.
+    reload();
 }

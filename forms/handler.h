@@ -17,8 +17,7 @@ void showErrorBox(QWidget *parent, const QString &message);
 
 // Runs one event handler. A failure ends it where it stands and shows its message in the error
 // box; what the handler wrote before stays written and the program goes on.
-template <typename F>
-void runHandler(QWidget *parent, F &&handler)
+template <typename F> void runHandler(QWidget *parent, F &&handler)
 {
     try {
         handler();

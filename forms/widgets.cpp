@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QStylePainter>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,7 +54,8 @@ void GridView::fitColumnsToContents()
     for (int c = 0; c < g.colCount(); ++c) {
         int width = standard;
         for (int r = 0; r < g.rowCount(); ++r)
-            width = qMax(width, metrics.horizontalAdvance(QString::fromStdString(g.cell(c, r))) + padding);
+            width = qMax(width,
+                         metrics.horizontalAdvance(QString::fromStdString(g.cell(c, r))) + padding);
         setColumnWidth(c, width);
     }
 }
@@ -129,7 +130,8 @@ void GridView::keyPressEvent(QKeyEvent *event)
     const QModelIndex current = currentIndex();
     // While editing, a key reaches the grid only when the editor passed it on after the hook
     // had seen it (Enter, for one).
-    if (!typed || state() == EditingState || !current.isValid() || !(model()->flags(current) & Qt::ItemIsEditable)) {
+    if (!typed || state() == EditingState || !current.isValid() ||
+        !(model()->flags(current) & Qt::ItemIsEditable)) {
         QTableView::keyPressEvent(event);
         return;
     }
@@ -277,7 +279,8 @@ void SwitchedGroup::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const QSize box = m_checkBox->sizeHint();
     const int titleHeight = m_group->fontMetrics().height();
-    m_checkBox->setGeometry(0, qMax(0, (titleHeight - box.height()) / 2), box.width(), box.height());
+    m_checkBox->setGeometry(0, qMax(0, (titleHeight - box.height()) / 2), box.width(),
+                            box.height());
     m_checkBox->raise();
 }
 
@@ -286,9 +289,12 @@ namespace {
 class WrappingTabBar : public QTabBar
 {
 public:
-    WrappingTabBar(int maxTextWidth, QWidget *parent) : QTabBar(parent), m_maxTextWidth(maxTextWidth)
+    WrappingTabBar(int maxTextWidth, QWidget *parent)
+        : QTabBar(parent), m_maxTextWidth(maxTextWidth)
     {
         setUsesScrollButtons(true);
+        // A click on a tab takes the focus, so that the grid the user was editing is left.
+        setFocusPolicy(Qt::StrongFocus);
         setElideMode(Qt::ElideNone);
         setExpanding(false);
     }
@@ -296,9 +302,8 @@ public:
 protected:
     QSize tabSizeHint(int index) const override
     {
-        const QRect text = fontMetrics().boundingRect(QRect(0, 0, m_maxTextWidth, 1000),
-                                                      Qt::TextWordWrap | Qt::AlignCenter,
-                                                      tabText(index));
+        const QRect text = fontMetrics().boundingRect(
+            QRect(0, 0, m_maxTextWidth, 1000), Qt::TextWordWrap | Qt::AlignCenter, tabText(index));
         const QSize plain = QTabBar::tabSizeHint(index);
         const int lineHeight = fontMetrics().height();
         return QSize(text.width() + plain.width() - fontMetrics().horizontalAdvance(tabText(index)),
@@ -315,8 +320,8 @@ protected:
             tab.text.clear();
             painter.drawControl(QStyle::CE_TabBarTab, tab);
             const QRect area = style()->subElementRect(QStyle::SE_TabBarTabText, &tab, this);
-            painter.setPen(tab.palette.color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled,
-                                             QPalette::WindowText));
+            painter.setPen(tab.palette.color(
+                isTabEnabled(i) ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
             painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
         }
     }

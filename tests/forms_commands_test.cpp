@@ -26,6 +26,7 @@ private slots:
     void mainItemHidesBothResultsWindows();
     void restoreFromResultsWindowPopup();
     void emptiedLengthCellShowsErrorBox();
+    void escapeCancelsEditBeforeItClosesTheProgram();
     void realWarningBox_data();
     void realWarningBox();
 
@@ -72,7 +73,8 @@ void CommandsTest::startUp()
         QVERIFY(!window->isVisible());
     }
     // The results window's grids are empty apart from the headers its creation wrote.
-    QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 0, 0), QStringLiteral("Тип абонентов"));
+    QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 0, 0),
+             QStringLiteral("Тип абонентов"));
     QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 1, 1), QString());
     QCOMPARE(cellText(p->state.coefficients.ResultLenght_tabl, 0, 1), QString());
     QVERIFY(!(p->results()->ResultKoef2_tabl->model()->flags(
@@ -211,6 +213,23 @@ void CommandsTest::emptiedLengthCellShowsErrorBox()
     QCOMPARE(p->errors.size(), 1);
     QVERIFY(p->results()->isVisible());
     QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+}
+
+void CommandsTest::escapeCancelsEditBeforeItClosesTheProgram()
+{
+    TMainForm *m = p->main();
+    QSignalSpy closed(m, &TMainForm::closed);
+    showPageOf(m->Emcost_tabl);
+    Program::typeInto(m->Emcost_tabl, 2, 2, "77", false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!m->Emcost_tabl->isEditing());
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 2), QStringLiteral("309"));
+    QVERIFY(m->isVisible());
+    QCOMPARE(closed.size(), 0);
+    // Outside the cell editor Escape is the window's cancel button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!m->isVisible());
+    QCOMPARE(closed.size(), 1);
 }
 
 void CommandsTest::realWarningBox_data()

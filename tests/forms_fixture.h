@@ -10,11 +10,11 @@
 #include "forms/handler.h"
 #include "forms/widgets.h"
 
-#include <QAbstractItemModelTester>
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QApplication>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -52,7 +52,7 @@ struct Program
     ~Program() { setErrorBox({}); }
 
     TMainForm *main() const { return state.mainForm(); }
-    TResultKoefForm *results() const { return state.resultKoefForm(); }
+    TResultKoefForm *results() { return state.resultKoefForm(); }
     compute::Design &design() { return state.design; }
 
     // Types keys into cell [col, row] of a grid as the user would, the first key starting the

@@ -50,10 +50,14 @@ void InputRulesTest::digitFilter_data()
     QTest::addColumn<QString>("entered");
     QTest::addColumn<int>("warnings");
 
-    QTest::newRow("1.5 into a channel count") << "Emcost_tabl" << 2 << 3 << "1.5" << "105" << 1;
-    QTest::newRow("minus sign into a duration") << "DLIT_tabl" << 1 << 2 << "-" << "0" << 1;
-    QTest::newRow("letters into a message length") << "Lenght_ISUP" << 2 << 1 << "a7b" << "070" << 2;
-    QTest::newRow("digits into an outcome share") << "ISHOD_tabl" << 1 << 1 << "51" << "51" << 0;
+    QTest::newRow("1.5 into a channel count") << "Emcost_tabl" << 2 << 3 << "1.5"
+                                              << "105" << 1;
+    QTest::newRow("minus sign into a duration") << "DLIT_tabl" << 1 << 2 << "-"
+                                                << "0" << 1;
+    QTest::newRow("letters into a message length") << "Lenght_ISUP" << 2 << 1 << "a7b"
+                                                   << "070" << 2;
+    QTest::newRow("digits into an outcome share") << "ISHOD_tabl" << 1 << 1 << "51"
+                                                  << "51" << 0;
 }
 
 void InputRulesTest::digitFilter()
@@ -107,18 +111,18 @@ void InputRulesTest::outcomeRuleOnLeaving()
     QVERIFY(p->warnings.texts.isEmpty());
     QStringList seen;
     p->warnings.onShow = [&] {
-        seen << QString::fromStdString(
-            [&] {
-                std::string rows;
-                for (const std::string &r : p->design().ISHOD_tabl.visibleRows())
-                    rows += (rows.empty() ? "" : ";") + r;
-                return rows;
-            }());
+        seen << QString::fromStdString([&] {
+            std::string rows;
+            for (const std::string &r : p->design().ISHOD_tabl.visibleRows())
+                rows += (rows.empty() ? "" : ";") + r;
+            return rows;
+        }());
     };
     m->DLIT_tabl->setFocus(Qt::MouseFocusReason);
     QCOMPARE(seen, atEachWarning);
     QCOMPARE(p->warnings.texts.size(), atEachWarning.size());
-    QCOMPARE(p->warnings.texts.first(), QStringLiteral("Сумма по всем исходностям должна быть равна 100%"));
+    QCOMPARE(p->warnings.texts.first(),
+             QStringLiteral("Сумма по всем исходностям должна быть равна 100%"));
     QStringList rows;
     for (const std::string &r : p->design().ISHOD_tabl.visibleRows())
         rows << QString::fromStdString(r);

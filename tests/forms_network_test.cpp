@@ -84,11 +84,14 @@ void NetworkTest::typingResetsReservation_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("resets");
 
-    QTest::newRow("letter in the connectivity matrix") << "Sviaznost_tabl" << int(Qt::Key_X) << true;
+    QTest::newRow("letter in the connectivity matrix")
+        << "Sviaznost_tabl" << int(Qt::Key_X) << true;
     QTest::newRow("backspace in the connectivity matrix")
         << "Sviaznost_tabl" << int(Qt::Key_Backspace) << true;
-    QTest::newRow("enter in the connectivity matrix") << "Sviaznost_tabl" << int(Qt::Key_Return) << true;
-    QTest::newRow("arrow in the connectivity matrix") << "Sviaznost_tabl" << int(Qt::Key_Down) << false;
+    QTest::newRow("enter in the connectivity matrix")
+        << "Sviaznost_tabl" << int(Qt::Key_Return) << true;
+    QTest::newRow("arrow in the connectivity matrix")
+        << "Sviaznost_tabl" << int(Qt::Key_Down) << false;
     QTest::newRow("delete in the connectivity matrix")
         << "Sviaznost_tabl" << int(Qt::Key_Delete) << false;
     QTest::newRow("letter in the station list") << "TipeStation_tabl" << int(Qt::Key_X) << true;
@@ -108,7 +111,8 @@ void NetworkTest::typingResetsReservation()
     const compute::Design &d = p->design();
     const QString expected = resets ? QStringLiteral("Не задано") : QStringLiteral("АМТС-3");
     QCOMPARE(cellText(d.Rez_tabl, 1, 2), expected);
-    QCOMPARE(cellText(d.Rez_tabl, 9, 8), resets ? QStringLiteral("Не задано") : QStringLiteral("АМТС-2"));
+    QCOMPARE(cellText(d.Rez_tabl, 9, 8),
+             resets ? QStringLiteral("Не задано") : QStringLiteral("АМТС-2"));
     QCOMPARE(cellText(d.Rez_tabl, 4, 4), QStringLiteral("-"));
     QCOMPARE(cellText(d.Rez_tabl, 10, 1), QStringLiteral("не требуется"));
     if (key == Qt::Key_X) {
@@ -127,13 +131,17 @@ void NetworkTest::leavingGridRunsItsCheckOnce_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("station list with a type in lower case")
-        << "TipeStation_tabl" << 2 << 3 << "gsm" << "АМТС"
+        << "TipeStation_tabl" << 2 << 3 << "gsm"
+        << "АМТС"
         << "Допускается ввод только четырех возможных типов станций: МнТС, АМТС,GSM и NMT-450";
     QTest::newRow("connectivity matrix with an unknown transit")
-        << "Sviaznost_tabl" << 2 << 5 << "x" << "?прямой?"
+        << "Sviaznost_tabl" << 2 << 5 << "x"
+        << "?прямой?"
         << "Необходимо ввести существующий индекс транзитного узла";
     QTest::newRow("reservation matrix with a wrong diagonal")
-        << "Rez_tabl" << 4 << 4 << "x" << "-" << "Не допускается связь узла с самим собой";
+        << "Rez_tabl" << 4 << 4 << "x"
+        << "-"
+        << "Не допускается связь узла с самим собой";
 }
 
 void NetworkTest::leavingGridRunsItsCheckOnce()
@@ -165,8 +173,12 @@ void NetworkTest::symmetryButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("below"); // the cell [5, 6], below the diagonal
-    QTest::newRow("connectivity") << "Sim1Btn" << "Sviaznost_tabl" << "прямой";
-    QTest::newRow("reservation") << "SimBtn" << "Rez_tabl" << "АМТС-2";
+    QTest::newRow("connectivity") << "Sim1Btn"
+                                  << "Sviaznost_tabl"
+                                  << "прямой";
+    QTest::newRow("reservation") << "SimBtn"
+                                 << "Rez_tabl"
+                                 << "АМТС-2";
 }
 
 void NetworkTest::symmetryButtons()

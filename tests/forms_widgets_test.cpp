@@ -53,6 +53,14 @@ void WidgetsTest::modelFollowsGridSizeAndCells()
 
     QVERIFY(model.setData(model.index(1, 1), QStringLiteral("written")));
     QCOMPARE(g.cell(1, 1), std::string("written"));
+
+    // A whole grid of the same size put in its place shows at once.
+    grid::TextGrid replacement(2, 7);
+    replacement.setCell(1, 1, "replaced");
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    g = replacement;
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("replaced"));
 }
 
 void WidgetsTest::modelEditability_data()
