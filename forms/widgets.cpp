@@ -28,6 +28,12 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
             [this](QWidget *, QWidget *now) { focusMoved(now); });
 }
 
+GridView::~GridView()
+{
+    // The focus leaves a grid that is being destroyed only after its GridView part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void GridView::setGridModel(GridModel *model)
 {
     m_model = model;

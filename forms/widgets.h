@@ -22,6 +22,7 @@ public:
     using ExitHook = std::function<void()>;
 
     explicit GridView(QWidget *parent = nullptr);
+    ~GridView() override;
 
     void setGridModel(GridModel *model);
     GridModel *gridModel() const { return m_model; }
