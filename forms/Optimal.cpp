@@ -19,10 +19,8 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
     setModal(true);
     compute::OptimisationResults &results = state.optimisation;
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setUsesScrollButtons(true);
-    PageControl1->setElideMode(Qt::ElideNone);
 
     struct Page
     {

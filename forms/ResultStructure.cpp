@@ -63,10 +63,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     setWindowTitle(QStringLiteral("Результат вычисления структуры сети ОКС №7"));
     compute::StructureResults &results = state.structure;
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setUsesScrollButtons(true);
-    PageControl1->setElideMode(Qt::ElideNone);
 
     const QString loadCaption = QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл");
     TabSheet1 = newPage(PageControl1, QStringLiteral("Матрица сигнальной нагрузки"), "TabSheet1");
@@ -222,8 +220,12 @@ void TResultStrForm::buildOptimisationPage()
     criterion->addWidget(UnZadRBtn, 2, 0, Qt::AlignTop);
     criterion->addWidget(Label11, 2, 1);
 
-    OptimalBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogIgnoreButton),
-                                 QStringLiteral("Показать результат оптимизации"), TabSheet3);
+    // The "ignore" glyph where the style has one, else the nearest in meaning: skip.
+    QIcon ignore = style()->standardIcon(QStyle::SP_DialogIgnoreButton);
+    if (ignore.isNull())
+        ignore = style()->standardIcon(QStyle::SP_MediaSkipForward);
+    OptimalBtn = new QPushButton(ignore, QStringLiteral("Показать результат оптимизации"),
+                                 TabSheet3);
     OptimalBtn->setObjectName("OptimalBtn");
     OptimalBtn->setToolTip(QStringLiteral("Показать результаты оптимизирования сети ОКС №7"));
 
@@ -396,6 +398,7 @@ void TResultStrForm::UnZadRBtnClick()
 void TResultStrForm::ZapisBtnClick()
 {
     m_state.kmForm()->exec();
+    returnFromModal();
 }
 
 void TResultStrForm::OptimalBtnClick()
@@ -416,6 +419,17 @@ void TResultStrForm::OptimalBtnClick()
     TOptimalForm *results = m_state.optimalForm();
     results->reloadGrids();
     results->exec();
+    returnFromModal();
+}
+
+void TResultStrForm::returnFromModal()
+{
+    // The window that opened a modal one is the active window again once it closes, whatever
+    // the window manager does with a window that has no owner.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TResultStrForm::pressDefault()

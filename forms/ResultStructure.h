@@ -95,6 +95,7 @@ private:
     void fillLinkCounts(compute::LinkSource source);
     // Where a failure is shown: this window while it is up, else the main window.
     QWidget *errorParent();
+    void returnFromModal();
     // Enter presses the focused push button, else CloseBtn.
     void pressDefault();
 

@@ -1,0 +1,204 @@
+#include "forms_results_fixture.h"
+
+#include <QLabel>
+
+// The distance matrix window, opened from the page "Оптимизация" as the user does.
+class KmTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstOpening();
+    void growingStationCountKeepsDistances();
+    void typedKeys_data();
+    void typedKeys();
+    void closing_data();
+    void closing();
+    void restoringTablesKeepsDistances();
+
+private:
+    // Selects ZadRBtn and presses ZapisBtn; `check` runs while the window is up.
+    bool openDistances(std::function<void()> check);
+
+    std::unique_ptr<ResultsProgram> p;
+};
+
+void KmTest::init()
+{
+    p = std::make_unique<ResultsProgram>();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    QVERIFY(p->runStructure());
+    p->str()->PageControl1->setCurrentWidget(p->str()->TabSheet3);
+}
+
+void KmTest::cleanup()
+{
+    p.reset();
+}
+
+bool KmTest::openDistances(std::function<void()> check)
+{
+    TResultStrForm *s = p->str();
+    s->activateWindow();
+    if (!QTest::qWaitForWindowActive(s))
+        return false;
+    clickRadio(s->ZadRBtn);
+    auto seen = whileModal(p->km(), std::move(check));
+    QTest::mouseClick(s->ZapisBtn, Qt::LeftButton);
+    return *seen && !p->km()->isVisible();
+}
+
+void KmTest::firstOpening()
+{
+    TKmForm *k = p->km();
+    QCOMPARE(k->windowTitle(), QStringLiteral("Матрица расстояний между станциями"));
+    QCOMPARE(k->Label1->text(),
+             QStringLiteral("Заполните матрицу расстояний между станциями в километрах"));
+    QCOMPARE(k->Km_tabl->toolTip(),
+             QStringLiteral("Матрица расстояний между  станциями проектируемой сети"));
+    QCOMPARE(k->CloseBtn->text(), QStringLiteral("Все"));
+    QVERIFY(k->CloseBtn->isDefault());
+    // Before the first opening only the distances are there.
+    QCOMPARE(cellText(p->design().Km_tabl, 0, 0), QString());
+    QCOMPARE(cellText(p->design().Km_tabl, 1, 1), QString());
+    QCOMPARE(cellText(p->design().Km_tabl, 20, 19), QStringLiteral("0"));
+
+    std::vector<std::string> rows;
+    QVERIFY(openDistances([&] {
+        QVERIFY(k->isModal());
+        QTRY_VERIFY(k->isActiveWindow());
+        QCOMPARE(k->Km_tabl->model()->columnCount(), 10);
+        QCOMPARE(k->Km_tabl->model()->rowCount(), 10);
+        QCOMPARE(k->Km_tabl->columnWidth(4), 60);
+        QCOMPARE(k->Km_tabl->rowHeight(4), 18);
+        QAbstractItemModel *model = k->Km_tabl->model();
+        QVERIFY(model->flags(model->index(2, 5)) & Qt::ItemIsEditable);
+        QVERIFY(!(model->flags(model->index(0, 5)) & Qt::ItemIsEditable));
+        QVERIFY(!(model->flags(model->index(5, 0)) & Qt::ItemIsEditable));
+        rows = p->design().Km_tabl.visibleRows();
+    }));
+    QCOMPARE(rows, (std::vector<std::string>{
+                       "-|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3|АМТС-4|АМТС-5|АМТС-6|АМТС-7",
+                       "МнТС-1|-|0|0|0|0|0|0|0|0", "АМТС-2|0|-|0|0|0|0|0|0|0",
+                       "Velcom|0|0|-|0|0|0|0|0|0", "BelSEL|0|0|0|-|0|0|0|0|0",
+                       "АМТС-3|0|0|0|0|-|0|0|0|0", "АМТС-4|0|0|0|0|0|-|0|0|0",
+                       "АМТС-5|0|0|0|0|0|0|-|0|0", "АМТС-6|0|0|0|0|0|0|0|-|0",
+                       "АМТС-7|0|0|0|0|0|0|0|0|-"}));
+    // Its closing has taken the structure window's criterion back to the load.
+    QVERIFY(p->str()->UnZadRBtn->isChecked());
+    QVERIFY(!p->str()->ZapisBtn->isEnabled());
+}
+
+void KmTest::growingStationCountKeepsDistances()
+{
+    TKmForm *k = p->km();
+    QVERIFY(openDistances([&] { Program::typeInto(k->Km_tabl, 2, 5, "120"); }));
+    QCOMPARE(cellText(p->design().Km_tabl, 2, 5), QStringLiteral("120"));
+    QCOMPARE(cellText(p->design().Km_tabl, 5, 2), QStringLiteral("0"));
+
+    TMainForm *m = p->main();
+    stepTimes(m->UpDown14, +1, 3);
+    QCOMPARE(m->Ntipestation->text(), QStringLiteral("12"));
+
+    std::vector<std::string> rows;
+    QVERIFY(openDistances([&] {
+        QCOMPARE(k->Km_tabl->model()->columnCount(), 13);
+        QCOMPARE(k->Km_tabl->model()->rowCount(), 13);
+        rows = p->design().Km_tabl.visibleRows();
+    }));
+    QCOMPARE(rows.size(), std::size_t(13));
+    QCOMPARE(rows[0], std::string("-|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3|АМТС-4|АМТС-5|АМТС-6|"
+                                  "АМТС-7|АМТС10|АМТС11|АМТС12"));
+    QCOMPARE(rows[5], std::string("АМТС-3|0|120|0|0|-|0|0|0|0|0|0|0"));
+    QCOMPARE(rows[2], std::string("АМТС-2|0|-|0|0|0|0|0|0|0|0|0|0"));
+    QCOMPARE(rows[10], std::string("АМТС10|0|0|0|0|0|0|0|0|0|-|0|0"));
+    QCOMPARE(rows[11], std::string("АМТС11|0|0|0|0|0|0|0|0|0|0|-|0"));
+    QCOMPARE(rows[12], std::string("АМТС12|0|0|0|0|0|0|0|0|0|0|0|-"));
+}
+
+void KmTest::typedKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("warnings");
+    const QStringList digitsOnly = {"Допускается ввод только числовых значений"};
+    QTest::newRow("a letter") << "x" << "0" << digitsOnly;
+    QTest::newRow("digits") << "250" << "250" << QStringList();
+    QTest::newRow("a letter among digits") << "3k5" << "305" << digitsOnly;
+    QTest::newRow("a Cyrillic letter") << "7б" << "70" << digitsOnly;
+}
+
+void KmTest::typedKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, warnings);
+    TKmForm *k = p->km();
+    QVERIFY(openDistances([&] {
+        GridView *view = k->Km_tabl;
+        view->setFocus(Qt::MouseFocusReason);
+        view->setCurrentIndex(view->model()->index(1, 3));
+        for (QChar c : keys) {
+            QWidget *to = QApplication::focusWidget();
+            const QString text(c);
+            const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_X;
+            QTest::sendKeyEvent(QTest::Press, to, key, text, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, to, key, text, Qt::NoModifier);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!view->isEditing());
+        // The window is still up: Enter only ended the edit.
+        QVERIFY(k->isVisible());
+    }));
+    QCOMPARE(cellText(p->design().Km_tabl, 3, 1), stored);
+    QCOMPARE(p->warnings.texts, warnings);
+    QCOMPARE(cellText(p->design().Km_tabl, 1, 3), QStringLiteral("0"));
+}
+
+void KmTest::closing_data()
+{
+    QTest::addColumn<QString>("closeBy");
+    QTest::newRow("button") << "button";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close box") << "close box";
+}
+
+void KmTest::closing()
+{
+    QFETCH(QString, closeBy);
+    TKmForm *k = p->km();
+    bool closedInside = false;
+    QVERIFY(openDistances([&] {
+        k->Km_tabl->setFocus();
+        if (closeBy == "button")
+            QTest::mouseClick(k->CloseBtn, Qt::LeftButton);
+        else if (closeBy == "enter")
+            QTest::keyClick(k->Km_tabl, Qt::Key_Return);
+        else if (closeBy == "escape")
+            QTest::keyClick(k->Km_tabl, Qt::Key_Escape);
+        else
+            k->windowHandle()->close();
+        closedInside = !k->isVisible();
+    }));
+    QVERIFY(closedInside);
+    QTRY_VERIFY(p->str()->isActiveWindow());
+    QVERIFY(p->main()->PopupStructureItem->isChecked());
+    QVERIFY(p->warnings.texts.isEmpty());
+}
+
+void KmTest::restoringTablesKeepsDistances()
+{
+    TKmForm *k = p->km();
+    QVERIFY(openDistances([&] { Program::typeInto(k->Km_tabl, 4, 2, "88"); }));
+    p->main()->PopupNewItem->trigger();
+    QCOMPARE(cellText(p->design().Km_tabl, 4, 2), QStringLiteral("88"));
+    std::string row2;
+    QVERIFY(openDistances([&] { row2 = p->design().Km_tabl.visibleRows()[2]; }));
+    QCOMPARE(row2, std::string("АМТС-2|0|-|0|88|0|0|0|0|0"));
+}
+
+QTEST_MAIN(KmTest)
+#include "forms_km_test.moc"
