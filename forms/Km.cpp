@@ -6,6 +6,7 @@
 #include "forms/gridmodel.h"
 #include "forms/handler.h"
 #include "forms/widgets.h"
+#include "forms/windowsize.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -55,7 +56,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     layout->addWidget(Km_tabl, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
-    resize(QSize(454, 385).expandedTo(sizeHint()));
+    resize(fittingSize(this, nullptr, 10));
 }
 
 void TKmForm::FormActivate()

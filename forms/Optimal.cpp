@@ -3,6 +3,7 @@
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/widgets.h"
+#include "forms/windowsize.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -94,7 +95,7 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
     PageControl1->setCurrentIndex(0);
-    resize(QSize(454, 385).expandedTo(sizeHint()));
+    resize(fittingSize(this, PageControl1, 10));
 }
 
 GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
@@ -121,6 +122,9 @@ void TOptimalForm::reloadGrids()
 {
     for (GridModel *model : m_models)
         model->reload();
+    // "прямой(изм.)" and "не требуется" are wider than the standard column.
+    for (GridView *view : {OpSviaz_tabl, OpRez_tabl, OpNagruz_tabl, OpZveno_tabl})
+        view->fitColumnsToContents();
 }
 
 void TOptimalForm::CloseBtnClick()

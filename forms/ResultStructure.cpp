@@ -8,6 +8,7 @@
 #include "forms/gridmodel.h"
 #include "forms/handler.h"
 #include "forms/widgets.h"
+#include "forms/windowsize.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -148,7 +149,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     });
 
     PageControl1->setCurrentIndex(0);
-    resize(QSize(454, 385).expandedTo(sizeHint()));
+    resize(fittingSize(this, PageControl1, 10));
 }
 
 void TResultStrForm::buildOptimisationPage()
@@ -283,8 +284,9 @@ void TResultStrForm::reloadGrids()
 {
     for (GridModel *model : m_models)
         model->reload();
-    // The routing table's headers are long phrases; its columns follow their texts.
-    Marshrut_tabl->resizeColumnsToContents();
+    // No text is cut: the routing table's headers are long phrases.
+    for (GridView *view : {Nagruz_tabl, Rezerv_tabl, Zveno_tabl, Marshrut_tabl})
+        view->fitColumnsToContents();
 }
 
 compute::LinkSource TResultStrForm::linkSource() const
