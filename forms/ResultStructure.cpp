@@ -306,8 +306,17 @@ void TResultStrForm::runStructure()
     bool completed = false;
     runHandler(errorParent(), [&] {
         const compute::LinkSource source = linkSource();
-        compute::computeStructure(m_state.design, m_state.coefficients, source, m_state.structure,
-                                  m_state.warnings());
+        // Computed on a copy that replaces the tables in one go: the views start afresh once
+        // instead of following thousands of single cells. A failure keeps what was written.
+        compute::StructureResults results = m_state.structure;
+        try {
+            compute::computeStructure(m_state.design, m_state.coefficients, source, results,
+                                      m_state.warnings());
+        } catch (...) {
+            m_state.structure = results;
+            throw;
+        }
+        m_state.structure = results;
         // A warning box shown during the computation takes the activation away from this window,
         // which selects RezRBtn again; the link counts follow the button selected now.
         if (linkSource() != source)
