@@ -30,14 +30,6 @@
 
 namespace {
 
-QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
-
 QCheckBox *makeCheckBox(const QString &text, bool checked, QWidget *parent, const char *name)
 {
     auto *box = new QCheckBox(text, parent);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class GridModel;
+class QLabel;
 class QToolButton;
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
@@ -105,6 +106,9 @@ private:
     QToolButton *m_up;
     QToolButton *m_down;
 };
+
+// A word-wrapped label named name.
+QLabel *makeLabel(const QString &text, QWidget *parent, const char *name);
 
 // Puts a top-level window in the middle of its screen.
 void centreOnScreen(QWidget *window);
