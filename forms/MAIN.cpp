@@ -434,7 +434,7 @@ void TMainForm::buildServicesPage()
         small.setItalic(true);
         note->setFont(small);
         fields->addWidget(note, fields->rowCount(), 0, 1, 2);
-        layout->addWidget(switched, index / 2, index % 2, index == 4 ? 1 : 1, 1);
+        layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
         connect(switched->checkBox(), &QCheckBox::clicked, this,
                 [this, box] { CheckBoxClick(box); });

@@ -29,7 +29,7 @@ public:
     void setKeyPressHook(KeyPressHook hook) { m_keyPressHook = std::move(hook); }
     void setExitHook(ExitHook hook) { m_exitHook = std::move(hook); }
     void setColumnWidths(int width);
-    // Widens the columns whose texts would not fit; none gets narrower than the default width.
+    // Widens the columns whose texts would not fit; none gets narrower.
     void fitColumnsToContents();
     // Makes the grid exactly as high as its rows, for small tables of fixed size.
     void fitHeightToRows();
