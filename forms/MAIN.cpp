@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -99,6 +100,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     buildConstantsPage();
     buildServicesPage();
     buildStationsPage();
+    buildCapacityPage();
     PageControl1->setCurrentIndex(0);
     PC2->setCurrentIndex(0);
 
@@ -141,6 +143,11 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
             [this](const QPoint &at) { popupAt(mapToGlobal(at)); });
 
     TipeStation_tabl->fitColumnsToContents();
+    // The pair list is shown whole in width, beside its scroll bar.
+    Emcost_tabl->fitColumnsToContents();
+    Emcost_tabl->setMinimumWidth(Emcost_tabl->columnWidth(0) + Emcost_tabl->columnWidth(1) +
+                                 Emcost_tabl->columnWidth(2) + 2 * Emcost_tabl->frameWidth() +
+                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     // Every tab caption stays in sight.
     for (QTabWidget *pages : {PageControl1, PC2})
         pages->setMinimumWidth(pages->tabBar()->sizeHint().width() + 8);
@@ -160,10 +167,8 @@ void TMainForm::buildHiddenPages()
     buildLengthsPage();
     buildStatisticsPage();
     buildConnectivityPage();
-    buildCapacityPage();
     buildReservationPage();
-    for (GridView *view :
-         {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Emcost_tabl, Rez_tabl})
+    for (GridView *view : {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Rez_tabl})
         view->fitColumnsToContents();
     ISHOD_tabl->fitHeightToRows();
     DLIT_tabl->fitHeightToRows();
