@@ -7,9 +7,11 @@
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
+#include "forms/filedialogs.h"
 #include "forms/gridmodel.h"
 #include "forms/handler.h"
 #include "forms/widgets.h"
+#include "io/designfile.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -196,6 +199,12 @@ void TMainForm::buildMenus()
 {
     FileItem = menuBar()->addMenu(QStringLiteral("Файл"));
     FileItem->setObjectName("FileItem");
+    OpenItem = FileItem->addAction(QStringLiteral("Открыть…"));
+    OpenItem->setObjectName("OpenItem");
+    OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveItem = FileItem->addAction(QStringLiteral("Сохранить как…"));
+    SaveItem->setObjectName("SaveItem");
+    SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     NewItem = FileItem->addAction(QStringLiteral("Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
@@ -242,6 +251,8 @@ void TMainForm::buildMenus()
     PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
     PopupExitItem->setObjectName("PopupExitItem");
 
+    connect(OpenItem, &QAction::triggered, this, &TMainForm::OpenItemClick);
+    connect(SaveItem, &QAction::triggered, this, &TMainForm::SaveItemClick);
     connect(NewItem, &QAction::triggered, this, &TMainForm::FormCreate);
     connect(PopupNewItem, &QAction::triggered, this, &TMainForm::FormCreate);
     connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
@@ -646,6 +657,59 @@ void TMainForm::fieldEdited(const FieldLink &link)
 void TMainForm::FormCreate()
 {
     runOnDesign([this] { compute::writeDefaultTables(m_design); });
+}
+
+void TMainForm::OpenItemClick()
+{
+    const QString path = askDesignToOpen(this, m_designPath);
+    if (path.isEmpty())
+        return;
+    // The design changes only when the whole file is valid, so a failure leaves every table
+    // and field on screen as it was.
+    const QString error = io::loadDesign(path, m_design);
+    if (!error.isEmpty()) {
+        showFileError(this, error);
+        return;
+    }
+    m_designPath = path;
+    // The grids follow through their models. The fields are shown as they stand in the file:
+    // their change handlers would rewrite the opened tables (the station list, the pair list,
+    // the ISDN share), so they stay quiet while the widgets catch up.
+    {
+        std::vector<QSignalBlocker> quiet;
+        quiet.reserve(m_fields.size());
+        for (const FieldLink &link : m_fields)
+            quiet.emplace_back(link.edit);
+        showDesignState();
+    }
+    // Min and Max are shown by the structure results window, which listens here.
+    emit designOpened();
+}
+
+void TMainForm::SaveItemClick()
+{
+    storeOpenEdits();
+    const QString chosen = askDesignToSave(this, m_designPath);
+    if (chosen.isEmpty())
+        return;
+    const QString path = withDesignSuffix(chosen);
+    const QString error = io::saveDesign(m_design, path);
+    if (!error.isEmpty()) {
+        showFileError(this, error);
+        return;
+    }
+    m_designPath = path;
+}
+
+void TMainForm::storeOpenEdits()
+{
+    // A shortcut leaves the cell editor open and the file dialog keeps it so, but the text
+    // typed there is part of what the user sees and saves.
+    for (GridView *view : findChildren<GridView *>())
+        if (view->isEditing())
+            if (QWidget *editor = view->indexWidget(view->currentIndex()))
+                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection,
+                                          Q_ARG(QWidget *, editor));
 }
 
 void TMainForm::FormActivate()
