@@ -2,6 +2,9 @@
 #include "forms/appstate.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QTimer>
 #include <QWindow>
 
@@ -46,6 +49,14 @@ int main(int argc, char *argv[])
     main->show();
     // The hidden windows follow in their order as soon as the main window is up, so that the
     // user does not wait for them; anything that needs one earlier creates them at that moment.
-    new OnFirstExpose(main->windowHandle(), [&state] { state.createHiddenWindows(); });
+    // Qt's own texts (file dialogs, standard buttons, edit menus) in Russian as well; they are
+    // only needed once the user can act, so loading them does not delay the window either.
+    QTranslator qtTexts;
+    new OnFirstExpose(main->windowHandle(), [&state, &qtTexts] {
+        state.createHiddenWindows();
+        if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtTexts);
+    });
     return app.exec();
 }

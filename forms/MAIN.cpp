@@ -7,9 +7,11 @@
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
+#include "forms/filedialogs.h"
 #include "forms/gridmodel.h"
 #include "forms/handler.h"
 #include "forms/widgets.h"
+#include "io/designfile.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -24,19 +26,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
 
 QCheckBox *makeCheckBox(const QString &text, bool checked, QWidget *parent, const char *name)
 {
@@ -107,6 +103,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     buildConstantsPage();
     buildServicesPage();
     buildStationsPage();
+    buildCapacityPage();
     PageControl1->setCurrentIndex(0);
     PC2->setCurrentIndex(0);
 
@@ -149,6 +146,11 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
             [this](const QPoint &at) { popupAt(mapToGlobal(at)); });
 
     TipeStation_tabl->fitColumnsToContents();
+    // The pair list is shown whole in width, beside its scroll bar.
+    Emcost_tabl->fitColumnsToContents();
+    Emcost_tabl->setMinimumWidth(Emcost_tabl->columnWidth(0) + Emcost_tabl->columnWidth(1) +
+                                 Emcost_tabl->columnWidth(2) + 2 * Emcost_tabl->frameWidth() +
+                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     // Every tab caption stays in sight.
     for (QTabWidget *pages : {PageControl1, PC2})
         pages->setMinimumWidth(pages->tabBar()->sizeHint().width() + 8);
@@ -168,10 +170,8 @@ void TMainForm::buildHiddenPages()
     buildLengthsPage();
     buildStatisticsPage();
     buildConnectivityPage();
-    buildCapacityPage();
     buildReservationPage();
-    for (GridView *view :
-         {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Emcost_tabl, Rez_tabl})
+    for (GridView *view : {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Rez_tabl})
         view->fitColumnsToContents();
     ISHOD_tabl->fitHeightToRows();
     DLIT_tabl->fitHeightToRows();
@@ -199,6 +199,12 @@ void TMainForm::buildMenus()
 {
     FileItem = menuBar()->addMenu(QStringLiteral("Файл"));
     FileItem->setObjectName("FileItem");
+    OpenItem = FileItem->addAction(QStringLiteral("Открыть…"));
+    OpenItem->setObjectName("OpenItem");
+    OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveItem = FileItem->addAction(QStringLiteral("Сохранить как…"));
+    SaveItem->setObjectName("SaveItem");
+    SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     NewItem = FileItem->addAction(QStringLiteral("Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
@@ -245,6 +251,8 @@ void TMainForm::buildMenus()
     PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
     PopupExitItem->setObjectName("PopupExitItem");
 
+    connect(OpenItem, &QAction::triggered, this, &TMainForm::OpenItemClick);
+    connect(SaveItem, &QAction::triggered, this, &TMainForm::SaveItemClick);
     connect(NewItem, &QAction::triggered, this, &TMainForm::FormCreate);
     connect(PopupNewItem, &QAction::triggered, this, &TMainForm::FormCreate);
     connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
@@ -442,7 +450,7 @@ void TMainForm::buildServicesPage()
         small.setItalic(true);
         note->setFont(small);
         fields->addWidget(note, fields->rowCount(), 0, 1, 2);
-        layout->addWidget(switched, index / 2, index % 2, index == 4 ? 1 : 1, 1);
+        layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
         connect(switched->checkBox(), &QCheckBox::clicked, this,
                 [this, box] { CheckBoxClick(box); });
@@ -649,6 +657,59 @@ void TMainForm::fieldEdited(const FieldLink &link)
 void TMainForm::FormCreate()
 {
     runOnDesign([this] { compute::writeDefaultTables(m_design); });
+}
+
+void TMainForm::OpenItemClick()
+{
+    const QString path = askDesignToOpen(this, m_designPath);
+    if (path.isEmpty())
+        return;
+    // The design changes only when the whole file is valid, so a failure leaves every table
+    // and field on screen as it was.
+    const QString error = io::loadDesign(path, m_design);
+    if (!error.isEmpty()) {
+        showFileError(this, error);
+        return;
+    }
+    m_designPath = path;
+    // The grids follow through their models. The fields are shown as they stand in the file:
+    // their change handlers would rewrite the opened tables (the station list, the pair list,
+    // the ISDN share), so they stay quiet while the widgets catch up.
+    {
+        std::vector<QSignalBlocker> quiet;
+        quiet.reserve(m_fields.size());
+        for (const FieldLink &link : m_fields)
+            quiet.emplace_back(link.edit);
+        showDesignState();
+    }
+    // Min and Max are shown by the structure results window, which listens here.
+    emit designOpened();
+}
+
+void TMainForm::SaveItemClick()
+{
+    storeOpenEdits();
+    const QString chosen = askDesignToSave(this, m_designPath);
+    if (chosen.isEmpty())
+        return;
+    const QString path = withDesignSuffix(chosen);
+    const QString error = io::saveDesign(m_design, path);
+    if (!error.isEmpty()) {
+        showFileError(this, error);
+        return;
+    }
+    m_designPath = path;
+}
+
+void TMainForm::storeOpenEdits()
+{
+    // A shortcut leaves the cell editor open and the file dialog keeps it so, but the text
+    // typed there is part of what the user sees and saves.
+    for (GridView *view : findChildren<GridView *>())
+        if (view->isEditing())
+            if (QWidget *editor = view->indexWidget(view->currentIndex()))
+                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection,
+                                          Q_ARG(QWidget *, editor));
 }
 
 void TMainForm::FormActivate()

@@ -108,6 +108,8 @@ public:
 
     // Main menu
     QMenu *FileItem;
+    QAction *OpenItem;
+    QAction *SaveItem;
     QAction *NewItem;
     QAction *ExitItem;
     QMenu *RunItem;
@@ -129,6 +131,8 @@ public:
     // Handlers
     void FormCreate();
     void FormActivate();
+    void OpenItemClick();
+    void SaveItemClick();
     void KoefBtnClick();
     void StructureBtnClick();
     void CloseBtnClick();
@@ -171,6 +175,9 @@ public:
 
 signals:
     void closed();
+    // A design file has replaced the whole design; windows that show parts of it (the
+    // thresholds Min and Max) bring their widgets in line.
+    void designOpened();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -198,6 +205,8 @@ private:
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
     void fieldEdited(const FieldLink &link);
+    // Stores the text of every cell editor still open, as leaving the cell would.
+    void storeOpenEdits();
     // Runs a handler over the design, then brings the widgets in line with it.
     template <typename F> void runOnDesign(F &&handler);
 
@@ -206,4 +215,6 @@ private:
     std::vector<FieldLink> m_fields;
     std::vector<GridModel *> m_models;
     bool m_complete = false;
+    // The design file last opened or saved; the file dialogs start there.
+    QString m_designPath;
 };

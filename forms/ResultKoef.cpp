@@ -17,18 +17,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
-
 TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window), m_state(state)
 {
     setObjectName("ResultKoefForm");

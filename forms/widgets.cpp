@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTab>
@@ -38,6 +39,8 @@ void GridView::setGridModel(GridModel *model)
 {
     m_model = model;
     setModel(model);
+    // Columns and rows that come into sight are widened to their texts as well.
+    connect(model, &QAbstractItemModel::modelReset, this, &GridView::fitColumnsToContents);
     const grid::TextGrid &g = model->grid();
     if (g.colCount() > g.fixedCols() && g.rowCount() > g.fixedRows())
         setCurrentIndex(model->index(g.fixedRows(), g.fixedCols()));
@@ -58,7 +61,7 @@ void GridView::fitColumnsToContents()
     const int standard = horizontalHeader()->defaultSectionSize();
     const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     for (int c = 0; c < g.colCount(); ++c) {
-        int width = standard;
+        int width = c < model()->columnCount() && columnWidth(c) > 0 ? columnWidth(c) : standard;
         for (int r = 0; r < g.rowCount(); ++r)
             width = qMax(width,
                          metrics.horizontalAdvance(QString::fromStdString(g.cell(c, r))) + padding);
@@ -256,6 +259,14 @@ bool UpDown::eventFilter(QObject *object, QEvent *event)
         }
     }
     return QWidget::eventFilter(object, event);
+}
+
+QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
 }
 
 void centreOnScreen(QWidget *window)

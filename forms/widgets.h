@@ -9,6 +9,7 @@
 #include <functional>
 
 class GridModel;
+class QLabel;
 class QToolButton;
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
@@ -29,7 +30,7 @@ public:
     void setKeyPressHook(KeyPressHook hook) { m_keyPressHook = std::move(hook); }
     void setExitHook(ExitHook hook) { m_exitHook = std::move(hook); }
     void setColumnWidths(int width);
-    // Widens the columns whose texts would not fit; none gets narrower than the default width.
+    // Widens the columns whose texts would not fit; none gets narrower.
     void fitColumnsToContents();
     // Makes the grid exactly as high as its rows, for small tables of fixed size.
     void fitHeightToRows();
@@ -108,6 +109,9 @@ private:
     QToolButton *m_up;
     QToolButton *m_down;
 };
+
+// A word-wrapped label named name.
+QLabel *makeLabel(const QString &text, QWidget *parent, const char *name);
 
 // Puts a top-level window in the middle of its screen.
 void centreOnScreen(QWidget *window);

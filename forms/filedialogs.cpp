@@ -1,0 +1,91 @@
+#include "forms/filedialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+FileDialog &openDialog()
+{
+    static FileDialog dialog;
+    return dialog;
+}
+
+FileDialog &saveDialog()
+{
+    static FileDialog dialog;
+    return dialog;
+}
+
+FileErrorBox &fileErrorBox()
+{
+    static FileErrorBox box;
+    return box;
+}
+
+QString runFileDialog(QWidget *parent, const QString &startPath, bool save)
+{
+    QFileDialog dialog(
+        parent, save ? QStringLiteral("Сохранить проект как") : QStringLiteral("Открыть проект"),
+        startPath, QStringLiteral("Проект ss7plan (*.json)"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The dialog adds the suffix itself, so that it asks before replacing the file actually
+    // written.
+    if (save)
+        dialog.setDefaultSuffix(QStringLiteral("json"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void setOpenDialog(FileDialog dialog)
+{
+    openDialog() = std::move(dialog);
+}
+
+void setSaveDialog(FileDialog dialog)
+{
+    saveDialog() = std::move(dialog);
+}
+
+void setFileErrorBox(FileErrorBox box)
+{
+    fileErrorBox() = std::move(box);
+}
+
+QString askDesignToOpen(QWidget *parent, const QString &startPath)
+{
+    if (openDialog())
+        return openDialog()(parent, startPath);
+    return runFileDialog(parent, startPath, false);
+}
+
+QString askDesignToSave(QWidget *parent, const QString &startPath)
+{
+    if (saveDialog())
+        return saveDialog()(parent, startPath);
+    return runFileDialog(parent, startPath, true);
+}
+
+void showFileError(QWidget *parent, const QString &message)
+{
+    if (fileErrorBox()) {
+        fileErrorBox()(parent, message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ошибка"), message, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+QString withDesignSuffix(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path.endsWith(QLatin1Char('.')) ? path + QStringLiteral("json")
+                                           : path + QStringLiteral(".json");
+}

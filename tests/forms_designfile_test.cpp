@@ -1,0 +1,393 @@
+#include "forms_fixture.h"
+
+#include "compute/network.h"
+#include "forms/filedialogs.h"
+#include "io/designfile.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+
+// The design file commands of the main window: "Открыть…" and "Сохранить как…".
+class DesignFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuOrderAndShortcuts();
+    void savedDesignComesBackWhole();
+    void malformedFileChangesNothing_data();
+    void malformedFileChangesNothing();
+    void failedSaveShowsItsMessage_data();
+    void failedSaveShowsItsMessage();
+    void openedDesignIsShownAsItStands();
+    void saveStoresUnfinishedEdit();
+    void openDropsUnfinishedEdit();
+
+private:
+    // What the main window shows: every grid row, field, check box and enabled state.
+    QStringList screen() const;
+    QStringList coefficientResults() const;
+    QString path(const QString &name) const { return dir->filePath(name); }
+    void writeFile(const QString &name, const QByteArray &text);
+
+    std::unique_ptr<Program> p;
+    std::unique_ptr<QTemporaryDir> dir;
+    // What the replaced dialogs answer, and the paths they were started at.
+    QString openAnswer;
+    QString saveAnswer;
+    QStringList openStarts;
+    QStringList saveStarts;
+    QStringList fileErrors;
+};
+
+void DesignFileTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    openAnswer.clear();
+    saveAnswer.clear();
+    openStarts.clear();
+    saveStarts.clear();
+    fileErrors.clear();
+    setOpenDialog([this](QWidget *, const QString &start) {
+        openStarts << start;
+        return openAnswer;
+    });
+    setSaveDialog([this](QWidget *, const QString &start) {
+        saveStarts << start;
+        return saveAnswer;
+    });
+    setFileErrorBox([this](QWidget *, const QString &message) { fileErrors << message; });
+    p = std::make_unique<Program>();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+}
+
+void DesignFileTest::cleanup()
+{
+    p.reset();
+    setOpenDialog({});
+    setSaveDialog({});
+    setFileErrorBox({});
+    dir.reset();
+}
+
+QStringList DesignFileTest::screen() const
+{
+    TMainForm *m = p->main();
+    QStringList out;
+    for (GridView *view : {m->Lenght_ISUP, m->ISHOD_tabl, m->DLIT_tabl, m->TipeStation_tabl,
+                           m->Sviaznost_tabl, m->Emcost_tabl, m->Rez_tabl}) {
+        const QAbstractItemModel *model = view->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            out << view->objectName() + QStringLiteral(": ") + cells.join(QLatin1Char('|'));
+        }
+    }
+    const auto enabled = [](const QWidget *w) {
+        return w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off");
+    };
+    for (const char *name :
+         {"Lenght_MTP", "Lenght_Chet", "Wisdn", "Wuser", "Wrouming", "Wbitstafing", "Kdobav",
+          "Ymax", "Wsus", "Wres", "Winf", "Winr", "Wcpg", "Wcon", "Wccl", "Kisp", "Ntipestation"}) {
+        const auto *edit = m->findChild<QLineEdit *>(name);
+        out << QString::fromLatin1(name) + QStringLiteral(" = ") + edit->text() + enabled(edit);
+    }
+    for (int i = 1; i <= 9; ++i) {
+        const auto *box = m->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(i));
+        out << box->objectName() +
+                   (box->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]")) +
+                   enabled(box);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        const auto *group = m->findChild<QGroupBox *>(QStringLiteral("GroupBox%1").arg(i));
+        out << group->objectName() + enabled(group);
+    }
+    return out;
+}
+
+QStringList DesignFileTest::coefficientResults() const
+{
+    const compute::CoefficientResults &r = p->state.coefficients;
+    QStringList out;
+    for (const grid::TextGrid *g : {&r.ResultLenght_tabl, &r.ResultV1_tabl, &r.ResultV2_tabl,
+                                    &r.ResultKoef1_tabl, &r.ResultKoef2_tabl})
+        for (const std::string &row : g->visibleRows())
+            out << QString::fromStdString(row);
+    out << QStringLiteral("Nrc = ") + QString::fromStdString(r.Nrc);
+    return out;
+}
+
+void DesignFileTest::writeFile(const QString &name, const QByteArray &text)
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+}
+
+void DesignFileTest::menuOrderAndShortcuts()
+{
+    TMainForm *m = p->main();
+    QStringList items;
+    for (QAction *a : m->FileItem->actions())
+        items << a->objectName() + QLatin1Char('|') +
+                     (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(items, (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить как…",
+                                 "NewItem|Восстановление таблиц", "N2|-", "ExitItem|Выход"}));
+    QCOMPARE(m->OpenItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(m->SaveItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QVERIFY(m->OpenItem->isEnabled() && m->SaveItem->isEnabled());
+
+    // The shortcuts reach the commands; a cancelled dialog does nothing at all.
+    const QStringList before = screen();
+    QTest::keyClick(m, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(openStarts.size(), 1);
+    QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saveStarts.size(), 1);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
+    QVERIFY(fileErrors.isEmpty());
+    QCOMPARE(screen(), before);
+    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+}
+
+void DesignFileTest::savedDesignComesBackWhole()
+{
+    TMainForm *m = p->main();
+    compute::Design &d = p->design();
+
+    // A station renamed, then hidden by a smaller station count: its cells stay in the store.
+    showPageOf(m->TipeStation_tabl);
+    Program::typeInto(m->TipeStation_tabl, 1, 9, "Brest2");
+    m->UpDown14->step(-1);
+    QCOMPARE(m->Ntipestation->text(), QStringLiteral("8"));
+    QCOMPARE(d.TipeStation_tabl.rowCount(), 9);
+    showPageOf(m->Emcost_tabl);
+    Program::typeInto(m->Emcost_tabl, 2, 1, "1000");
+    showPageOf(m->DLIT_tabl);
+    Program::typeInto(m->DLIT_tabl, 1, 1, "75");
+    for (int i = 0; i < 2; ++i)
+        m->UpDown7->step(-1);
+    for (int i = 0; i < 6; ++i)
+        m->UpDown4->step(-1);
+    showPageOf(m->CheckBox3);
+    clickBox(m->CheckBox3);
+    for (int i = 0; i < 3; ++i)
+        m->UpDown6->step(1);
+    clickBox(m->CheckBox1);
+    clickBox(m->CheckBox4);
+    showPageOf(m->CheckBox5);
+    clickBox(m->CheckBox5);
+    d.Km_tabl.setCell(3, 2, "250");
+    QCOMPARE(m->Kisp->text(), QStringLiteral("86"));
+    QCOMPARE(m->Wisdn->text(), QStringLiteral("0"));
+    QCOMPARE(m->Wrouming->text(), QStringLiteral("3"));
+    QVERIFY(!m->CheckBox2->isEnabled());
+    QVERIFY(!m->GroupBox1->isEnabled());
+
+    m->KoefBtn->click();
+    QVERIFY(p->errors.isEmpty());
+    const QStringList results = coefficientResults();
+    const QStringList saved = screen();
+    const QByteArray design = io::designToJson(d);
+    const QStringList warnings = p->warnings.texts;
+
+    saveAnswer = path("plan");
+    m->SaveItem->trigger();
+    QVERIFY(fileErrors.isEmpty());
+    QVERIFY(QFile::exists(path("plan.json")));
+    QVERIFY(!QFile::exists(path("plan")));
+
+    // Back to the defaults, as after start-up.
+    m->NewItem->trigger();
+    d.fields = compute::Fields();
+    d.checkBoxes = compute::CheckBoxes();
+    d.enabled = compute::EnabledStates();
+    compute::writeDefaultDistances(d);
+    m->showDesignState();
+    QCOMPARE(m->Kisp->text(), QStringLiteral("88"));
+    QCOMPARE(cellText(d.TipeStation_tabl, 1, 9), QStringLiteral("АМТС Брест"));
+    QVERIFY(screen() != saved);
+    m->KoefBtn->click();
+    QVERIFY(coefficientResults() != results);
+
+    openAnswer = path("plan.json");
+    m->OpenItem->trigger();
+    QCOMPARE(openStarts.constLast(), path("plan.json"));
+    QVERIFY(fileErrors.isEmpty());
+    QCOMPARE(screen(), saved);
+    QCOMPARE(io::designToJson(d), design);
+    QCOMPARE(cellText(d.Km_tabl, 3, 2), QStringLiteral("250"));
+    QCOMPARE(cellText(d.TipeStation_tabl, 1, 9), QStringLiteral("Brest2"));
+    // Opening checks nothing and warns of nothing: the design is shown as it was saved.
+    QCOMPARE(p->warnings.texts, warnings);
+
+    m->KoefBtn->click();
+    QVERIFY(p->errors.isEmpty());
+    QCOMPARE(coefficientResults(), results);
+
+    // The hidden station shows again, as it would have before saving.
+    m->UpDown14->step(1);
+    QCOMPARE(m->TipeStation_tabl->model()->rowCount(), 10);
+    QCOMPARE(m->TipeStation_tabl->model()->index(9, 1).data().toString(), QStringLiteral("Brest2"));
+}
+
+void DesignFileTest::malformedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray head = R"({"format": "ss7plan-design", "version": 1, )";
+    QTest::newRow("field out of its range")
+        << head + R"("fields": {"Kisp": "101"}})"
+        << QStringLiteral("Поле «Kisp»: «101» не является целым числом от 1 до 100");
+    QTest::newRow("check box not true or false")
+        << head + R"("checkBoxes": {"CheckBox3": "yes"}})"
+        << QStringLiteral("Флажок «CheckBox3»: ожидается true или false");
+    QTest::newRow("cell not a text")
+        << head + R"("grids": {"DLIT_tabl": {"colCount": 2, "rowCount": 4, "cells": [["", 69]]}}})"
+        << QStringLiteral("Таблица «DLIT_tabl», ключ «cells»: ячейка [1, 0] не является текстом");
+    QTest::newRow("matrix smaller than the station count")
+        << head + R"("grids": {"Sviaznost_tabl": {"colCount": 5, "rowCount": 5, "cells": []}}})"
+        << QStringLiteral("Таблица «Sviaznost_tabl»: размер 5 × 5 (столбцы × строки) не "
+                          "подходит для 9 станций, ожидается 10 × 10");
+    QTest::newRow("another program's file")
+        << QByteArray(R"({"format": "spreadsheet", "version": 1})")
+        << QStringLiteral("Ключ «format»: файл не является проектом сети ОКС №7 (ожидается "
+                          "«ss7plan-design»)");
+}
+
+void DesignFileTest::malformedFileChangesNothing()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    TMainForm *m = p->main();
+
+    // Edits of this run, one of them still being typed.
+    m->UpDown7->step(-1);
+    showPageOf(m->CheckBox3);
+    clickBox(m->CheckBox3);
+    showPageOf(m->Emcost_tabl);
+    Program::typeInto(m->Emcost_tabl, 2, 1, "4");
+    Program::typeInto(m->Emcost_tabl, 2, 2, "12", false);
+    const QStringList before = screen();
+    const QByteArray design = io::designToJson(p->design());
+
+    writeFile("bad.json", file);
+    openAnswer = path("bad.json");
+    m->OpenItem->trigger();
+    QCOMPARE(fileErrors, QStringList{message});
+    QCOMPARE(screen(), before);
+    QCOMPARE(io::designToJson(p->design()), design);
+    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+
+    // The unfinished edit goes on where it stood.
+    QVERIFY(m->Emcost_tabl->isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!m->Emcost_tabl->isEditing());
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 2), QStringLiteral("12"));
+}
+
+void DesignFileTest::failedSaveShowsItsMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("reason"); // empty where the system words it
+
+    QTest::newRow("read-only file")
+        << "plan.json" << true << QStringLiteral("файл доступен только для чтения");
+    QTest::newRow("missing folder") << "missing/plan.json" << false << QString();
+}
+
+void DesignFileTest::failedSaveShowsItsMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
+
+    if (readOnly) {
+        writeFile(name, "former text");
+        QVERIFY(QFile::setPermissions(path(name), QFile::ReadOwner | QFile::ReadGroup));
+    }
+    saveAnswer = path(name);
+    p->main()->SaveItem->trigger();
+    QCOMPARE(fileErrors.size(), 1);
+    const QString head = QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path(name));
+    if (reason.isEmpty()) {
+        QVERIFY2(fileErrors[0].startsWith(head) && fileErrors[0].size() > head.size(),
+                 qPrintable(fileErrors[0]));
+        QVERIFY(!QFile::exists(path(name)));
+    } else {
+        QCOMPARE(fileErrors[0], head + reason);
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("former text"));
+    }
+    // Nothing else is left in the folder.
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files),
+             readOnly ? QStringList{name} : QStringList());
+}
+
+void DesignFileTest::openedDesignIsShownAsItStands()
+{
+    // Eight stations, one of them of a type the station list check would replace.
+    compute::Design other;
+    RecordingWarnings quiet;
+    other.fields.Ntipestation = "8";
+    compute::applyStationList(other, quiet);
+    other.TipeStation_tabl.setCell(2, 3, "XYZ");
+    QCOMPARE(io::saveDesign(other, path("other.json")), QString());
+
+    openAnswer = path("other.json");
+    p->main()->OpenItem->trigger();
+    QVERIFY(fileErrors.isEmpty());
+    QCOMPARE(p->main()->Ntipestation->text(), QStringLiteral("8"));
+    QCOMPARE(p->main()->TipeStation_tabl->model()->index(3, 2).data().toString(),
+             QStringLiteral("XYZ"));
+    QCOMPARE(io::designToJson(p->design()), io::designToJson(other));
+    QVERIFY(p->warnings.texts.isEmpty());
+}
+
+void DesignFileTest::saveStoresUnfinishedEdit()
+{
+    TMainForm *m = p->main();
+    showPageOf(m->Emcost_tabl);
+    Program::typeInto(m->Emcost_tabl, 2, 3, "4321", false);
+    QVERIFY(m->Emcost_tabl->isEditing());
+
+    saveAnswer = path("plan.json");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saveStarts.size(), 1);
+    QVERIFY(fileErrors.isEmpty());
+    compute::Design reread;
+    QCOMPARE(io::loadDesign(path("plan.json"), reread), QString());
+    QCOMPARE(cellText(reread.Emcost_tabl, 2, 3), QStringLiteral("4321"));
+}
+
+void DesignFileTest::openDropsUnfinishedEdit()
+{
+    compute::Design other;
+    other.Emcost_tabl.setCell(2, 3, "555");
+    QCOMPARE(io::saveDesign(other, path("other.json")), QString());
+
+    TMainForm *m = p->main();
+    showPageOf(m->Emcost_tabl);
+    Program::typeInto(m->Emcost_tabl, 2, 3, "99", false);
+    openAnswer = path("other.json");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(fileErrors.isEmpty());
+    QVERIFY(!m->Emcost_tabl->isEditing());
+    // Leaving the grid afterwards writes nothing of the dropped edit.
+    m->KoefBtn->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(m->Emcost_tabl->model()->index(3, 2).data().toString(), QStringLiteral("555"));
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 3), QStringLiteral("555"));
+}
+
+QTEST_MAIN(DesignFileTest)
+#include "forms_designfile_test.moc"
