@@ -21,19 +21,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *makeLabel(const QString &text, QWidget *parent, const char *name,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *makeCentredLabel(const QString &text, QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(alignment);
+    QLabel *label = makeLabel(text, parent, name);
+    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
@@ -69,7 +67,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     const QString loadCaption = QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл");
     TabSheet1 = newPage(PageControl1, QStringLiteral("Матрица сигнальной нагрузки"), "TabSheet1");
-    Label1 = makeLabel(loadCaption, TabSheet1, "Label1", Qt::AlignCenter);
+    Label1 = makeCentredLabel(loadCaption, TabSheet1, "Label1");
     Nagruz_tabl = makeGrid("Nagruz_tabl", results.Nagruz_tabl,
                            QStringLiteral("Сигнальная нагрузка между станциями сети"), TabSheet1);
     auto *page1 = new QVBoxLayout(TabSheet1);
@@ -77,7 +75,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     page1->addWidget(Nagruz_tabl, 1);
 
     TabSheet2 = newPage(PageControl1, QStringLiteral("С учетом резервирования"), "TabSheet2");
-    Label2 = makeLabel(loadCaption, TabSheet2, "Label2", Qt::AlignCenter);
+    Label2 = makeCentredLabel(loadCaption, TabSheet2, "Label2");
     Rezerv_tabl = makeGrid(
         "Rezerv_tabl", results.Rezerv_tabl,
         QStringLiteral("Сигнальная нагрузка между станциями сети с учетом резервирования"),
@@ -88,9 +86,9 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     TabSheet4 =
         newPage(PageControl1, QStringLiteral("Количество звеньев сигнализации "), "TabSheet4");
-    Label3 = makeLabel(
+    Label3 = makeCentredLabel(
         QStringLiteral("Количество звеньев сигнализации, необходимых для построения сети ОКС №7:"),
-        TabSheet4, "Label3", Qt::AlignCenter);
+        TabSheet4, "Label3");
     Zveno_tabl = makeGrid("Zveno_tabl", results.Zveno_tabl,
                           QStringLiteral("Количество звеньев сигнализации между станциями, "
                                          "необходимое для построения сети ОКС №7"),
@@ -236,17 +234,9 @@ void TResultStrForm::buildOptimisationPage()
     page->addWidget(OptimalBtn);
     page->addStretch(1);
 
-    // The thresholds start from the design's texts; MinChange then sets the links and the lower
-    // limit of Max.
-    const compute::Fields &fields = m_state.design.fields;
-    for (QLineEdit *edit : {Min, Max})
-        edit->blockSignals(true);
-    Min->setText(QString::fromStdString(fields.Min));
-    Max->setText(QString::fromStdString(fields.Max));
-    for (QLineEdit *edit : {Min, Max})
-        edit->blockSignals(false);
-    MinChange();
-    MaxChange();
+    showThresholds();
+    // An opened design file brings thresholds of its own.
+    connect(m_state.mainForm(), &TMainForm::designOpened, this, &TResultStrForm::showThresholds);
 
     connect(Min, &QLineEdit::textChanged, this, &TResultStrForm::MinChange);
     connect(Max, &QLineEdit::textChanged, this, &TResultStrForm::MaxChange);
@@ -260,6 +250,20 @@ void TResultStrForm::buildOptimisationPage()
     });
     connect(ZapisBtn, &QPushButton::clicked, this, &TResultStrForm::ZapisBtnClick);
     connect(OptimalBtn, &QPushButton::clicked, this, &TResultStrForm::OptimalBtnClick);
+}
+
+void TResultStrForm::showThresholds()
+{
+    // Both texts are in place before MinChange sets the links and the lower limit of Max.
+    const compute::Fields &fields = m_state.design.fields;
+    {
+        const QSignalBlocker quietMin(Min);
+        const QSignalBlocker quietMax(Max);
+        Min->setText(QString::fromStdString(fields.Min));
+        Max->setText(QString::fromStdString(fields.Max));
+    }
+    MinChange();
+    MaxChange();
 }
 
 GridView *TResultStrForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,

@@ -70,6 +70,8 @@ public:
     void runStructure();
     // Brings the grids in line with the structure results.
     void reloadGrids();
+    // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
+    void showThresholds();
 
     // Handlers
     void FormActivate();

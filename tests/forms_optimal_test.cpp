@@ -15,6 +15,7 @@ private slots:
     void minLoweredLetsMaxBelowTen();
     void thresholdLinks_data();
     void thresholdLinks();
+    void thresholdsOfAnOpenedDesign();
     void criterionSwitchesZapisBtn();
     void resultsWindowLayout();
     void optimisationOnDefaultDesign_data();
@@ -161,6 +162,21 @@ void OptimalTest::thresholdLinks()
     stepTimes(min ? s->UpDown1 : s->UpDown2, steps > 0 ? +1 : -1, std::abs(steps));
     QCOMPARE((min ? s->Min : s->Max)->text(), value);
     QCOMPARE((min ? s->MinLink : s->MaxLink)->text(), links);
+}
+
+void OptimalTest::thresholdsOfAnOpenedDesign()
+{
+    TResultStrForm *s = p->str();
+    p->design().fields.Min = "30";
+    p->design().fields.Max = "200";
+    emit p->main()->designOpened();
+    QCOMPARE(s->Min->text(), QStringLiteral("30"));
+    QCOMPARE(s->MinLink->text(), QStringLiteral("2"));
+    QCOMPARE(s->Max->text(), QStringLiteral("200"));
+    QCOMPARE(s->MaxLink->text(), QStringLiteral("10"));
+    QCOMPARE(s->UpDown2->min(), 30);
+    QCOMPARE(p->design().fields.Min, std::string("30"));
+    QCOMPARE(p->design().fields.Max, std::string("200"));
 }
 
 void OptimalTest::criterionSwitchesZapisBtn()
