@@ -21,8 +21,8 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     setWindowTitle(QStringLiteral("Матрица расстояний между станциями"));
     setModal(true);
 
-    Label1 = new QLabel(
-        QStringLiteral("Заполните матрицу расстояний между станциями в километрах"), this);
+    Label1 = new QLabel(QStringLiteral("Заполните матрицу расстояний между станциями в километрах"),
+                        this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);

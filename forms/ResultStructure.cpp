@@ -1,5 +1,6 @@
 #include "forms/ResultStructure.h"
 
+#include "compute/optimisation.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
 #include "forms/Optimal.h"
@@ -65,7 +66,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
 
-    const QString loadCaption = QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл");
+    const QString loadCaption =
+        QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл");
     TabSheet1 = newPage(PageControl1, QStringLiteral("Матрица сигнальной нагрузки"), "TabSheet1");
     Label1 = makeCentredLabel(loadCaption, TabSheet1, "Label1");
     Nagruz_tabl = makeGrid("Nagruz_tabl", results.Nagruz_tabl,
@@ -76,10 +78,10 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     TabSheet2 = newPage(PageControl1, QStringLiteral("С учетом резервирования"), "TabSheet2");
     Label2 = makeCentredLabel(loadCaption, TabSheet2, "Label2");
-    Rezerv_tabl = makeGrid(
-        "Rezerv_tabl", results.Rezerv_tabl,
-        QStringLiteral("Сигнальная нагрузка между станциями сети с учетом резервирования"),
-        TabSheet2);
+    Rezerv_tabl =
+        makeGrid("Rezerv_tabl", results.Rezerv_tabl,
+                 QStringLiteral("Сигнальная нагрузка между станциями сети с учетом резервирования"),
+                 TabSheet2);
     auto *page2 = new QVBoxLayout(TabSheet2);
     page2->addWidget(Label2);
     page2->addWidget(Rezerv_tabl, 1);
@@ -142,9 +144,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        m_state.mainForm()->popupAt(mapToGlobal(at));
-    });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
 
     PageControl1->setCurrentIndex(0);
     resize(fittingSize(this, PageControl1, 10));
@@ -208,8 +209,7 @@ void TResultStrForm::buildOptimisationPage()
                         GroupBox2, "Label11");
     ZapisBtn = new QPushButton(QStringLiteral("Заполнить матрицу расстояний"), GroupBox2);
     ZapisBtn->setObjectName("ZapisBtn");
-    ZapisBtn->setToolTip(
-        QStringLiteral("Перейти к заполнению матрицы расстояний между станциями"));
+    ZapisBtn->setToolTip(QStringLiteral("Перейти к заполнению матрицы расстояний между станциями"));
     ZapisBtn->setEnabled(false);
     auto *criterion = new QGridLayout(GroupBox2);
     criterion->setColumnStretch(1, 1);
@@ -223,8 +223,8 @@ void TResultStrForm::buildOptimisationPage()
     QIcon ignore = style()->standardIcon(QStyle::SP_DialogIgnoreButton);
     if (ignore.isNull())
         ignore = style()->standardIcon(QStyle::SP_MediaSkipForward);
-    OptimalBtn = new QPushButton(ignore, QStringLiteral("Показать результат оптимизации"),
-                                 TabSheet3);
+    OptimalBtn =
+        new QPushButton(ignore, QStringLiteral("Показать результат оптимизации"), TabSheet3);
     OptimalBtn->setObjectName("OptimalBtn");
     OptimalBtn->setToolTip(QStringLiteral("Показать результаты оптимизирования сети ОКС №7"));
 
@@ -324,8 +324,7 @@ void TResultStrForm::runStructure()
         // A warning box shown during the computation takes the activation away from this window,
         // which selects RezRBtn again; the link counts follow the button selected now.
         if (linkSource() != source)
-            compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(),
-                                    linkSource());
+            compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), linkSource());
         completed = true;
     });
     if (!completed)

@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
-#include "compute/optimisation.h"
 #include "compute/structure.h"
 #include "grid/textgrid.h"
+
+#include <vector>
 
 class AppState;
 class GridModel;

@@ -12,13 +12,12 @@ TEST(DistanceMatrix, FirstPreparationWithNineStations)
     compute::prepareDistanceMatrix(d);
     EXPECT_EQ(d.Km_tabl.colCount(), 10);
     EXPECT_EQ(d.Km_tabl.rowCount(), 10);
-    EXPECT_EQ(d.Km_tabl.visibleRows(),
-              (Rows{"-|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3|АМТС-4|АМТС-5|АМТС-6|АМТС-7",
-                    "МнТС-1|-|0|0|0|0|0|0|0|0", "АМТС-2|0|-|0|0|0|0|0|0|0",
-                    "Velcom|0|0|-|0|0|0|0|0|0", "BelSEL|0|0|0|-|0|0|0|0|0",
-                    "АМТС-3|0|0|0|0|-|0|0|0|0", "АМТС-4|0|0|0|0|0|-|0|0|0",
-                    "АМТС-5|0|0|0|0|0|0|-|0|0", "АМТС-6|0|0|0|0|0|0|0|-|0",
-                    "АМТС-7|0|0|0|0|0|0|0|0|-"}));
+    EXPECT_EQ(
+        d.Km_tabl.visibleRows(),
+        (Rows{"-|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3|АМТС-4|АМТС-5|АМТС-6|АМТС-7",
+              "МнТС-1|-|0|0|0|0|0|0|0|0", "АМТС-2|0|-|0|0|0|0|0|0|0", "Velcom|0|0|-|0|0|0|0|0|0",
+              "BelSEL|0|0|0|-|0|0|0|0|0", "АМТС-3|0|0|0|0|-|0|0|0|0", "АМТС-4|0|0|0|0|0|-|0|0|0",
+              "АМТС-5|0|0|0|0|0|0|-|0|0", "АМТС-6|0|0|0|0|0|0|0|-|0", "АМТС-7|0|0|0|0|0|0|0|0|-"}));
 }
 
 // Distances belong to station positions: headers follow the station list, entries stay.

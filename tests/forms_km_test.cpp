@@ -79,13 +79,13 @@ void KmTest::firstOpening()
         QVERIFY(!(model->flags(model->index(5, 0)) & Qt::ItemIsEditable));
         rows = p->design().Km_tabl.visibleRows();
     }));
-    QCOMPARE(rows, (std::vector<std::string>{
-                       "-|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3|АМТС-4|АМТС-5|АМТС-6|АМТС-7",
-                       "МнТС-1|-|0|0|0|0|0|0|0|0", "АМТС-2|0|-|0|0|0|0|0|0|0",
-                       "Velcom|0|0|-|0|0|0|0|0|0", "BelSEL|0|0|0|-|0|0|0|0|0",
-                       "АМТС-3|0|0|0|0|-|0|0|0|0", "АМТС-4|0|0|0|0|0|-|0|0|0",
-                       "АМТС-5|0|0|0|0|0|0|-|0|0", "АМТС-6|0|0|0|0|0|0|0|-|0",
-                       "АМТС-7|0|0|0|0|0|0|0|0|-"}));
+    QCOMPARE(
+        rows,
+        (std::vector<std::string>{
+            "-|МнТС-1|АМТС-2|Velcom|BelSEL|АМТС-3|АМТС-4|АМТС-5|АМТС-6|АМТС-7",
+            "МнТС-1|-|0|0|0|0|0|0|0|0", "АМТС-2|0|-|0|0|0|0|0|0|0", "Velcom|0|0|-|0|0|0|0|0|0",
+            "BelSEL|0|0|0|-|0|0|0|0|0", "АМТС-3|0|0|0|0|-|0|0|0|0", "АМТС-4|0|0|0|0|0|-|0|0|0",
+            "АМТС-5|0|0|0|0|0|0|-|0|0", "АМТС-6|0|0|0|0|0|0|0|-|0", "АМТС-7|0|0|0|0|0|0|0|0|-"}));
     // Its closing has taken the structure window's criterion back to the load.
     QVERIFY(p->str()->UnZadRBtn->isChecked());
     QVERIFY(!p->str()->ZapisBtn->isEnabled());
@@ -124,10 +124,14 @@ void KmTest::typedKeys_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("warnings");
     const QStringList digitsOnly = {"Допускается ввод только числовых значений"};
-    QTest::newRow("a letter") << "x" << "0" << digitsOnly;
-    QTest::newRow("digits") << "250" << "250" << QStringList();
-    QTest::newRow("a letter among digits") << "3k5" << "305" << digitsOnly;
-    QTest::newRow("a Cyrillic letter") << "7б" << "70" << digitsOnly;
+    QTest::newRow("a letter") << "x"
+                              << "0" << digitsOnly;
+    QTest::newRow("digits") << "250"
+                            << "250" << QStringList();
+    QTest::newRow("a letter among digits") << "3k5"
+                                           << "305" << digitsOnly;
+    QTest::newRow("a Cyrillic letter") << "7б"
+                                       << "70" << digitsOnly;
 }
 
 void KmTest::typedKeys()

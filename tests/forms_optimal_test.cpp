@@ -141,14 +141,22 @@ void OptimalTest::thresholdLinks_data()
     QTest::addColumn<int>("steps");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("links");
-    QTest::newRow("Min 20") << "Min" << 10 << "20" << "1";
-    QTest::newRow("Min 21") << "Min" << 11 << "21" << "2";
-    QTest::newRow("Min 1") << "Min" << -9 << "1" << "1";
-    QTest::newRow("Min stops at 320") << "Min" << 320 << "320" << "16";
-    QTest::newRow("Max 320") << "Max" << 260 << "320" << "16";
-    QTest::newRow("Max stops at 320") << "Max" << 300 << "320" << "16";
-    QTest::newRow("Max 40") << "Max" << -20 << "40" << "2";
-    QTest::newRow("Max 41") << "Max" << -19 << "41" << "3";
+    QTest::newRow("Min 20") << "Min" << 10 << "20"
+                            << "1";
+    QTest::newRow("Min 21") << "Min" << 11 << "21"
+                            << "2";
+    QTest::newRow("Min 1") << "Min" << -9 << "1"
+                           << "1";
+    QTest::newRow("Min stops at 320") << "Min" << 320 << "320"
+                                      << "16";
+    QTest::newRow("Max 320") << "Max" << 260 << "320"
+                             << "16";
+    QTest::newRow("Max stops at 320") << "Max" << 300 << "320"
+                                      << "16";
+    QTest::newRow("Max 40") << "Max" << -20 << "40"
+                            << "2";
+    QTest::newRow("Max 41") << "Max" << -19 << "41"
+                            << "3";
 }
 
 void OptimalTest::thresholdLinks()
@@ -289,8 +297,8 @@ void OptimalTest::optimisationOnDefaultDesign()
     QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
     QVERIFY(*seen);
     if (withReservation)
-        QCOMPARE(cells, (QStringList{"245", "2", "прямой(изм.)", "АМТС-4", "не требуется",
-                                     "прямой", "АМТС-2", "84", "1"}));
+        QCOMPARE(cells, (QStringList{"245", "2", "прямой(изм.)", "АМТС-4", "не требуется", "прямой",
+                                     "АМТС-2", "84", "1"}));
     else
         // The first move takes 1–4 (24) through station 2.
         QCOMPARE(cells.mid(5), (QStringList{"АМТС-2", "не требуется", "-", "-"}));
@@ -356,9 +364,8 @@ void OptimalTest::closingTheResultsWindow()
 
     // Shown again, it keeps the page the user chose last and the results.
     QString page;
-    auto again = whileModal(o, [&] {
-        page = o->PageControl1->tabText(o->PageControl1->currentIndex());
-    });
+    auto again =
+        whileModal(o, [&] { page = o->PageControl1->tabText(o->PageControl1->currentIndex()); });
     QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
     QVERIFY(*again);
     QCOMPARE(page, QStringLiteral("Сигнальная нагрузка"));

@@ -47,9 +47,9 @@ inline QString shown(QAbstractItemView *view, int col, int row)
     return view->model()->index(row, col).data().toString();
 }
 
-// Runs `check` once the modal window `dialog` is up and active, then closes the window unless `check` did,
-// so that a failing check cannot leave the test waiting in the window's loop. Returns whether
-// the window was seen open.
+// Runs `check` once the modal window `dialog` is up and active, then closes the window unless
+// `check` did, so that a failing check cannot leave the test waiting in the window's loop. Returns
+// whether the window was seen open.
 inline std::shared_ptr<bool> whileModal(QDialog *dialog, std::function<void()> check)
 {
     auto seen = std::make_shared<bool>(false);

@@ -51,7 +51,8 @@ void ResultStructureTest::layout()
         QCOMPARE(s->PageControl1->tabText(i), captions[i]);
         QCOMPARE(s->PageControl1->widget(i), sheets[i]);
     }
-    QCOMPARE(s->Label1->text(), QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл"));
+    QCOMPARE(s->Label1->text(),
+             QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл"));
     QCOMPARE(s->Label2->text(), s->Label1->text());
     QCOMPARE(s->Label3->text(), QStringLiteral("Количество звеньев сигнализации, необходимых для "
                                                "построения сети ОКС №7:"));
