@@ -20,6 +20,8 @@ private slots:
     void resultsWindowLayout();
     void optimisationOnDefaultDesign_data();
     void optimisationOnDefaultDesign();
+    void delayCriterionReachesTheOptimisation();
+    void enterOnOptimalBtnRunsIt();
     void closingTheResultsWindow_data();
     void closingTheResultsWindow();
     void failedOptimisationShowsNoWindow();
@@ -309,6 +311,37 @@ void OptimalTest::optimisationOnDefaultDesign()
     // The inputs are not touched.
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 8), QStringLiteral("прямой"));
     QCOMPARE(cellText(p->state.structure.Rezerv_tabl, 1, 8), QStringLiteral("82"));
+}
+
+void OptimalTest::delayCriterionReachesTheOptimisation()
+{
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    clickRadio(s->ZadRBtn);
+    // With every distance 0 the first transit with two plain direct legs wins: station 1 for
+    // the lightest relation 8-9, where the load criterion takes station 6.
+    QString transit;
+    auto seen =
+        whileModal(p->optimal(), [&] { transit = shown(p->optimal()->OpSviaz_tabl, 8, 9); });
+    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(transit, QStringLiteral("МнТС-1"));
+    QVERIFY(s->UnZadRBtn->isChecked());
+    QVERIFY(p->errors.isEmpty());
+}
+
+void OptimalTest::enterOnOptimalBtnRunsIt()
+{
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    s->OptimalBtn->setFocus();
+    auto seen = whileModal(p->optimal(), [] {});
+    QTest::keyClick(s->OptimalBtn, Qt::Key_Return);
+    QVERIFY(*seen);
+    // The default button was not pressed: the window is still there.
+    QVERIFY(s->isVisible());
 }
 
 void OptimalTest::closingTheResultsWindow_data()

@@ -20,6 +20,7 @@ private slots:
     void closing_data();
     void closing();
     void failedComputationShowsNoWindow();
+    void linkCountsAfterTheStationCountGrew();
 
 private:
     std::unique_ptr<ResultsProgram> p;
@@ -241,6 +242,25 @@ void ResultStructureTest::failedComputationShowsNoWindow()
     QCOMPARE(p->errors.size(), 1);
     QVERIFY(p->str()->isVisible());
     QCOMPARE(shown(p->str()->Zveno_tabl, 1, 2), QStringLiteral("7"));
+}
+
+// The radio buttons work on the station count of the main window, which has grown since the
+// computation: the new station's cells were never written.
+void ResultStructureTest::linkCountsAfterTheStationCountGrew()
+{
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    p->main()->UpDown14->step(+1);
+    QCOMPARE(p->main()->Ntipestation->text(), QStringLiteral("10"));
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    p->errors.clear();
+    s->PageControl1->setCurrentWidget(s->TabSheet4);
+    clickRadio(s->UnRezRBtn);
+    QVERIFY(s->UnRezRBtn->isChecked());
+    QCOMPARE(p->errors, QStringList{"'' is not a valid integer value"});
+    // The stations before the failing cell have their counts without reservation.
+    QCOMPARE(shown(s->Zveno_tabl, 1, 2), QStringLiteral("2"));
 }
 
 QTEST_MAIN(ResultStructureTest)
