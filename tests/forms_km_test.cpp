@@ -1,5 +1,7 @@
 #include "forms_results_fixture.h"
 
+#include "forms/Work1.h"
+
 #include <QLabel>
 
 // The distance matrix window, opened from the page "Оптимизация" as the user does.
@@ -14,6 +16,7 @@ private slots:
     void growingStationCountKeepsDistances();
     void typedKeys_data();
     void typedKeys();
+    void letterWithTheRealWarningBox();
     void closing_data();
     void closing();
     void restoringTablesKeepsDistances();
@@ -159,6 +162,40 @@ void KmTest::typedKeys()
     QCOMPARE(cellText(p->design().Km_tabl, 3, 1), stored);
     QCOMPARE(p->warnings.texts, warnings);
     QCOMPARE(cellText(p->design().Km_tabl, 1, 3), QStringLiteral("0"));
+}
+
+// The warning box comes up over the distance window; once it is closed the edit goes on there.
+void KmTest::letterWithTheRealWarningBox()
+{
+    p->state.setWarnings(nullptr);
+    TKmForm *k = p->km();
+    QStringList boxTexts;
+    QVERIFY(openDistances([&] {
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<TMistake *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            closer.stop();
+            boxTexts << box->Label2->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        closer.start();
+        GridView *view = k->Km_tabl;
+        view->setFocus(Qt::MouseFocusReason);
+        view->setCurrentIndex(view->model()->index(4, 2));
+        QTest::keyClick(view, Qt::Key_1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+        QTRY_VERIFY(k->isActiveWindow());
+        QVERIFY(view->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!view->isEditing());
+        QVERIFY(k->isVisible());
+    }));
+    QCOMPARE(boxTexts, QStringList{"Допускается ввод только числовых значений"});
+    QCOMPARE(cellText(p->design().Km_tabl, 2, 4), QStringLiteral("10"));
+    QVERIFY(!p->state.mistake()->isVisible());
 }
 
 void KmTest::closing_data()
