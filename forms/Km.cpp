@@ -28,15 +28,8 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     Label1->setWordWrap(true);
 
     const QString hint = QStringLiteral("Матрица расстояний между  станциями проектируемой сети");
-    auto *model = new GridModel(state.design.Km_tabl, this);
-    model->setObjectName("Km_tablModel");
-    model->setHint(hint);
-    Km_tabl = new GridView(this);
-    Km_tabl->setObjectName("Km_tabl");
-    Km_tabl->setGridModel(model);
-    Km_tabl->setToolTip(hint);
-    Km_tabl->setColumnWidths(60);
-    Km_tabl->verticalHeader()->setDefaultSectionSize(18);
+    Km_tabl = createGridView(this, "Km_tabl", state.design.Km_tabl, hint,
+                             GridLook{false, 60, 18, false}, this);
     Km_tabl->setKeyPressHook([this](char32_t c) {
         Km_tablKeyPress(c);
         return c;

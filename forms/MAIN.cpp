@@ -290,15 +290,8 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int m
 GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                               QWidget *parent)
 {
-    auto *model = new GridModel(grid, this);
-    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
-    model->setHint(hint);
-    m_models.push_back(model);
-    auto *view = new GridView(parent);
-    view->setObjectName(name);
-    view->setGridModel(model);
-    view->setToolTip(hint);
-    view->setColumnWidths(64);
+    GridView *view = createGridView(this, name, grid, hint, GridLook{}, parent);
+    m_models.push_back(view->gridModel());
     return view;
 }
 

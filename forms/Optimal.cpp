@@ -101,18 +101,8 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
 GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                                  QWidget *parent)
 {
-    auto *model = new GridModel(grid, this);
-    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
-    model->setReadOnly(true);
-    model->setHint(hint);
-    m_models.push_back(model);
-    auto *view = new GridView(parent);
-    view->setObjectName(name);
-    view->setGridModel(model);
-    view->setToolTip(hint);
-    view->setColumnWidths(60);
-    view->verticalHeader()->setDefaultSectionSize(18);
-    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    GridView *view = createGridView(this, name, grid, hint, GridLook{true, 60, 18, true}, parent);
+    m_models.push_back(view->gridModel());
     // The grid's own context menu would hide the window's.
     view->setContextMenuPolicy(Qt::NoContextMenu);
     return view;

@@ -117,18 +117,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
 GridView *TResultKoefForm::makeGrid(const char *name, grid::TextGrid &grid, int columnWidth,
                                     const QString &hint, QWidget *parent)
 {
-    auto *model = new GridModel(grid, this);
-    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
-    model->setReadOnly(true);
-    model->setHint(hint);
-    auto *view = new GridView(parent);
-    view->setObjectName(name);
-    view->setGridModel(model);
-    view->setToolTip(hint);
-    view->setColumnWidths(columnWidth);
-    view->verticalHeader()->setDefaultSectionSize(18);
-    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    return view;
+    return createGridView(this, name, grid, hint, GridLook{true, columnWidth, 18, true}, parent);
 }
 
 void TResultKoefForm::fitGrids()
@@ -150,13 +139,7 @@ void TResultKoefForm::reloadGrids()
 
 void TResultKoefForm::showResults()
 {
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        centreOnScreen(this);
-    }
-    show();
-    raise();
-    activateWindow();
+    showInFront(this, m_shownBefore);
 }
 
 void TResultKoefForm::FormActivate()

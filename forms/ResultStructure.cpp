@@ -269,18 +269,8 @@ void TResultStrForm::showThresholds()
 GridView *TResultStrForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                                    QWidget *parent)
 {
-    auto *model = new GridModel(grid, this);
-    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
-    model->setReadOnly(true);
-    model->setHint(hint);
-    m_models.push_back(model);
-    auto *view = new GridView(parent);
-    view->setObjectName(name);
-    view->setGridModel(model);
-    view->setToolTip(hint);
-    view->setColumnWidths(60);
-    view->verticalHeader()->setDefaultSectionSize(18);
-    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    GridView *view = createGridView(this, name, grid, hint, GridLook{true, 60, 18, true}, parent);
+    m_models.push_back(view->gridModel());
     return view;
 }
 
@@ -330,13 +320,7 @@ void TResultStrForm::runStructure()
     if (!completed)
         return;
     reloadGrids();
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        centreOnScreen(this);
-    }
-    show();
-    raise();
-    activateWindow();
+    showInFront(this, m_shownBefore);
 }
 
 void TResultStrForm::FormActivate()

@@ -269,6 +269,36 @@ QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
     return label;
 }
 
+GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
+                         const QString &hint, const GridLook &look, QWidget *parent)
+{
+    auto *model = new GridModel(grid, owner);
+    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
+    model->setReadOnly(look.readOnly);
+    model->setHint(hint);
+    auto *view = new GridView(parent);
+    view->setObjectName(name);
+    view->setGridModel(model);
+    view->setToolTip(hint);
+    view->setColumnWidths(look.columnWidth);
+    if (look.rowHeight > 0)
+        view->verticalHeader()->setDefaultSectionSize(look.rowHeight);
+    if (look.rangeSelection)
+        view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    return view;
+}
+
+void showInFront(QWidget *window, bool &shownBefore)
+{
+    if (!shownBefore) {
+        shownBefore = true;
+        centreOnScreen(window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void centreOnScreen(QWidget *window)
 {
     if (QScreen *screen = window->screen()) {

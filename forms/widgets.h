@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <functional>
 
+namespace grid {
+class TextGrid;
+}
 class GridModel;
 class QLabel;
 class QToolButton;
@@ -113,8 +116,25 @@ private:
 // A word-wrapped label named name.
 QLabel *makeLabel(const QString &text, QWidget *parent, const char *name);
 
+// How a window shows one of its grids.
+struct GridLook
+{
+    bool readOnly = false;
+    int columnWidth = 64;
+    int rowHeight = 0; // 0 keeps the style's height
+    bool rangeSelection = false;
+};
+
+// A view over a new model of grid, the model named "<name>Model" and owned by owner, with the
+// grid's hint as its tool tip.
+GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
+                         const QString &hint, const GridLook &look, QWidget *parent);
+
 // Puts a top-level window in the middle of its screen.
 void centreOnScreen(QWidget *window);
+
+// Shows a window without making it modal and brings it to the front; centred the first time.
+void showInFront(QWidget *window, bool &shownBefore);
 
 // A group box whose switching check box sits on its upper left corner, outside the group, so
 // that disabling the group leaves the check box usable.
