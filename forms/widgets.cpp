@@ -3,12 +3,15 @@
 #include "forms/gridmodel.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdlib>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTab>
@@ -23,6 +26,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setMinimumSectionSize(16);
     setItemDelegate(new GridDelegate(this));
+    setMouseTracking(true);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     connect(qApp, &QApplication::focusChanged, this,
@@ -132,6 +136,78 @@ QKeyEvent replacementKey(const QKeyEvent *original, char32_t c)
 }
 
 } // namespace
+
+GridView::Border GridView::borderAt(const QPoint &pos) const
+{
+    constexpr int kGrip = 3;
+    const int fixedRows = m_model ? m_model->grid().fixedRows() : 0;
+    const int fixedCols = m_model ? m_model->grid().fixedCols() : 0;
+    const int row = rowAt(pos.y());
+    const int col = columnAt(pos.x());
+    if (row >= 0 && row < std::max(fixedRows, 1) && col >= 0) {
+        const int left = columnViewportPosition(col);
+        if (std::abs(pos.x() - (left + columnWidth(col))) <= kGrip)
+            return {Qt::Horizontal, col};
+        if (col > 0 && std::abs(pos.x() - left) <= kGrip)
+            return {Qt::Horizontal, col - 1};
+    }
+    if (col >= 0 && col < std::max(fixedCols, 1) && row >= 0) {
+        const int top = rowViewportPosition(row);
+        if (std::abs(pos.y() - (top + rowHeight(row))) <= kGrip)
+            return {Qt::Vertical, row};
+        if (row > 0 && std::abs(pos.y() - top) <= kGrip)
+            return {Qt::Vertical, row - 1};
+    }
+    return {};
+}
+
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    const Border border = event->button() == Qt::LeftButton ? borderAt(event->position().toPoint())
+                                                            : Border{};
+    if (border.section < 0) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    m_resizing = border;
+    const bool across = border.orientation == Qt::Horizontal;
+    m_resizeFrom = across ? event->position().toPoint().x() : event->position().toPoint().y();
+    m_resizeStartSize = across ? columnWidth(border.section) : rowHeight(border.section);
+    event->accept();
+}
+
+void GridView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_resizing.section < 0) {
+        const Border border = borderAt(pos);
+        if (border.section < 0)
+            viewport()->unsetCursor();
+        else
+            viewport()->setCursor(border.orientation == Qt::Horizontal ? Qt::SplitHCursor
+                                                                       : Qt::SplitVCursor);
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    constexpr int kSmallest = 8;
+    if (m_resizing.orientation == Qt::Horizontal)
+        setColumnWidth(m_resizing.section,
+                       std::max(kSmallest, m_resizeStartSize + pos.x() - m_resizeFrom));
+    else
+        setRowHeight(m_resizing.section,
+                     std::max(kSmallest, m_resizeStartSize + pos.y() - m_resizeFrom));
+    event->accept();
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_resizing.section < 0) {
+        QTableView::mouseReleaseEvent(event);
+        return;
+    }
+    m_resizing = {};
+    event->accept();
+}
 
 void GridView::keyPressEvent(QKeyEvent *event)
 {

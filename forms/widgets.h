@@ -51,8 +51,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Dragging a border between two header cells resizes that column or row.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // A column (Horizontal) or row (Vertical) whose far border lies under a point of the
+    // header cells.
+    struct Border
+    {
+        Qt::Orientation orientation = Qt::Horizontal;
+        int section = -1;
+    };
+    Border borderAt(const QPoint &pos) const;
+
     bool contains(const QWidget *widget) const;
     void focusMoved(QWidget *now);
     char32_t runKeyHook(char32_t typed);
@@ -62,6 +75,9 @@ private:
     ExitHook m_exitHook;
     bool m_focusInside = false;
     bool m_passingOn = false; // a key already seen by the hook on its way to the editor
+    Border m_resizing;        // the border being dragged, section -1 when none
+    int m_resizeFrom = 0;     // where the drag started, along the border's direction
+    int m_resizeStartSize = 0;
 };
 
 // The cell editor's delegate: lets the grid see each typed key and keeps the editor open while

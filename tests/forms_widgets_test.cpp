@@ -27,6 +27,7 @@ private slots:
     void arrowControlAtLimitDoesNothing_data();
     void arrowControlAtLimitDoesNothing();
     void arrowControlStepCanBeRefused();
+    void headerBordersResizeColumnsAndRows();
 };
 
 void WidgetsTest::modelFollowsGridSizeAndCells()
@@ -277,4 +278,43 @@ void WidgetsTest::arrowControlStepCanBeRefused()
 }
 
 QTEST_MAIN(WidgetsTest)
+// Dragging the border between two header cells resizes the column or the row; the same drag
+// between body cells selects instead and resizes nothing.
+void WidgetsTest::headerBordersResizeColumnsAndRows()
+{
+    grid::TextGrid g(3, 4);
+    GridModel model(g);
+    model.setReadOnly(true);
+    GridView view;
+    view.setGridModel(&model);
+    view.setColumnWidths(60);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QWidget *port = view.viewport();
+    const int width0 = view.columnWidth(0);
+    const int height1 = view.rowHeight(1);
+    const int width1 = view.columnWidth(1);
+
+    const QPoint columnBorder(view.columnViewportPosition(0) + width0, view.rowHeight(0) / 2);
+    QTest::mousePress(port, Qt::LeftButton, {}, columnBorder);
+    QTest::mouseMove(port, columnBorder + QPoint(25, 0));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, columnBorder + QPoint(25, 0));
+    QCOMPARE(view.columnWidth(0), width0 + 25);
+
+    const QPoint rowBorder(view.columnWidth(0) / 2, view.rowViewportPosition(1) + height1);
+    QTest::mousePress(port, Qt::LeftButton, {}, rowBorder);
+    QTest::mouseMove(port, rowBorder + QPoint(0, 12));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, rowBorder + QPoint(0, 12));
+    QCOMPARE(view.rowHeight(1), height1 + 12);
+
+    const QPoint bodyBorder(view.columnViewportPosition(1) + width1,
+                            view.rowViewportPosition(2) + view.rowHeight(2) / 2);
+    QTest::mousePress(port, Qt::LeftButton, {}, bodyBorder);
+    QTest::mouseMove(port, bodyBorder + QPoint(30, 0));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, bodyBorder + QPoint(30, 0));
+    QCOMPARE(view.columnWidth(1), width1);
+    QCOMPARE(g.cell(1, 2), std::string());
+}
+
 #include "forms_widgets_test.moc"
