@@ -26,6 +26,9 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -149,6 +152,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     PageControl1->setCurrentIndex(0);
     resize(fittingSize(this, PageControl1, 10));
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TResultStrForm::focusWindowChanged);
 }
 
 void TResultStrForm::buildOptimisationPage()
@@ -442,10 +447,26 @@ void TResultStrForm::pressDefault()
 void TResultStrForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        // Coming back from another program activates nothing within this one.
+        if (!std::exchange(m_activeWhileAway, false))
             FormActivate();
-        else
-            FormDeactivate();
+    } else if (QApplication::activeWindow()) {
+        FormDeactivate();
+    } else {
+        // Another program took the focus: this window stays the one the user works in, and is
+        // left only when another window of this program becomes active.
+        m_activeWhileAway = true;
+    }
+}
+
+void TResultStrForm::focusWindowChanged()
+{
+    QWidget *now = QApplication::activeWindow();
+    if (m_activeWhileAway && now && now != this) {
+        m_activeWhileAway = false;
+        FormDeactivate();
     }
 }

@@ -101,8 +101,11 @@ private:
     void returnFromModal();
     // Enter presses the focused push button, else CloseBtn.
     void pressDefault();
+    // The program's active window changed, also from or to none.
+    void focusWindowChanged();
 
     AppState &m_state;
     std::vector<GridModel *> m_models;
     bool m_shownBefore = false;
+    bool m_activeWhileAway = false; // active when another program took the focus
 };

@@ -16,6 +16,7 @@ private slots:
     void entryPoints_data();
     void entryPoints();
     void linkSourceFallsBackWhenLeft();
+    void anotherProgramLeavesTheSelectionsAlone();
     void structureFromOwnPopupKeepsLinkSource();
     void closing_data();
     void closing();
@@ -162,6 +163,50 @@ void ResultStructureTest::linkSourceFallsBackWhenLeft()
     QVERIFY(m->PopupStructureItem->isChecked());
     QVERIFY(s->RezRBtn->isChecked());
     QVERIFY(!s->UnRezRBtn->isChecked());
+    QCOMPARE(shown(s->Zveno_tabl, 1, 2), QStringLiteral("7"));
+    QVERIFY(p->errors.isEmpty());
+}
+
+// Another program taking the focus is not another window of this one: the selections stay
+// until the user comes back to a different window of the program.
+void ResultStructureTest::anotherProgramLeavesTheSelectionsAlone()
+{
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    TMainForm *m = p->main();
+    s->PageControl1->setCurrentWidget(s->TabSheet4);
+    clickRadio(s->UnRezRBtn);
+    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    clickRadio(s->ZadRBtn);
+    QVERIFY(s->ZapisBtn->isEnabled());
+
+    const auto anotherProgram = [](QWidget *window) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+    };
+    anotherProgram(nullptr);
+    QVERIFY(!s->isActiveWindow());
+    QVERIFY(s->UnRezRBtn->isChecked());
+    QVERIFY(s->ZadRBtn->isChecked());
+    QVERIFY(s->ZapisBtn->isEnabled());
+    QCOMPARE(shown(s->Zveno_tabl, 1, 2), QStringLiteral("2"));
+
+    // Back to the same window.
+    anotherProgram(s);
+    QVERIFY(s->isActiveWindow());
+    QVERIFY(s->UnRezRBtn->isChecked());
+    QVERIFY(s->ZadRBtn->isChecked());
+    QVERIFY(m->PopupStructureItem->isChecked());
+
+    // Away again, then back on the main window: now the structure window is left.
+    anotherProgram(nullptr);
+    m->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    QVERIFY(s->RezRBtn->isChecked());
+    QVERIFY(s->UnZadRBtn->isChecked());
+    QVERIFY(!s->ZapisBtn->isEnabled());
     QCOMPARE(shown(s->Zveno_tabl, 1, 2), QStringLiteral("7"));
     QVERIFY(p->errors.isEmpty());
 }
