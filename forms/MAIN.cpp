@@ -197,6 +197,7 @@ void TMainForm::growToContents()
 
 void TMainForm::buildMenus()
 {
+    menuBar()->setObjectName("MainMenu1");
     FileItem = menuBar()->addMenu(QStringLiteral("Файл"));
     FileItem->setObjectName("FileItem");
     OpenItem = FileItem->addAction(QStringLiteral("Открыть…"));
@@ -494,7 +495,7 @@ void TMainForm::buildStatisticsPage()
     addFieldRow(fields,
                 makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
                                          "разговорный канал в ЧНН), Эрл*0.01"),
-                          TabSheet4, "Label17"),
+                          TabSheet4, "Label21"),
                 Kisp, UpDown7);
 
     layout->addWidget(outcomes);
@@ -520,7 +521,7 @@ void TMainForm::buildStationsPage()
     Ntipestation->setToolTip(hint);
     UpDown14 = makeUpDown("UpDown14", Ntipestation, 3, 20, TabSheet5);
     UpDown14->setToolTip(hint);
-    addFieldRow(count, makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label18"),
+    addFieldRow(count, makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label22"),
                 Ntipestation, UpDown14);
     layout->addLayout(count);
     TipeStation_tabl = makeGrid("TipeStation_tabl", m_design.TipeStation_tabl,

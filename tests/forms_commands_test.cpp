@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 // Start-up, the commands, the window selector of the pop-up menu and the warning box.
@@ -57,6 +58,14 @@ void CommandsTest::startUp()
     QCOMPARE(m->PageControl1->currentWidget(), m->TabSheet1);
     QCOMPARE(m->PC2->currentWidget(), m->TabSheet5);
     QVERIFY(m->width() >= 612 && m->height() >= 472);
+    QVERIFY(m->findChild<QMenuBar *>("MainMenu1"));
+    // Every label has a name of its own.
+    QStringList labels;
+    for (const QLabel *label : m->findChildren<QLabel *>())
+        labels << label->objectName();
+    labels.sort();
+    for (int i = 1; i < labels.size(); ++i)
+        QVERIFY2(labels[i] != labels[i - 1], qPrintable(labels[i]));
 
     // Only the main window is visible; the others exist, hidden, with their captions.
     const QList<std::pair<QWidget *, QString>> others = {
