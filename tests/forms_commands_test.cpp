@@ -260,9 +260,10 @@ void CommandsTest::menuCommandsSeeTextStillInEditor()
     TMainForm *m = p->main();
     if (command == QLatin1String("StructureItem"))
         m->KoffItem->trigger();
-    GridView *view = command == QLatin1String("NewItem") || command == QLatin1String("StructureItem")
-                         ? m->Emcost_tabl
-                         : m->Lenght_ISUP;
+    GridView *view =
+        command == QLatin1String("NewItem") || command == QLatin1String("StructureItem")
+            ? m->Emcost_tabl
+            : m->Lenght_ISUP;
     showPageOf(view);
     const int col = view == m->Emcost_tabl ? 2 : 1;
     Program::typeInto(view, col, 1, "1000", false);
