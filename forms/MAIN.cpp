@@ -197,6 +197,7 @@ void TMainForm::growToContents()
 
 void TMainForm::buildMenus()
 {
+    menuBar()->setObjectName("MainMenu1");
     FileItem = menuBar()->addMenu(QStringLiteral("Файл"));
     FileItem->setObjectName("FileItem");
     OpenItem = FileItem->addAction(QStringLiteral("Открыть…"));
@@ -494,7 +495,7 @@ void TMainForm::buildStatisticsPage()
     addFieldRow(fields,
                 makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
                                          "разговорный канал в ЧНН), Эрл*0.01"),
-                          TabSheet4, "Label17"),
+                          TabSheet4, "Label21"),
                 Kisp, UpDown7);
 
     layout->addWidget(outcomes);
@@ -520,7 +521,7 @@ void TMainForm::buildStationsPage()
     Ntipestation->setToolTip(hint);
     UpDown14 = makeUpDown("UpDown14", Ntipestation, 3, 20, TabSheet5);
     UpDown14->setToolTip(hint);
-    addFieldRow(count, makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label18"),
+    addFieldRow(count, makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label22"),
                 Ntipestation, UpDown14);
     layout->addLayout(count);
     TipeStation_tabl = makeGrid("TipeStation_tabl", m_design.TipeStation_tabl,
@@ -649,6 +650,8 @@ void TMainForm::fieldEdited(const FieldLink &link)
 
 void TMainForm::FormCreate()
 {
+    // Stored first, so that the restored text replaces it in the editor too.
+    storeOpenEdits();
     runOnDesign([this] { compute::writeDefaultTables(m_design); });
 }
 
@@ -696,8 +699,8 @@ void TMainForm::SaveItemClick()
 
 void TMainForm::storeOpenEdits()
 {
-    // A shortcut leaves the cell editor open and the file dialog keeps it so, but the text
-    // typed there is part of what the user sees and saves.
+    // A menu item, a shortcut or an arrow button leaves the cell editor open, but the text typed
+    // there is part of what the user sees: the command reads, keeps or saves it.
     for (GridView *view : findChildren<GridView *>())
         if (view->isEditing())
             if (QWidget *editor = view->indexWidget(view->currentIndex()))
@@ -726,6 +729,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::KoefBtnClick()
 {
+    storeOpenEdits();
     // The structure command is enabled before anything is computed, so a failing run leaves
     // it enabled.
     StructureBtn->setEnabled(true);
@@ -742,6 +746,7 @@ void TMainForm::KoefBtnClick()
 
 void TMainForm::StructureBtnClick()
 {
+    storeOpenEdits();
     PopupStructureItem->setChecked(true);
     runOnDesign([this] { m_state.resultStrForm()->runStructure(); });
 }
@@ -797,7 +802,9 @@ void TMainForm::WisdnChange()
 
 void TMainForm::UpDown14Changing(bool &)
 {
-    // Runs with the count before the step; the step itself always goes ahead.
+    // Runs with the count before the step; the step itself always goes ahead. Resizing the
+    // station list would drop a text still being typed into it.
+    storeOpenEdits();
     runOnDesign([this] { compute::resetForStationStep(m_design); });
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 // Start-up, the commands, the window selector of the pop-up menu and the warning box.
@@ -27,6 +28,8 @@ private slots:
     void restoreFromResultsWindowPopup();
     void emptiedLengthCellShowsErrorBox();
     void escapeCancelsEditBeforeItClosesTheProgram();
+    void menuCommandsSeeTextStillInEditor_data();
+    void menuCommandsSeeTextStillInEditor();
     void realWarningBox_data();
     void realWarningBox();
 
@@ -57,6 +60,14 @@ void CommandsTest::startUp()
     QCOMPARE(m->PageControl1->currentWidget(), m->TabSheet1);
     QCOMPARE(m->PC2->currentWidget(), m->TabSheet5);
     QVERIFY(m->width() >= 612 && m->height() >= 472);
+    QVERIFY(m->findChild<QMenuBar *>("MainMenu1"));
+    // Every label has a name of its own.
+    QStringList labels;
+    for (const QLabel *label : m->findChildren<QLabel *>())
+        labels << label->objectName();
+    labels.sort();
+    for (int i = 1; i < labels.size(); ++i)
+        QVERIFY2(labels[i] != labels[i - 1], qPrintable(labels[i]));
 
     // Only the main window is visible; the others exist, hidden, with their captions.
     const QList<std::pair<QWidget *, QString>> others = {
@@ -230,6 +241,52 @@ void CommandsTest::escapeCancelsEditBeforeItClosesTheProgram()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m->isVisible());
     QCOMPARE(closed.size(), 1);
+}
+
+void CommandsTest::menuCommandsSeeTextStillInEditor_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("coefficients from the main menu") << "KoffItem";
+    QTest::newRow("coefficients from the pop-up menu") << "PopupKoefItem";
+    QTest::newRow("structure from the main menu") << "StructureItem";
+    QTest::newRow("restore from the main menu") << "NewItem";
+}
+
+void CommandsTest::menuCommandsSeeTextStillInEditor()
+{
+    QFETCH(QString, command);
+    // A menu takes the focus only for a moment, so the cell editor stays open over the command;
+    // what it shows is what the command works with.
+    TMainForm *m = p->main();
+    if (command == QLatin1String("StructureItem"))
+        m->KoffItem->trigger();
+    GridView *view =
+        command == QLatin1String("NewItem") || command == QLatin1String("StructureItem")
+            ? m->Emcost_tabl
+            : m->Lenght_ISUP;
+    showPageOf(view);
+    const int col = view == m->Emcost_tabl ? 2 : 1;
+    Program::typeInto(view, col, 1, "1000", false);
+    QVERIFY(view->isEditing());
+    m->findChild<QAction *>(command)->trigger();
+    m->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    QVERIFY(view->isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!view->isEditing());
+
+    if (command == QLatin1String("NewItem")) {
+        // The restored count replaces the typed one, in the editor as in the cell.
+        QCOMPARE(cellText(p->design().Emcost_tabl, 2, 1), QStringLiteral("959"));
+    } else if (command == QLatin1String("StructureItem")) {
+        // 230 x 1000 channels x 0.001 for the pair of stations 1 and 2.
+        QCOMPARE(cellText(p->state.structure.Nagruz_tabl, 1, 2), QStringLiteral("230"));
+    } else {
+        // 1000 bytes of IAM plus the 14 of MTP.
+        QCOMPARE(cellText(p->state.coefficients.ResultLenght_tabl, 1, 1), QStringLiteral("1014"));
+        QCOMPARE(cellText(p->design().Lenght_ISUP, 1, 1), QStringLiteral("1000"));
+    }
+    QVERIFY(p->errors.isEmpty());
 }
 
 void CommandsTest::realWarningBox_data()

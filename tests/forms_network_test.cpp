@@ -13,6 +13,7 @@ private slots:
     void cleanup();
     void stepResetsWithOldCountThenChangesWithNew_data();
     void stepResetsWithOldCountThenChangesWithNew();
+    void stepKeepsIndexStillBeingTyped();
     void typingResetsReservation_data();
     void typingResetsReservation();
     void leavingGridRunsItsCheckOnce_data();
@@ -75,6 +76,23 @@ void NetworkTest::stepResetsWithOldCountThenChangesWithNew()
     QCOMPARE(m->Emcost_tabl->model()->rowCount(), emcostRows);
     QCOMPARE(m->Sviaznost_tabl->model()->index(0, n).data().toString(), lastHeader);
     QCOMPARE(m->Rez_tabl->model()->index(n, 0).data().toString(), lastHeader);
+    QVERIFY(p->warnings.texts.isEmpty());
+}
+
+void NetworkTest::stepKeepsIndexStillBeingTyped()
+{
+    // The arrow buttons take no focus, so the cell editor is still open when the count steps.
+    TMainForm *m = p->main();
+    const compute::Design &d = p->design();
+    Program::typeInto(m->TipeStation_tabl, 0, 2, "Xyz", false);
+    QVERIFY(m->TipeStation_tabl->isEditing());
+    QTest::mouseClick(m->UpDown14->upButton(), Qt::LeftButton);
+    QCOMPARE(m->Ntipestation->text(), QStringLiteral("10"));
+    QCOMPARE(cellText(d.TipeStation_tabl, 0, 2), QStringLiteral("Xyz"));
+    QCOMPARE(m->TipeStation_tabl->model()->index(2, 0).data().toString(), QStringLiteral("Xyz"));
+    QCOMPARE(cellText(d.Sviaznost_tabl, 0, 2), QStringLiteral("Xyz"));
+    QCOMPARE(cellText(d.Rez_tabl, 2, 0), QStringLiteral("Xyz"));
+    QCOMPARE(cellText(d.Emcost_tabl, 1, 1), QStringLiteral("Xyz"));
     QVERIFY(p->warnings.texts.isEmpty());
 }
 
