@@ -173,6 +173,10 @@ public:
     // Makes the widgets show the field texts, check boxes and enabled states of the design.
     void showDesignState();
 
+    // Stores the text of every cell editor still open, as leaving the cell would; commands that
+    // read the main window's tables from another window call it too.
+    void storeOpenEdits();
+
 signals:
     void closed();
     // A design file has replaced the whole design; windows that show parts of it (the
@@ -205,8 +209,6 @@ private:
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
     void fieldEdited(const FieldLink &link);
-    // Stores the text of every cell editor still open, as leaving the cell would.
-    void storeOpenEdits();
     // Runs a handler over the design, then brings the widgets in line with it.
     template <typename F> void runOnDesign(F &&handler);
 

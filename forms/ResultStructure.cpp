@@ -411,6 +411,8 @@ void TResultStrForm::OptimalBtnClick()
     const compute::LinkSource source = linkSource();
     const compute::Criterion criterion =
         ZadRBtn->isChecked() ? compute::Criterion::Delay : compute::Criterion::Load;
+    // A cell still being edited in the main window is part of the tables copied here.
+    m_state.mainForm()->storeOpenEdits();
     bool completed = false;
     runHandler(errorParent(), [&] {
         compute::optimise(m_state.design, m_state.structure, source, criterion,

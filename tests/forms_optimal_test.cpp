@@ -25,6 +25,7 @@ private slots:
     void closingTheResultsWindow_data();
     void closingTheResultsWindow();
     void failedOptimisationShowsNoWindow();
+    void optimisationSeesTextStillInEditor();
 
 private:
     std::unique_ptr<ResultsProgram> p;
@@ -425,4 +426,29 @@ void OptimalTest::failedOptimisationShowsNoWindow()
 }
 
 QTEST_MAIN(OptimalTest)
+// The optimisation copies the main window's connectivity matrix, also a cell whose editor is
+// still open there when the user turns to the structure window.
+void OptimalTest::optimisationSeesTextStillInEditor()
+{
+    QVERIFY(p->runStructure());
+    TMainForm *m = p->main();
+    m->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    showPageOf(m->Sviaznost_tabl);
+    Program::typeInto(m->Sviaznost_tabl, 1, 9, "X", false);
+    QVERIFY(m->Sviaznost_tabl->isEditing());
+
+    TResultStrForm *s = p->str();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    TOptimalForm *o = p->optimal();
+    QString copied;
+    auto seen = whileModal(o, [&] { copied = shown(o->OpSviaz_tabl, 1, 9); });
+    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(copied, QStringLiteral("X"));
+    QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 9), QStringLiteral("X"));
+}
+
 #include "forms_optimal_test.moc"
