@@ -354,7 +354,7 @@ void TMainForm::buildServicesPage()
     auto *layout = new QGridLayout(TabSheet2);
     using F = compute::Fields;
 
-    struct FieldSpec
+    struct ServiceField
     {
         const char *label;
         const char *field;
@@ -363,7 +363,7 @@ void TMainForm::buildServicesPage()
         QLineEdit **edit;
         UpDown **arrows;
     };
-    struct GroupSpec
+    struct ServiceGroup
     {
         const char *title;
         const char *hint;
@@ -372,9 +372,9 @@ void TMainForm::buildServicesPage()
         const char *box;
         QGroupBox **groupBox;
         QCheckBox **checkBox;
-        std::vector<FieldSpec> fields;
+        std::vector<ServiceField> fields;
     };
-    const GroupSpec groups[] = {
+    const ServiceGroup groups[] = {
         {"Временное прерывание - SUS,RES",
          "Дополнительная услуга временного разьединения",
          "Передаются с любой стороны",
@@ -420,17 +420,17 @@ void TMainForm::buildServicesPage()
     };
     int labelNumber = 7;
     int index = 0;
-    for (const GroupSpec &spec : groups) {
-        auto *switched = new SwitchedGroup(QString::fromUtf8(spec.title), TabSheet2);
+    for (const ServiceGroup &service : groups) {
+        auto *switched = new SwitchedGroup(QString::fromUtf8(service.title), TabSheet2);
         QGroupBox *group = switched->group();
-        group->setObjectName(spec.group);
-        group->setToolTip(QString::fromUtf8(spec.hint));
-        switched->checkBox()->setObjectName(spec.box);
-        *spec.groupBox = group;
-        *spec.checkBox = switched->checkBox();
+        group->setObjectName(service.group);
+        group->setToolTip(QString::fromUtf8(service.hint));
+        switched->checkBox()->setObjectName(service.box);
+        *service.groupBox = group;
+        *service.checkBox = switched->checkBox();
         auto *fields = new QGridLayout(group);
         fields->setColumnStretch(0, 1);
-        for (const FieldSpec &f : spec.fields) {
+        for (const ServiceField &f : service.fields) {
             QLineEdit *edit = makeField(f.field, f.text, group);
             *f.edit = edit;
             *f.arrows = makeUpDown(f.upDown, edit, 0, 100, group);
@@ -439,7 +439,7 @@ void TMainForm::buildServicesPage()
                         edit, *f.arrows);
         }
         const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
-        QLabel *note = makeLabel(QString::fromUtf8(spec.note), group, noteName.constData());
+        QLabel *note = makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
         QFont small = note->font();
         small.setItalic(true);
         note->setFont(small);
