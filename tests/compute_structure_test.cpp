@@ -2,6 +2,7 @@
 #include "compute/design.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
+#include "tests/fullmesh.h"
 
 #include <gtest/gtest.h>
 
@@ -320,30 +321,6 @@ TEST_F(Structure, StationWithoutDirectRoutesIsAGroupOfOneRow)
     EXPECT_EQ(rows[35], kBlankRow);
     EXPECT_EQ(rows[36], "BelSEL| | | | | ");
     EXPECT_EQ(rows[37], "АМТС-3|МнТС-1| |1|1|Основной");
-}
-
-// 20 stations, every pair direct, the reservation matrix not set.
-void makeFullMesh(compute::Design &d)
-{
-    const int n = 20;
-    d.fields.Ntipestation = "20";
-    for (grid::TextGrid *g : {&d.Sviaznost_tabl, &d.Rez_tabl}) {
-        g->setColCount(n + 1);
-        g->setRowCount(n + 1);
-    }
-    d.TipeStation_tabl.setRowCount(n + 1);
-    for (int k = 1; k <= n; ++k) {
-        const std::string index = d.TipeStation_tabl.cell(0, k);
-        for (grid::TextGrid *g : {&d.Sviaznost_tabl, &d.Rez_tabl}) {
-            g->setCell(0, k, index);
-            g->setCell(k, 0, index);
-        }
-        for (int j = 1; j <= n; ++j) {
-            d.Sviaznost_tabl.setCell(k, j, k == j ? "-" : "прямой");
-            d.Rez_tabl.setCell(k, j, k == j ? "-" : "Не задано");
-        }
-    }
-    compute::RebuildEmcostPairs(d);
 }
 
 TEST_F(Structure, ShorterTableAfterALongerOneKeepsNothingOfIt)
