@@ -18,8 +18,9 @@ ss7_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# SS7_JOBS caps the parallel jobs (several builds sharing one machine); the default is every core.
 ss7_jobs() {
     local jobs
-    jobs=$(nproc 2>/dev/null || echo 2)
+    jobs=${SS7_JOBS:-$(nproc 2>/dev/null || echo 2)}
     echo "$jobs"
 }
