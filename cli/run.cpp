@@ -9,8 +9,7 @@ namespace {
 
 // Runs one stage; a failure ends the run as the error box ends a handler, with every cell
 // written so far kept.
-template <typename Stage>
-bool runStage(Run &run, const char *name, Stage stage)
+template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
 {
     try {
         stage();
