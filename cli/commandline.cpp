@@ -144,11 +144,14 @@ QString helpText(const QString &program, const QString &about,
     }
     text += QLatin1Char('\n') + QString::fromUtf8(kHelpOptions) + QLatin1Char('\n');
     for (const OptionEntry &entry : entries) {
-        QString meaning = entry.meaning;
+        text += helpRow(rowNames(entry.option), entry.meaning);
+        // The default on a line of its own, so that it is found at a glance.
         if (!entry.byDefault.isEmpty())
-            meaning += QLatin1Char(' ') + QString::fromUtf8(kHelpDefault) + QLatin1Char(' ') +
-                       entry.byDefault + QLatin1Char('.');
-        text += helpRow(rowNames(entry.option), meaning);
+            text += QString(kNameColumn, QLatin1Char(' ')) +
+                    wrap(QString::fromUtf8(kHelpDefault) + QLatin1Char(' ') + entry.byDefault +
+                             QLatin1Char('.'),
+                         kNameColumn, kNameColumn, kHelpWidth) +
+                    QLatin1Char('\n');
     }
     const StandardOptions standard;
     text += helpRow(rowNames(standard.help), QString::fromUtf8(kHelpHelp));
