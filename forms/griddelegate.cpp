@@ -1,17 +1,18 @@
 #include "forms/griddelegate.h"
 
-#include "forms/gridview.h"
-
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-GridDelegate::GridDelegate(GridView *view) : QStyledItemDelegate(view), m_view(view) {}
+GridDelegate::GridDelegate(KeyFilter keyFilter, QObject *parent)
+    : QStyledItemDelegate(parent), m_keyFilter(std::move(keyFilter))
+{
+}
 
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QWidget *>(object);
     if (editor && event->type() == QEvent::KeyPress) {
-        if (!m_view->filterEditorKey(editor, static_cast<QKeyEvent *>(event)))
+        if (!m_keyFilter(editor, static_cast<QKeyEvent *>(event)))
             return true;
     } else if (editor && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

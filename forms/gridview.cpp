@@ -18,7 +18,9 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setMinimumSectionSize(16);
-    setItemDelegate(new GridDelegate(this));
+    setItemDelegate(new GridDelegate(
+        [this](QWidget *editor, QKeyEvent *event) { return filterEditorKey(editor, event); },
+        this));
     setMouseTracking(true);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
@@ -41,6 +43,13 @@ void GridView::setGridModel(GridModel *model)
     const grid::TextGrid &g = model->grid();
     if (g.colCount() > g.fixedCols() && g.rowCount() > g.fixedRows())
         setCurrentIndex(model->index(g.fixedRows(), g.fixedCols()));
+}
+
+void GridView::storeOpenEdit()
+{
+    if (isEditing())
+        if (QWidget *editor = indexWidget(currentIndex()))
+            commitData(editor);
 }
 
 void GridView::setColumnWidths(int width)

@@ -30,6 +30,8 @@ public:
     // Keeps the grid at least as wide as all its columns.
     void fitWidthToColumns();
     bool isEditing() const { return state() == EditingState; }
+    // Stores the text of an open cell editor, as leaving the cell would; the editor stays open.
+    void storeOpenEdit();
 
     // The typed character of a key event: printable text, Backspace (8) or Enter (13); 0 for
     // keys that type nothing (arrows, Delete, Escape, Tab, shortcuts).
