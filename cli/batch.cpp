@@ -52,8 +52,9 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
     Run run;
     if (options.designPath) {
-        const QString message =
-            io::loadDesign(QString::fromStdString(*options.designPath), run.design);
+        // The path goes to the file system byte for byte, whatever its encoding.
+        const QString message = io::loadDesignFromNativePath(
+            QByteArray::fromStdString(*options.designPath), run.design);
         if (!message.isEmpty()) {
             err << kProgram << *options.designPath << ": " << message.toStdString() << '\n';
             return 2;

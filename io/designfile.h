@@ -17,6 +17,10 @@ QString saveDesign(const compute::Design &design, const QString &path);
 // attached to the grids of out stay attached and hear of every change.
 QString loadDesign(const QString &path, compute::Design &out);
 
+// As loadDesign, for a path given as the bytes the file system knows it by (a command line
+// argument, which need not be valid UTF-8).
+QString loadDesignFromNativePath(const QByteArray &nativePath, compute::Design &out);
+
 // The design file's text for a design: keys in a fixed order, indented, UTF-8.
 QByteArray designToJson(const compute::Design &design);
 
