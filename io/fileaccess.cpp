@@ -100,11 +100,11 @@ QString systemErrorText(int error)
     for (const auto &t : kTexts)
         if (t.error == error)
             return tr(t.text);
-    // The system's own words for the rest, with the number, which stays telling even where
-    // the system has no words for it.
-    return QStringLiteral("%1 (errno %2)")
-        .arg(QString::fromLocal8Bit(std::strerror(error)))
-        .arg(error);
+    // The system's own words for the rest, with the number; where it has none, the number.
+    const QString words = QString::fromLocal8Bit(std::strerror(error));
+    if (words.startsWith(QLatin1String("Unknown error")))
+        return tr(kMsgSystemError).arg(error);
+    return QStringLiteral("%1 (errno %2)").arg(words).arg(error);
 }
 
 QString readRegularFile(const QByteArray &nativePath, QByteArray &bytes)

@@ -6,6 +6,7 @@ namespace io {
 inline constexpr const char *kMsgOpenFailed = "Не удалось открыть файл «%1»: %2";
 inline constexpr const char *kMsgSaveFailed = "Не удалось сохранить файл «%1»: %2";
 inline constexpr const char *kMsgTargetReadOnly = "файл доступен только для чтения";
+inline constexpr const char *kMsgSystemError = "системная ошибка с кодом %1";
 inline constexpr const char *kMsgNotRegularFile = "это не обычный файл, а %1";
 inline constexpr const char *kMsgFileTooLarge =
     "файл больше %1 МиБ, а файл проекта не бывает таким большим";
