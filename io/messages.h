@@ -47,4 +47,7 @@ inline constexpr const char *kMsgGridCellNotDigits =
 inline constexpr const char *kMsgGridSize =
     "Таблица «%1»: размер %2 × %3 (столбцы × строки) не подходит для %4 станций, ожидается %5";
 
+inline constexpr const char *kMsgMissingKeys =
+    "В файле нет ключей %1: для них взяты значения по умолчанию";
+
 } // namespace io
