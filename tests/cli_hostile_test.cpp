@@ -97,6 +97,8 @@ TEST(BatchPaths, DesignPathThatIsNotUtf8Opens)
     std::string out, err;
     EXPECT_EQ(runCli({"--design", name, "--format", "json"}, out, err), 0) << err;
     EXPECT_EQ(err, "");
+    EXPECT_EQ(runCli({"--design=" + name, "--format", "json"}, out, err), 0) << err;
+    EXPECT_EQ(err, "");
     // The temporary folder cannot see the name to remove it.
     ::unlink(name.c_str());
 }
