@@ -22,10 +22,33 @@ std::optional<int> thresholdValue(const std::string &text, int min, int max)
     return value;
 }
 
+namespace {
+
+bool endsWith(const std::string &text, const char *suffix)
+{
+    const std::string s(suffix);
+    if (text.size() <= s.size())
+        return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = text[text.size() - s.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != s[i])
+            return false;
+    }
+    return true;
+}
+
+// A picture file is named for its kind, so that the name says what it holds.
+bool isPictureName(const std::string &path)
+{
+    return endsWith(path, ".svg") || endsWith(path, ".png");
+}
+
+} // namespace
+
 std::string parseOptions(const std::vector<std::string> &args, Options &options)
 {
-    const char *const valued[] = {"--design", "--min", "--max", "--criterion", "--links",
-                                  "--format"};
+    const char *const valued[] = {"--design", "--min",    "--max",    "--criterion",
+                                  "--links",  "--format", "--diagram"};
     std::vector<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -39,8 +62,8 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             options.help = true;
             continue;
         }
-        const bool takesValue = std::find(std::begin(valued), std::end(valued), name) !=
-                                std::end(valued);
+        const bool takesValue =
+            std::find(std::begin(valued), std::end(valued), name) != std::end(valued);
         if (!takesValue && name != "--check")
             return formatText(kMsgUnknownOption, args[i].c_str());
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -62,6 +85,10 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             if (v.empty())
                 return formatText(kMsgMissingValue, name.c_str());
             options.designPath = v;
+        } else if (name == "--diagram") {
+            if (!isPictureName(v))
+                return formatText(kMsgBadDiagram, name.c_str(), v.c_str());
+            options.diagramPath = v;
         } else if (name == "--min" || name == "--max") {
             const std::optional<int> t = thresholdValue(v, 1, 320);
             if (!t)

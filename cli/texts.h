@@ -5,14 +5,15 @@ namespace cli {
 
 inline constexpr const char *kUsage =
     "Использование: ss7plan-cli [--design FILE] [--check] [--min N] [--max N]\n"
-    "                   [--criterion load|delay] [--links reserve|own] [--format text|json]\n";
+    "                   [--criterion load|delay] [--links reserve|own] [--format text|json]\n"
+    "                   [--diagram FILE.svg|FILE.png]\n";
 
 inline constexpr const char *kMsgUnknownOption = "неизвестный параметр «%s»";
 inline constexpr const char *kMsgMissingValue = "у параметра «%s» нет значения";
 inline constexpr const char *kMsgRepeatedOption = "параметр «%s» указан дважды";
 inline constexpr const char *kMsgBadChoice = "«%s»: недопустимое значение «%s» (допускается %s)";
-inline constexpr const char *kMsgBadThreshold =
-    "«%s»: «%s» не является целым числом от %d до %d";
+inline constexpr const char *kMsgBadDiagram = "«%s»: «%s» — ожидается файл .svg или .png";
+inline constexpr const char *kMsgBadThreshold = "«%s»: «%s» не является целым числом от %d до %d";
 
 // Window captions head the sections of the text report.
 inline constexpr const char *kMainSection = "Исходные данные для вычисления сети ОКС:";

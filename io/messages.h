@@ -23,8 +23,7 @@ inline constexpr const char *kMsgCheckBoxNotBool = "Флажок «%1»: ожи�
 inline constexpr const char *kMsgGridNotObject = "Таблица «%1»: ожидается объект JSON";
 inline constexpr const char *kMsgGridSizeNotInt =
     "Таблица «%1», ключ «%2»: ожидается целое неотрицательное число";
-inline constexpr const char *kMsgGridTooLarge =
-    "Таблица «%1»: больше 1000 строк или столбцов";
+inline constexpr const char *kMsgGridTooLarge = "Таблица «%1»: больше 1000 строк или столбцов";
 inline constexpr const char *kMsgGridCellsNotArray =
     "Таблица «%1», ключ «cells»: ожидается список строк таблицы";
 inline constexpr const char *kMsgGridRowNotArray =
@@ -33,5 +32,10 @@ inline constexpr const char *kMsgGridCellNotText =
     "Таблица «%1», ключ «cells»: ячейка [%2, %3] не является текстом";
 inline constexpr const char *kMsgGridSize =
     "Таблица «%1»: размер %2 × %3 (столбцы × строки) не подходит для %4 станций, ожидается %5";
+
+inline constexpr const char *kMsgPositionStation =
+    "Ключ «nodePositions»: «%1» не является номером станции от 1 до 20";
+inline constexpr const char *kMsgPositionValue =
+    "Ключ «nodePositions», станция %1: ожидается [x, y], два целых числа от -100000 до 100000";
 
 } // namespace io
