@@ -210,45 +210,4 @@ Diagram optimisedDiagram(const Design &design, const StructureResults &structure
     return d;
 }
 
-namespace {
-
-bool sameGrid(const grid::TextGrid &a, const grid::TextGrid &b)
-{
-    if (a.colCount() != b.colCount() || a.rowCount() != b.rowCount())
-        return false;
-    const int cols = std::max(a.storedCols(), b.storedCols());
-    const int rows = std::max(a.storedRows(), b.storedRows());
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            if (a.cell(c, r) != b.cell(c, r))
-                return false;
-    return true;
-}
-
-} // namespace
-
-bool sameInputs(const Design &a, const Design &b)
-{
-    grid::TextGrid Design::*const grids[] = {&Design::Lenght_ISUP,    &Design::ISHOD_tabl,
-                                             &Design::DLIT_tabl,      &Design::TipeStation_tabl,
-                                             &Design::Sviaznost_tabl, &Design::Emcost_tabl,
-                                             &Design::Rez_tabl,       &Design::Km_tabl};
-    for (auto g : grids)
-        if (!sameGrid(a.*g, b.*g))
-            return false;
-    std::string Fields::*const fields[] = {
-        &Fields::Lenght_MTP,   &Fields::Lenght_Chet, &Fields::Wisdn,  &Fields::Wuser,
-        &Fields::Wrouming,     &Fields::Wbitstafing, &Fields::Kdobav, &Fields::Ymax,
-        &Fields::Wsus,         &Fields::Wres,        &Fields::Winf,   &Fields::Winr,
-        &Fields::Wcpg,         &Fields::Wcon,        &Fields::Wccl,   &Fields::Kisp,
-        &Fields::Ntipestation, &Fields::Min,         &Fields::Max};
-    for (auto f : fields)
-        if (a.fields.*f != b.fields.*f)
-            return false;
-    for (int box = 1; box <= 9; ++box)
-        if (a.checkBoxes[box] != b.checkBoxes[box])
-            return false;
-    return true;
-}
-
 } // namespace compute

@@ -85,8 +85,4 @@ LoadBand loadBand(int32_t load, int32_t links);
 // The station kind of a type text.
 StationKind stationKind(const std::string &type);
 
-// True when the two designs give the same computations: every grid (visible size and cells),
-// field and check box alike. Node positions do not count.
-bool sameInputs(const Design &a, const Design &b);
-
 } // namespace compute

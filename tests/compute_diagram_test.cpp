@@ -1,6 +1,7 @@
 #include "compute/coefficients.h"
 #include "compute/diagram.h"
 #include "compute/optimisation.h"
+#include "compute/snapshot.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
 
@@ -219,6 +220,7 @@ TEST(DiagramTest, SameInputsIgnoresPositionsAndSeesHiddenCells)
     compute::Design b;
     b.nodePositions[3] = {10, -20};
     EXPECT_TRUE(compute::sameInputs(a, b));
+    EXPECT_FALSE(compute::sameDesign(a, b)); // a moved node is a change of the design
     b.Emcost_tabl.setCell(2, 300, "7"); // beyond the visible rows
     EXPECT_FALSE(compute::sameInputs(a, b));
     compute::Design c;
