@@ -5,6 +5,7 @@
 #include "diagram/scene.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -47,8 +48,8 @@ std::string writeDiagram(const Options &options, const Run &run)
 
     diagram::NetworkScene scene;
     scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
-    const QString message =
-        diagram::savePicture(scene, QString::fromStdString(*options.diagramPath));
+    const QString message = diagram::savePicture(
+        scene, QFile::decodeName(QByteArray::fromStdString(*options.diagramPath)));
     qInstallMessageHandler(previous);
     return message.toStdString();
 }
