@@ -42,22 +42,31 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     Options options;
     std::string problem = parseOptions(args, options);
     if (!problem.empty()) {
-        err << kProgram << problem << '\n' << kUsage;
+        err << kProgram << problem << '\n' << usageText();
         return 2;
     }
     if (options.help) {
-        out << kUsage;
+        out << helpText();
+        return 0;
+    }
+    if (options.version) {
+        out << versionText();
         return 0;
     }
 
     Run run;
     if (options.designPath) {
-        const QString message =
-            io::loadDesign(QString::fromStdString(*options.designPath), run.design);
+        // The path goes to the file system byte for byte, whatever its encoding.
+        QStringList missingKeys;
+        const QString message = io::loadDesignFromNativePath(
+            QByteArray::fromStdString(*options.designPath), run.design, &missingKeys);
         if (!message.isEmpty()) {
             err << kProgram << *options.designPath << ": " << message.toStdString() << '\n';
             return 2;
         }
+        // The window shows this box on opening, before any check.
+        if (!missingKeys.isEmpty())
+            run.warnings.show(io::missingKeysWarning(missingKeys).toStdString());
     }
     problem = applyThresholds(options, run.design.fields);
     if (!problem.empty()) {

@@ -1,7 +1,7 @@
 #include "forms/gridpanes.h"
 
 #include "forms/gridmodel.h"
-#include "forms/widgets.h"
+#include "forms/gridview.h"
 
 #include <QApplication>
 #include <QHeaderView>

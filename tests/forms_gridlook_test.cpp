@@ -2,6 +2,7 @@
 #include "fullmesh.h"
 
 #include "forms/gridpanes.h"
+#include "forms/windowparts.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -218,7 +219,8 @@ void GridLookTest::currentCellShowsTheFocus()
     grid::TextGrid g(3, 3);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    GridView *view = createGridView(&window, "view", g, QString(), GridLook{}, &window);
+    GridView *view =
+        parts::createGridView(&window, "view", g, QString(), parts::GridLook{}, &window);
     auto *other = new QLineEdit(&window);
     layout->addWidget(view);
     layout->addWidget(other);

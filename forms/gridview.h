@@ -1,20 +1,10 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QStyledItemDelegate>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
-#include <QWidget>
 #include <functional>
 
-namespace grid {
-class TextGrid;
-}
-class GridModel;
 class FrozenPane;
-class QLabel;
-class QToolButton;
+class GridModel;
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
 class GridView : public QTableView
@@ -117,109 +107,4 @@ private:
     FrozenPane *m_topPane = nullptr;
     FrozenPane *m_leftPane = nullptr;
     FrozenPane *m_cornerPane = nullptr;
-};
-
-// The cell editor's delegate: lets the grid see each typed key and keeps the editor open while
-// another window (a warning box, a menu) takes the focus for a moment.
-class GridDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-public:
-    explicit GridDelegate(GridView *view);
-
-    // The current cell of the grid that has the focus is filled and framed; that of a grid
-    // without the focus is only outlined, and a fixed cell is never drawn as current.
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override;
-
-private:
-    GridView *m_view;
-};
-
-// The arrow control of a read-only edit field: steps the field's integer by 1 within Min..Max,
-// without wrapping. Each step is announced before it takes place; at a limit nothing happens.
-class UpDown : public QWidget
-{
-    Q_OBJECT
-public:
-    // Sees a requested step before the field changes; clearing allow cancels the step.
-    using ChangingHook = std::function<void(bool &allow)>;
-
-    UpDown(QLineEdit *associate, int min, int max, QWidget *parent = nullptr);
-
-    int min() const { return m_min; }
-    // A new lower limit; the field's text is left as it is.
-    void setMin(int min) { m_min = min; }
-    int max() const { return m_max; }
-    void setChangingHook(ChangingHook hook) { m_changingHook = std::move(hook); }
-    QToolButton *upButton() const { return m_up; }
-    QToolButton *downButton() const { return m_down; }
-
-    // One step up (+1) or down (-1), as the arrow buttons and the arrow keys request it.
-    void step(int delta);
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override;
-
-private:
-    QLineEdit *m_associate;
-    int m_min;
-    int m_max;
-    ChangingHook m_changingHook;
-    QToolButton *m_up;
-    QToolButton *m_down;
-};
-
-// A word-wrapped label named name.
-QLabel *makeLabel(const QString &text, QWidget *parent, const char *name);
-
-// How a window shows one of its grids.
-struct GridLook
-{
-    bool readOnly = false;
-    int columnWidth = 64;
-    int rowHeight = 0; // 0 keeps the style's height
-    bool rangeSelection = false;
-};
-
-// A view over a new model of grid, the model named "<name>Model" and owned by owner, with the
-// grid's hint as its tool tip.
-GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
-                         const QString &hint, const GridLook &look, QWidget *parent);
-
-// Puts a top-level window in the middle of its screen.
-void centreOnScreen(QWidget *window);
-
-// Shows a window without making it modal and brings it to the front; centred the first time.
-void showInFront(QWidget *window, bool &shownBefore);
-
-// A group box whose switching check box sits on its upper left corner, outside the group, so
-// that disabling the group leaves the check box usable.
-class SwitchedGroup : public QWidget
-{
-    Q_OBJECT
-public:
-    SwitchedGroup(const QString &title, QWidget *parent = nullptr);
-
-    class QGroupBox *group() const { return m_group; }
-    class QCheckBox *checkBox() const { return m_checkBox; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QGroupBox *m_group;
-    QCheckBox *m_checkBox;
-};
-
-// A page control whose long tab captions wrap onto a second line instead of scrolling the
-// tabs out of sight.
-class PageControl : public QTabWidget
-{
-    Q_OBJECT
-public:
-    explicit PageControl(QWidget *parent = nullptr, int maxTabWidth = 130);
 };
