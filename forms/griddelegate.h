@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-#include <functional>
 
+class GridModel;
 class QKeyEvent;
 
 // The cell editor's delegate: lets the grid see each typed key and keeps the editor open while
@@ -11,14 +11,32 @@ class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    // Sees each key bound for a cell editor first; returns false when the key must not go on.
-    using KeyFilter = std::function<bool(QWidget *editor, QKeyEvent *event)>;
+    // What the delegate asks of the grid it draws and edits for.
+    class Grid
+    {
+    public:
+        virtual const GridModel *cellModel() const = 0;
+        // The user works in the grid: it has the focus or a cell editor is open.
+        virtual bool worksInGrid() const = 0;
+        virtual QModelIndex currentCell() const = 0;
+        // Sees each key bound for a cell editor first; returns false when the key must not go
+        // on.
+        virtual bool filterEditorKey(QWidget *editor, QKeyEvent *event) = 0;
 
-    GridDelegate(KeyFilter keyFilter, QObject *parent);
+    protected:
+        ~Grid() = default;
+    };
+
+    GridDelegate(Grid &grid, QObject *parent);
+
+    // The current cell of the grid that has the focus is filled and framed; that of a grid
+    // without the focus is only outlined, and a fixed cell is never drawn as current.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    KeyFilter m_keyFilter;
+    Grid &m_grid;
 };
