@@ -2,6 +2,7 @@
 
 #include "cli/format.h"
 #include "cli/texts.h"
+#include "report/report.h"
 
 #include <algorithm>
 
@@ -24,8 +25,8 @@ std::optional<int> thresholdValue(const std::string &text, int min, int max)
 
 std::string parseOptions(const std::vector<std::string> &args, Options &options)
 {
-    const char *const valued[] = {"--design", "--min", "--max", "--criterion", "--links",
-                                  "--format"};
+    const char *const valued[] = {"--design", "--min",    "--max",    "--criterion",
+                                  "--links",  "--format", "--report", "--csv"};
     std::vector<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -39,8 +40,8 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             options.help = true;
             continue;
         }
-        const bool takesValue = std::find(std::begin(valued), std::end(valued), name) !=
-                                std::end(valued);
+        const bool takesValue =
+            std::find(std::begin(valued), std::end(valued), name) != std::end(valued);
         if (!takesValue && name != "--check")
             return formatText(kMsgUnknownOption, args[i].c_str());
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -62,6 +63,16 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             if (v.empty())
                 return formatText(kMsgMissingValue, name.c_str());
             options.designPath = v;
+        } else if (name == "--report" || name == "--csv") {
+            if (v.empty())
+                return formatText(kMsgMissingValue, name.c_str());
+            if (name == "--csv") {
+                options.csvFolder = v;
+            } else {
+                if (!report::isReportPath(QString::fromStdString(v)))
+                    return formatText(kMsgBadReportFile, v.c_str());
+                options.reportPath = v;
+            }
         } else if (name == "--min" || name == "--max") {
             const std::optional<int> t = thresholdValue(v, 1, 320);
             if (!t)

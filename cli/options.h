@@ -21,6 +21,8 @@ struct Options
     compute::Criterion criterion = compute::Criterion::Load;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     Format format = Format::Text;
+    std::optional<std::string> reportPath; // --report: a .pdf or .html file to write
+    std::optional<std::string> csvFolder;  // --csv: the folder for one CSV file per result table
     bool help = false;
 };
 

@@ -5,14 +5,16 @@ namespace cli {
 
 inline constexpr const char *kUsage =
     "Использование: ss7plan-cli [--design FILE] [--check] [--min N] [--max N]\n"
-    "                   [--criterion load|delay] [--links reserve|own] [--format text|json]\n";
+    "                   [--criterion load|delay] [--links reserve|own] [--format text|json]\n"
+    "                   [--report FILE.pdf|FILE.html] [--csv DIR]\n";
 
 inline constexpr const char *kMsgUnknownOption = "неизвестный параметр «%s»";
 inline constexpr const char *kMsgMissingValue = "у параметра «%s» нет значения";
 inline constexpr const char *kMsgRepeatedOption = "параметр «%s» указан дважды";
 inline constexpr const char *kMsgBadChoice = "«%s»: недопустимое значение «%s» (допускается %s)";
-inline constexpr const char *kMsgBadThreshold =
-    "«%s»: «%s» не является целым числом от %d до %d";
+inline constexpr const char *kMsgBadReportFile =
+    "«--report»: «%s» — ожидается файл с расширением .pdf или .html";
+inline constexpr const char *kMsgBadThreshold = "«%s»: «%s» не является целым числом от %d до %d";
 
 // Window captions head the sections of the text report.
 inline constexpr const char *kMainSection = "Исходные данные для вычисления сети ОКС:";
