@@ -143,35 +143,33 @@ TEST_F(CliFiles, BadTargets)
         {"report of an unknown kind",
          {"--report", "r.txt"},
          2,
-         "ss7plan-cli: «--report»: «r.txt» — ожидается файл с расширением .pdf или .html\n"},
+         "ss7plan-cli: «--report»: «r.txt» — ожидается файл .pdf или .html\n"},
         {"report without a name",
          {"--report="},
          2,
-         "ss7plan-cli: у параметра «--report» нет значения\n"},
+         "ss7plan-cli: «--report»: «» — ожидается файл .pdf или .html\n"},
         {"csv twice",
          {"--csv", "a", "--csv", "b"},
          2,
          "ss7plan-cli: параметр «--csv» указан дважды\n"},
         {"missing csv folder",
          {"--csv", path("none")},
-         3,
+         2,
          "ss7plan-cli: Не удалось записать файл «" + path("none") +
              "/Общая длина передаваемых сообщений, байт.csv»: папка «" + path("none") +
              "» не существует\n"},
         {"report in a locked folder",
          {"--report", locked + "/r.pdf"},
-         3,
+         2,
          "ss7plan-cli: Не удалось записать файл «" + locked + "/r.pdf»: папка «" + locked +
              "» недоступна для записи\n"},
     };
-    const std::string plain = runCli({}).out;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome o = runCli(c.args);
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(o.err.substr(0, c.err.size()), c.err);
-        // The results still come when only a file could not be written.
-        EXPECT_EQ(o.out, c.status == 3 ? plain : "");
+        EXPECT_EQ(o.out, "");
         EXPECT_TRUE(QDir(dir.filePath("locked")).isEmpty());
     }
     QFile::setPermissions(dir.filePath("locked"),
