@@ -24,8 +24,8 @@ std::optional<int> thresholdValue(const std::string &text, int min, int max)
 
 std::string parseOptions(const std::vector<std::string> &args, Options &options)
 {
-    const char *const valued[] = {"--design", "--min", "--max", "--criterion", "--links",
-                                  "--format"};
+    const char *const valued[] = {"--design", "--min",    "--max", "--criterion",
+                                  "--links",  "--format", "--rho"};
     std::vector<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -39,8 +39,8 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             options.help = true;
             continue;
         }
-        const bool takesValue = std::find(std::begin(valued), std::end(valued), name) !=
-                                std::end(valued);
+        const bool takesValue =
+            std::find(std::begin(valued), std::end(valued), name) != std::end(valued);
         if (!takesValue && name != "--check")
             return formatText(kMsgUnknownOption, args[i].c_str());
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -76,6 +76,11 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
                 return formatText(kMsgBadChoice, name.c_str(), v.c_str(), "reserve или own");
             options.links = v == "reserve" ? compute::LinkSource::WithReservation
                                            : compute::LinkSource::WithoutReservation;
+        } else if (name == "--rho") {
+            const std::optional<int> rho = compute::rhoFromText(v);
+            if (!rho)
+                return formatText(kMsgBadRho, name.c_str(), v.c_str());
+            options.rho = *rho;
         } else {
             if (v != "text" && v != "json")
                 return formatText(kMsgBadChoice, name.c_str(), v.c_str(), "text или json");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 
@@ -21,6 +22,7 @@ struct Options
     compute::Criterion criterion = compute::Criterion::Load;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     Format format = Format::Text;
+    int rho = compute::kRhoDefault; // hundredths of an Erlang
     bool help = false;
 };
 

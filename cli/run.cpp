@@ -9,8 +9,7 @@ namespace {
 
 // Runs one stage; a failure ends the run as the error box ends a handler, with every cell
 // written so far kept.
-template <typename Stage>
-bool runStage(Run &run, const char *name, Stage stage)
+template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
 {
     try {
         stage();
@@ -38,6 +37,7 @@ void runComputations(const Options &options, Run &run)
     if (!runStage(run, "structure", [&] {
             compute::computeStructure(run.design, run.coefficients, options.links, run.structure,
                                       run.warnings);
+            run.itu = compute::checkByItuMethod(run.structure, options.rho);
         }))
         return;
     runStage(run, "optimisation", [&] {

@@ -48,7 +48,8 @@ inline constexpr const char *kRouteReserve = "Резервный";
 // Errors of the structure computation; each %s takes one station index, in order.
 inline constexpr const char *kErrNoChannelCount = "Нет количества каналов для пары станций %s и %s";
 
-// The check of the link sets by the ITU-T method.
+// The check of the link sets by the ITU-T method; the caption names its window and section.
+inline constexpr const char *kItuCaption = "Проверка сети по E.733";
 inline constexpr const char *kNoteOverMaximum = "больше 16 звеньев в пучке";
 inline constexpr const char *kNoteUneven = "неравномерное распределение нагрузки по звеньям";
 inline constexpr const char *kNoteNoReserve =
