@@ -52,12 +52,16 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
     Run run;
     if (options.designPath) {
+        QStringList missingKeys;
         const QString message =
-            io::loadDesign(QString::fromStdString(*options.designPath), run.design);
+            io::loadDesign(QString::fromStdString(*options.designPath), run.design, &missingKeys);
         if (!message.isEmpty()) {
             err << kProgram << *options.designPath << ": " << message.toStdString() << '\n';
             return 2;
         }
+        // The window shows this box on opening, before any check.
+        if (!missingKeys.isEmpty())
+            run.warnings.show(io::missingKeysWarning(missingKeys).toStdString());
     }
     problem = applyThresholds(options, run.design.fields);
     if (!problem.empty()) {

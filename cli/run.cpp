@@ -1,6 +1,6 @@
 #include "cli/run.h"
 
-#include "compute/network.h"
+#include "compute/checks.h"
 #include "grid/numtext.h"
 
 namespace cli {
@@ -25,11 +25,8 @@ template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
 
 void runComputations(const Options &options, Run &run)
 {
-    if (options.check && !runStage(run, "check", [&] {
-            compute::applyStationList(run.design, run.warnings);
-            compute::checkConnectivity(run.design, run.warnings);
-            compute::checkReservation(run.design, run.warnings);
-        }))
+    if (options.check &&
+        !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
         return;
     if (!runStage(run, "coefficients",
                   [&] { compute::findCoefficients(run.design, run.coefficients); }))

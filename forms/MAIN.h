@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTabWidget;
+class PageControl;
 class QWidget;
 class UpDown;
 
@@ -31,12 +31,12 @@ public:
     // Pages
     QLabel *Label1;
     QLabel *Label2;
-    QTabWidget *PageControl1;
+    PageControl *PageControl1;
     QWidget *TabSheet1; // "Константы"
     QWidget *TabSheet2; // "Дополнительные услуги"
     QWidget *TabSheet3; // "Длины сообщений уровня ISUP"
     QWidget *TabSheet4; // "Статистика"
-    QTabWidget *PC2;
+    PageControl *PC2;
     QWidget *TabSheet5; // "Станции сети"
     QWidget *TabSheet6; // "Матрица связности"
     QWidget *TabSheet7; // "Матрица емкостей"

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cmath>
 #include <string>
@@ -107,10 +108,12 @@ bool arrowValue(const QString &text, int min, int max, int &value)
     return true;
 }
 
-QString readFields(const QJsonObject &root, compute::Fields &fields)
+QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList &missing)
 {
-    if (!root.contains(QLatin1String("fields")))
+    if (!root.contains(QLatin1String("fields"))) {
+        missing << QStringLiteral("fields");
         return {};
+    }
     const QJsonValue section = root.value(QLatin1String("fields"));
     if (!section.isObject())
         return tr(kMsgNotJsonObject).arg(QLatin1String("fields"));
@@ -124,9 +127,11 @@ QString readFields(const QJsonObject &root, compute::Fields &fields)
             if (!v.isString())
                 return tr(kMsgFieldNotText).arg(name);
             fields.*f.text = v.toString().toStdString();
-        } else if (f.min == kMinOfMax && grid::toInt(fields.*f.text) < minValue) {
+        } else {
+            missing << QStringLiteral("fields.") + name;
             // As in the window, raising Min above Max raises Max with it.
-            fields.*f.text = fields.Min;
+            if (f.min == kMinOfMax && grid::toInt(fields.*f.text) < minValue)
+                fields.*f.text = fields.Min;
         }
         if (!f.whole)
             continue;
@@ -140,18 +145,22 @@ QString readFields(const QJsonObject &root, compute::Fields &fields)
     return {};
 }
 
-QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes)
+QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes, QStringList &missing)
 {
-    if (!root.contains(QLatin1String("checkBoxes")))
+    if (!root.contains(QLatin1String("checkBoxes"))) {
+        missing << QStringLiteral("checkBoxes");
         return {};
+    }
     const QJsonValue section = root.value(QLatin1String("checkBoxes"));
     if (!section.isObject())
         return tr(kMsgNotJsonObject).arg(QLatin1String("checkBoxes"));
     const QJsonObject object = section.toObject();
     for (int box = 1; box <= 9; ++box) {
         const QString name = QLatin1String(kCheckBoxes[box - 1]);
-        if (!object.contains(name))
+        if (!object.contains(name)) {
+            missing << QStringLiteral("checkBoxes.") + name;
             continue;
+        }
         const QJsonValue v = object.value(name);
         if (!v.isBool())
             return tr(kMsgCheckBoxNotBool).arg(name);
@@ -244,14 +253,17 @@ QString sizeMismatch(Fit fit, const grid::TextGrid &defaults, int n, int cols, i
     return {};
 }
 
-QString readGrids(const QJsonObject &root, compute::Design &design)
+QString readGrids(const QJsonObject &root, compute::Design &design, QStringList &missing)
 {
     QJsonObject grids;
-    if (root.contains(QLatin1String("grids"))) {
-        const QJsonValue section = root.value(QLatin1String("grids"));
-        if (!section.isObject())
+    const bool section = root.contains(QLatin1String("grids"));
+    if (section) {
+        const QJsonValue v = root.value(QLatin1String("grids"));
+        if (!v.isObject())
             return tr(kMsgNotJsonObject).arg(QLatin1String("grids"));
-        grids = section.toObject();
+        grids = v.toObject();
+    } else {
+        missing << QStringLiteral("grids");
     }
     const compute::Design defaults;
     const int n = design.stationCount();
@@ -261,6 +273,8 @@ QString readGrids(const QJsonObject &root, compute::Design &design)
         grid::TextGrid &g = design.*key.grid;
         const grid::TextGrid &d = defaults.*key.grid;
         if (!grids.contains(name)) {
+            if (section)
+                missing << QStringLiteral("grids.") + name;
             // A missing grid keeps its default cells, shown at the size the station count gives.
             if (key.fit == Fit::StationList) {
                 g.setRowCount(n + 1);
@@ -276,6 +290,9 @@ QString readGrids(const QJsonObject &root, compute::Design &design)
         if (!v.isObject())
             return tr(kMsgGridNotObject).arg(name);
         const QJsonObject object = v.toObject();
+        for (const char *part : {"colCount", "rowCount", "cells"})
+            if (!object.contains(QLatin1String(part)))
+                missing << QStringLiteral("grids.%1.%2").arg(name, QLatin1String(part));
         int cols = d.colCount();
         int rows = d.rowCount();
         QString error = readSize(object, name, "colCount", cols);
@@ -295,7 +312,6 @@ QString readGrids(const QJsonObject &root, compute::Design &design)
         compute::RebuildEmcostPairs(design);
     return {};
 }
-
 
 void writeFields(JsonWriter &w, const compute::Fields &fields)
 {
@@ -351,6 +367,14 @@ void writeGrid(JsonWriter &w, const grid::TextGrid &g)
 
 } // namespace
 
+QString missingKeysWarning(const QStringList &missingKeys)
+{
+    QStringList quoted;
+    for (const QString &key : missingKeys)
+        quoted << QStringLiteral("«%1»").arg(key);
+    return tr(kMsgMissingKeys).arg(quoted.join(QStringLiteral(", ")));
+}
+
 QByteArray designToJson(const compute::Design &design)
 {
     std::string out;
@@ -373,7 +397,7 @@ QByteArray designToJson(const compute::Design &design)
     return QByteArray::fromStdString(out);
 }
 
-QString designFromJson(const QByteArray &json, compute::Design &out)
+QString designFromJson(const QByteArray &json, compute::Design &out, QStringList *missingKeys)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -390,13 +414,16 @@ QString designFromJson(const QByteArray &json, compute::Design &out)
         return tr(kMsgUnknownVersion);
 
     compute::Design fresh;
-    QString error = readFields(root, fresh.fields);
+    QStringList missing;
+    QString error = readFields(root, fresh.fields, missing);
     if (error.isEmpty())
-        error = readCheckBoxes(root, fresh.checkBoxes);
+        error = readCheckBoxes(root, fresh.checkBoxes, missing);
     if (error.isEmpty())
-        error = readGrids(root, fresh);
+        error = readGrids(root, fresh, missing);
     if (!error.isEmpty())
         return error;
+    if (missingKeys)
+        *missingKeys = missing;
     fresh.enabled = compute::deriveEnabledStates(fresh);
 
     // Assigning keeps the views of the design on screen attached to its grids.
@@ -404,7 +431,7 @@ QString designFromJson(const QByteArray &json, compute::Design &out)
     return {};
 }
 
-QString loadDesign(const QString &path, compute::Design &out)
+QString loadDesign(const QString &path, compute::Design &out, QStringList *missingKeys)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -412,7 +439,7 @@ QString loadDesign(const QString &path, compute::Design &out)
     const QByteArray json = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return tr(kMsgOpenFailed).arg(path, file.errorString());
-    return designFromJson(json, out);
+    return designFromJson(json, out, missingKeys);
 }
 
 QString saveDesign(const compute::Design &design, const QString &path)
@@ -420,7 +447,8 @@ QString saveDesign(const compute::Design &design, const QString &path)
     // Renaming over a file the user protected would replace it all the same (and root may
     // write anywhere), so a file without any write permission is refused here.
     const QFileInfo info(path);
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const auto writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && !info.isDir() && (!info.isWritable() || !(info.permissions() & writeBits)))
         return tr(kMsgSaveFailed).arg(path, tr(kMsgTargetReadOnly));
 

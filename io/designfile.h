@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace io {
 
@@ -14,13 +15,19 @@ QString saveDesign(const compute::Design &design, const QString &path);
 
 // Reads the design file at path into out. Returns the empty text on success; otherwise the
 // message for the user, naming the key at fault, and out is left exactly as it was. Observers
-// attached to the grids of out stay attached and hear of every change.
-QString loadDesign(const QString &path, compute::Design &out);
+// attached to the grids of out stay attached and hear of every change. On success missingKeys,
+// when given, receives the keys the file lacks and that took their defaults, in file order
+// ("fields", "fields.Kisp", "grids.Km_tabl.cells"); a missing section is named alone.
+QString loadDesign(const QString &path, compute::Design &out, QStringList *missingKeys = nullptr);
 
 // The design file's text for a design: keys in a fixed order, indented, UTF-8.
 QByteArray designToJson(const compute::Design &design);
 
 // The strict reading of a design file's text, as loadDesign.
-QString designFromJson(const QByteArray &json, compute::Design &out);
+QString designFromJson(const QByteArray &json, compute::Design &out,
+                       QStringList *missingKeys = nullptr);
+
+// The one warning that names every key a file lacks.
+QString missingKeysWarning(const QStringList &missingKeys);
 
 } // namespace io

@@ -23,8 +23,7 @@ inline constexpr const char *kMsgCheckBoxNotBool = "Флажок «%1»: ожи�
 inline constexpr const char *kMsgGridNotObject = "Таблица «%1»: ожидается объект JSON";
 inline constexpr const char *kMsgGridSizeNotInt =
     "Таблица «%1», ключ «%2»: ожидается целое неотрицательное число";
-inline constexpr const char *kMsgGridTooLarge =
-    "Таблица «%1»: больше 1000 строк или столбцов";
+inline constexpr const char *kMsgGridTooLarge = "Таблица «%1»: больше 1000 строк или столбцов";
 inline constexpr const char *kMsgGridCellsNotArray =
     "Таблица «%1», ключ «cells»: ожидается список строк таблицы";
 inline constexpr const char *kMsgGridRowNotArray =
@@ -33,5 +32,8 @@ inline constexpr const char *kMsgGridCellNotText =
     "Таблица «%1», ключ «cells»: ячейка [%2, %3] не является текстом";
 inline constexpr const char *kMsgGridSize =
     "Таблица «%1»: размер %2 × %3 (столбцы × строки) не подходит для %4 станций, ожидается %5";
+
+inline constexpr const char *kMsgMissingKeys =
+    "В файле нет ключей %1: для них взяты значения по умолчанию";
 
 } // namespace io

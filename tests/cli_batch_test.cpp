@@ -2,6 +2,7 @@
 #include "compute/design.h"
 #include "io/designfile.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -329,6 +330,101 @@ TEST_F(BatchTest, CheckRunsTheStationListConnectivityAndReservationChecksInOrder
     EXPECT_EQ(warnings(o.json), std::vector<std::string>{});
     EXPECT_EQ(cell(o.json, "main", "TipeStation_tabl", 2, 5), "gsm");
     EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 6, 5), "МнТС-1");
+}
+
+TEST_F(BatchTest, CheckRunsTheOutcomeShareRuleBeforeTheNetworkChecks)
+{
+    // "ТфОП, %" sums to 110 and "NMT-450, %" to 95; a station type the station list replaces.
+    const std::string wrongShares = designFile([](compute::Design &d) {
+        d.ISHOD_tabl.setCell(1, 1, "50");
+        d.ISHOD_tabl.setCell(1, 2, "30");
+        d.ISHOD_tabl.setCell(1, 3, "30");
+        d.ISHOD_tabl.setCell(3, 1, "80");
+        d.ISHOD_tabl.setCell(3, 2, "10");
+        d.ISHOD_tabl.setCell(3, 3, "5");
+        d.TipeStation_tabl.setCell(2, 5, "gsm");
+    });
+    // The same design as the rule and the station list leave it.
+    const std::string mended = designFile([](compute::Design &d) {
+        for (int c : {1, 3}) {
+            d.ISHOD_tabl.setCell(c, 1, "50");
+            d.ISHOD_tabl.setCell(c, 2, "25");
+            d.ISHOD_tabl.setCell(c, 3, "25");
+        }
+    });
+    const Outcome checked = runCli({"--design", wrongShares, "--check", "--format", "json"});
+    ASSERT_EQ(checked.status, 0) << checked.err;
+    EXPECT_EQ(
+        warnings(checked.json),
+        (std::vector<std::string>{
+            "Сумма по всем исходностям должна быть равна 100%",
+            "Сумма по всем исходностям должна быть равна 100%",
+            "Допускается ввод только четырех возможных типов станций: МнТС, АМТС,GSM и NMT-450"}));
+    const Outcome asMended = runCli({"--design", mended, "--format", "json"});
+    ASSERT_EQ(asMended.status, 0) << asMended.err;
+    EXPECT_EQ(checked.json["coefficients"], asMended.json["coefficients"]);
+    EXPECT_EQ(checked.json["structure"], asMended.json["structure"]);
+
+    // Without --check the shares are computed as they stand.
+    const Outcome unchecked = runCli({"--design", wrongShares, "--format", "json"});
+    ASSERT_EQ(unchecked.status, 0) << unchecked.err;
+    EXPECT_EQ(warnings(unchecked.json), std::vector<std::string>{});
+    EXPECT_NE(rows(unchecked.json, "coefficients", "ResultV2_tabl"),
+              rows(asMended.json, "coefficients", "ResultV2_tabl"));
+
+    // A cell that is no number stops the check there: the column before it is mended, the
+    // station list is not looked at and nothing is computed.
+    const std::string emptyShare = designFile([](compute::Design &d) {
+        d.ISHOD_tabl.setCell(1, 1, "99");
+        d.ISHOD_tabl.setCell(2, 2, "");
+        d.TipeStation_tabl.setCell(2, 5, "gsm");
+    });
+    const Outcome stopped = runCli({"--design", emptyShare, "--check", "--format", "json"});
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_EQ(error(stopped.json), "check: '' is not a valid integer value");
+    EXPECT_EQ(warnings(stopped.json),
+              std::vector<std::string>{"Сумма по всем исходностям должна быть равна 100%"});
+    EXPECT_EQ(cell(stopped.json, "main", "TipeStation_tabl", 2, 5), "gsm");
+    EXPECT_EQ(stopped.json["coefficients"].toObject()["Nrc"].toString(), "");
+    const Outcome text = runCli({"--design", emptyShare, "--check"});
+    EXPECT_EQ(text.out.rfind("Внимание: Сумма по всем исходностям должна быть равна 100%\n"
+                             "Ошибка (Проверка исходных данных): '' is not a valid integer value\n",
+                             0),
+              0u)
+        << text.out.substr(0, 300);
+}
+
+TEST_F(BatchTest, FileLackingKeysWarnsOnceNamingThemAndComputesTheDefaults)
+{
+    const QString bare = dir.filePath("bare.json");
+    {
+        QFile f(bare);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"format":"ss7plan-design","version":1})");
+    }
+    const char *const warning = "В файле нет ключей «fields», «checkBoxes», «grids»: для них "
+                                "взяты значения по умолчанию";
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "--check" : "no --check");
+        std::vector<std::string> args{"--design", bare.toStdString(), "--format", "json"};
+        if (check)
+            args.push_back("--check");
+        const Outcome o = runCli(args);
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        EXPECT_EQ(warnings(o.json), std::vector<std::string>{warning});
+        EXPECT_EQ(o.json["coefficients"].toObject()["Nrc"].toString(), "586");
+        EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 2), "221");
+    }
+    const Outcome text = runCli({"--design", bare.toStdString()});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.rfind(std::string("Внимание: ") + warning + "\n\n", 0), 0u)
+        << text.out.substr(0, 300);
+
+    // A whole file says nothing.
+    const std::string whole = designFile([](compute::Design &) {});
+    const Outcome o = runCli({"--design", whole, "--format", "json"});
+    EXPECT_EQ(warnings(o.json), std::vector<std::string>{});
 }
 
 TEST_F(BatchTest, ReservationNotSetIsFilledByTheCheckSilentlyOrByTheStructureWithAWarning)

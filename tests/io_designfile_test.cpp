@@ -455,6 +455,88 @@ TEST_F(DesignFileTest, MissingKeysTakeDefaultsAndUnknownKeysAreIgnored)
     EXPECT_EQ(d.TipeStation_tabl.cell(0, 12), "АМТС12");
 }
 
+TEST_F(DesignFileTest, KeysTheFileLacksAreNamedInFileOrder)
+{
+    const QByteArray full = io::designToJson(Design());
+    QJsonObject partial = QJsonDocument::fromJson(full).object();
+    QJsonObject fields = partial["fields"].toObject();
+    fields.remove("Kisp");
+    fields.remove("Max");
+    partial["fields"] = fields;
+    QJsonObject grids = partial["grids"].toObject();
+    grids.remove("Km_tabl");
+    QJsonObject rez = grids["Rez_tabl"].toObject();
+    rez.remove("cells");
+    grids["Rez_tabl"] = rez;
+    partial["grids"] = grids;
+    partial.remove("checkBoxes");
+
+    const struct
+    {
+        const char *what;
+        QByteArray json;
+        QStringList missing;
+    } cases[] = {
+        {"a whole file", full, {}},
+        {"only format and version",
+         R"({"format":"ss7plan-design","version":1})",
+         {"fields", "checkBoxes", "grids"}},
+        {"empty sections",
+         R"({"format":"ss7plan-design","version":1,"fields":{},
+            "checkBoxes":{"CheckBox1":true,"CheckBox2":false,"CheckBox3":false,"CheckBox4":true,
+            "CheckBox5":true,"CheckBox6":true,"CheckBox7":true,"CheckBox8":true,
+            "CheckBox9":true},"grids":{"ISHOD_tabl":{"colCount":4,"rowCount":4}}})",
+         {"fields.Lenght_MTP",
+          "fields.Lenght_Chet",
+          "fields.Wisdn",
+          "fields.Wuser",
+          "fields.Wrouming",
+          "fields.Wbitstafing",
+          "fields.Kdobav",
+          "fields.Ymax",
+          "fields.Wsus",
+          "fields.Wres",
+          "fields.Winf",
+          "fields.Winr",
+          "fields.Wcpg",
+          "fields.Wcon",
+          "fields.Wccl",
+          "fields.Kisp",
+          "fields.Ntipestation",
+          "fields.Min",
+          "fields.Max",
+          "grids.Lenght_ISUP",
+          "grids.ISHOD_tabl.cells",
+          "grids.DLIT_tabl",
+          "grids.TipeStation_tabl",
+          "grids.Sviaznost_tabl",
+          "grids.Emcost_tabl",
+          "grids.Rez_tabl",
+          "grids.Km_tabl"}},
+        {"some keys of each section",
+         QJsonDocument(partial).toJson(),
+         {"fields.Kisp", "fields.Max", "checkBoxes", "grids.Rez_tabl.cells", "grids.Km_tabl"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Design d;
+        QStringList missing{"left from before"};
+        ASSERT_EQ(io::designFromJson(c.json, d, &missing), QString());
+        EXPECT_EQ(missing, c.missing);
+    }
+
+    // A file that is refused names what is wrong, not what is missing.
+    Design d;
+    QStringList missing{"left from before"};
+    EXPECT_NE(io::designFromJson(R"({"format":"ss7plan-design","version":1,"fields":{"Kisp":"0"}})",
+                                 d, &missing),
+              QString());
+    EXPECT_EQ(missing, QStringList{"left from before"});
+
+    EXPECT_EQ(io::missingKeysWarning({"fields", "grids.Km_tabl"}).toStdString(),
+              "В файле нет ключей «fields», «grids.Km_tabl»: для них взяты значения по умолчанию");
+}
+
 TEST_F(DesignFileTest, SizesThatTheProgramItselfCanReachAreAccepted)
 {
     const struct

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "compute/design.h"
+
+#include <memory>
+
+namespace compute {
+
+// One state of the whole design, kept by the undo history. It never changes once taken, so the
+// step that ends in it and the step that starts from it share it.
+using DesignSnapshot = std::shared_ptr<const Design>;
+
+// A copy of every cell, visible size, field text, check box and enabled state of the design.
+DesignSnapshot takeSnapshot(const Design &design);
+
+// Puts the design back as the snapshot holds it. The observers of its grids stay attached and
+// are told, so that the views follow; no check or handler runs.
+void restoreSnapshot(const DesignSnapshot &snapshot, Design &design);
+
+// True when the two designs hold the same data: visible sizes, every stored cell (a cell never
+// written equals the empty text), field texts, check boxes and enabled states.
+bool sameDesign(const Design &a, const Design &b);
+
+} // namespace compute
