@@ -660,8 +660,12 @@ void TMainForm::FormCreate()
 void TMainForm::OpenItemClick()
 {
     const QString path = askDesignToOpen(this, m_designPath);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openDesign(path);
+}
+
+void TMainForm::openDesign(const QString &path)
+{
     // The design changes only when the whole file is valid, so a failure leaves every table
     // and field on screen as it was.
     const QString error = io::loadDesign(path, m_design);

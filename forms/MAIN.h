@@ -177,6 +177,10 @@ public:
     // read the main window's tables from another window call it too.
     void storeOpenEdits();
 
+    // Opens a design file as "Открыть…" does once the file is chosen: a file that cannot be
+    // read shows its message and leaves the design as it was.
+    void openDesign(const QString &path);
+
 signals:
     void closed();
     // A design file has replaced the whole design; windows that show parts of it (the
