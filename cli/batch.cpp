@@ -56,9 +56,10 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
     Run run;
     if (options.designPath) {
+        // The path goes to the file system byte for byte, whatever its encoding.
         QStringList missingKeys;
-        const QString message =
-            io::loadDesign(QString::fromStdString(*options.designPath), run.design, &missingKeys);
+        const QString message = io::loadDesignFromNativePath(
+            QByteArray::fromStdString(*options.designPath), run.design, &missingKeys);
         if (!message.isEmpty()) {
             err << kProgram << *options.designPath << ": " << message.toStdString() << '\n';
             return 2;

@@ -73,6 +73,23 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
+// The argument bytes a value of the parser came from. The parser sees every argument decoded
+// as UTF-8, which turns the bytes of a file name that is not UTF-8 into replacement
+// characters; the file system needs the name as it was given.
+std::string rawValue(const std::vector<std::string> &args, const QString &option,
+                     const QString &value)
+{
+    const std::string prefix = "--" + option.toStdString() + "=";
+    for (const std::string &arg : args) {
+        if (QString::fromStdString(arg) == value)
+            return arg;
+        if (arg.compare(0, prefix.size(), prefix) == 0 &&
+            QString::fromStdString(arg.substr(prefix.size())) == value)
+            return arg.substr(prefix.size());
+    }
+    return value.toStdString();
+}
+
 } // namespace
 
 std::optional<int> thresholdValue(const std::string &text, int min, int max)
@@ -119,7 +136,7 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
         if (name == QLatin1String("design")) {
             if (v.empty())
                 return formatText(kMsgMissingValue, option.c_str());
-            options.designPath = v;
+            options.designPath = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("min") || name == QLatin1String("max")) {
             const std::optional<int> t = thresholdValue(v, 1, 320);
             if (!t)

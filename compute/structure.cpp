@@ -160,8 +160,9 @@ void writeRoutingTable(const Design &d, int n, StructureResults &out)
 
     for (int c = 0; c < 6; ++c)
         m.setCell(c, 0, kRouteHeaders[c]);
-    // The store reaches at least as far as any earlier table did.
-    const int lastRow = std::max(kRoutingRowsAlwaysCleared, m.storedRows() - 1);
+    // As far as any earlier table reached: its row count, one row past its last one, and
+    // every row written.
+    const int lastRow = std::max({kRoutingRowsAlwaysCleared, m.rowCount(), m.storedRows() - 1});
     for (int r = 1; r <= lastRow; ++r)
         for (int c = 0; c < 6; ++c)
             m.setCell(c, r, kBlank);
