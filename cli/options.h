@@ -22,7 +22,8 @@ struct Options
     compute::Criterion criterion = compute::Criterion::Load;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     Format format = Format::Text;
-    int rho = compute::kRhoDefault; // hundredths of an Erlang
+    std::optional<std::string> diagramPath; // the network picture, .svg or .png
+    int rho = compute::kRhoDefault;         // hundredths of an Erlang
     bool help = false;
     bool version = false;
 };
