@@ -51,8 +51,8 @@ const char *const kUsage =
     "[--max N]\n"
     "                           [--criterion load|delay] [--links "
     "reserve|own]\n"
-    "                           [--format text|json] [--diagram FILE] [--report FILE]\n"
-    "                           [--csv DIR]\n";
+    "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
+    "                           [--report FILE] [--csv DIR]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -130,6 +130,7 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --links reserve|own ", "По умолчанию: reserve."},
         {"  --format text|json ", "По умолчанию: text."},
         {"  --diagram FILE ", "По умолчанию: схема не рисуется."},
+        {"  --rho VALUE ", "По умолчанию: 0.20."},
         {"  --report FILE ", "По умолчанию: отчёт не записывается."},
         {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
         {"  -h, --help ", nullptr},
