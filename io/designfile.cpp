@@ -1,6 +1,7 @@
 #include "io/designfile.h"
 
 #include "compute/fields.h"
+#include "compute/grids.h"
 #include "compute/inputrules.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
@@ -50,23 +51,25 @@ enum class Cells {
     Distances, // digits, and "-" on the diagonal
 };
 
+// What a design file may hold in each grid of the design, in the order of compute's table.
 struct GridKey
 {
     const char *name;
-    grid::TextGrid compute::Design::*grid;
     Fit fit;
     Cells cells;
+
+    grid::TextGrid compute::Design::*grid() const { return compute::findGrid(name)->design; }
 };
 
 const GridKey kGrids[] = {
-    {"Lenght_ISUP", &compute::Design::Lenght_ISUP, Fit::Fixed, Cells::Lengths},
-    {"ISHOD_tabl", &compute::Design::ISHOD_tabl, Fit::Fixed, Cells::Digits},
-    {"DLIT_tabl", &compute::Design::DLIT_tabl, Fit::Fixed, Cells::Digits},
-    {"TipeStation_tabl", &compute::Design::TipeStation_tabl, Fit::StationList, Cells::Free},
-    {"Sviaznost_tabl", &compute::Design::Sviaznost_tabl, Fit::StationMatrix, Cells::Free},
-    {"Emcost_tabl", &compute::Design::Emcost_tabl, Fit::PairList, Cells::Digits},
-    {"Rez_tabl", &compute::Design::Rez_tabl, Fit::StationMatrix, Cells::Free},
-    {"Km_tabl", &compute::Design::Km_tabl, Fit::Distances, Cells::Distances},
+    {"Lenght_ISUP", Fit::Fixed, Cells::Lengths},
+    {"ISHOD_tabl", Fit::Fixed, Cells::Digits},
+    {"DLIT_tabl", Fit::Fixed, Cells::Digits},
+    {"TipeStation_tabl", Fit::StationList, Cells::Free},
+    {"Sviaznost_tabl", Fit::StationMatrix, Cells::Free},
+    {"Emcost_tabl", Fit::PairList, Cells::Digits},
+    {"Rez_tabl", Fit::StationMatrix, Cells::Free},
+    {"Km_tabl", Fit::Distances, Cells::Distances},
 };
 
 bool allDigits(const QString &text)
@@ -290,8 +293,8 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     bool pairListMissing = false;
     for (const GridKey &key : kGrids) {
         const QString name = QLatin1String(key.name);
-        grid::TextGrid &g = design.*key.grid;
-        const grid::TextGrid &d = defaults.*key.grid;
+        grid::TextGrid &g = design.*key.grid();
+        const grid::TextGrid &d = defaults.*key.grid();
         if (!grids.contains(name)) {
             if (section)
                 missing << QStringLiteral("grids.") + name;
@@ -475,7 +478,7 @@ QByteArray designToJson(const compute::Design &design)
     w.beginObject();
     for (const GridKey &key : kGrids) {
         w.key(key.name);
-        writeGrid(w, design.*key.grid);
+        writeGrid(w, design.*key.grid());
     }
     w.endObject();
     // Only a design whose picture was arranged has the key, so other files stay as they were.
