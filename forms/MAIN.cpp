@@ -4,6 +4,7 @@
 #include "compute/inputrules.h"
 #include "compute/network.h"
 #include "forms/About.h"
+#include "forms/Manual.h"
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
@@ -220,6 +221,11 @@ void TMainForm::buildMenus()
 
     HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
     HelppItem->setObjectName("HelppItem");
+    ManualItem = HelppItem->addAction(QStringLiteral("Руководство пользователя"));
+    ManualItem->setObjectName("ManualItem");
+    ManualItem->setShortcut(QKeySequence::HelpContents);
+    // F1 opens the manual from whichever window of the program is in front.
+    ManualItem->setShortcutContext(Qt::ApplicationShortcut);
     AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
     AboutItem->setObjectName("AboutItem");
 
@@ -258,6 +264,7 @@ void TMainForm::buildMenus()
     connect(PopupExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
     connect(KoffItem, &QAction::triggered, this, &TMainForm::KoefBtnClick);
     connect(StructureItem, &QAction::triggered, this, &TMainForm::StructureBtnClick);
+    connect(ManualItem, &QAction::triggered, this, &TMainForm::ManualItemClick);
     connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
     connect(PopupAboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
     connect(PopupMainItem, &QAction::triggered, this, &TMainForm::PopupMainItemClick);
@@ -765,6 +772,11 @@ void TMainForm::CloseBtnClick()
 void TMainForm::ExitItemClick()
 {
     close();
+}
+
+void TMainForm::ManualItemClick()
+{
+    m_state.manualForm()->showInFront();
 }
 
 void TMainForm::AboutItemClick()

@@ -116,6 +116,7 @@ public:
     QAction *KoffItem;
     QAction *StructureItem;
     QMenu *HelppItem;
+    QAction *ManualItem;
     QAction *AboutItem;
 
     // The pop-up menu shared with the coefficient and structure results windows.
@@ -137,6 +138,7 @@ public:
     void StructureBtnClick();
     void CloseBtnClick();
     void ExitItemClick();
+    void ManualItemClick();
     void AboutItemClick();
     void PopupMainItemClick();
     void PopupKoefItemClick();

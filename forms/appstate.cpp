@@ -3,6 +3,7 @@
 #include "forms/About.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
+#include "forms/Manual.h"
 #include "forms/Optimal.h"
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
@@ -106,6 +107,13 @@ TOptimalForm *AppState::optimalForm()
 {
     createHiddenWindows();
     return m_optimal.get();
+}
+
+TManualForm *AppState::manualForm()
+{
+    if (!m_manual)
+        m_manual = std::make_unique<TManualForm>();
+    return m_manual.get();
 }
 
 TKmForm *AppState::kmForm()

@@ -15,6 +15,7 @@ class TResultKoefForm;
 class TResultStrForm;
 class TOptimalForm;
 class TKmForm;
+class TManualForm;
 
 // Everything the windows share: the design and the results live in grids and field texts here,
 // the windows only show them. Created once by the program and given to every window.
@@ -51,6 +52,8 @@ public:
     TResultStrForm *resultStrForm();
     TOptimalForm *optimalForm();
     TKmForm *kmForm();
+    // The manual window, created the first time the user asks for it.
+    TManualForm *manualForm();
 
 private:
     std::unique_ptr<compute::Warnings> m_warningBox;
@@ -64,4 +67,5 @@ private:
     std::unique_ptr<TResultStrForm> m_resultStr;
     std::unique_ptr<TOptimalForm> m_optimal;
     std::unique_ptr<TKmForm> m_km;
+    std::unique_ptr<TManualForm> m_manual;
 };
