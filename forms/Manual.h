@@ -15,11 +15,10 @@ public:
     // Shows the manual in front, at the page the reader left it.
     void showInFront();
 
+private:
     QTextBrowser *ManualBrowser;
     QPushButton *BackBtn;
     QPushButton *ContentsBtn;
     QPushButton *CloseBtn;
-
-private:
     bool m_shownBefore = false;
 };

@@ -1,6 +1,5 @@
-#include "forms_fixture.h"
+#include "tests/support/windowtest.h"
 
-#include "forms/About.h"
 #include "forms/Manual.h"
 
 #include <QFile>
@@ -14,13 +13,11 @@
 
 // The user's manual: F1 and the help menu open it from any window; its links and pictures are
 // all in the program's resources.
-class ManualTest : public QObject
+class ManualTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void f1OpensTheManual_data();
     void f1OpensTheManual();
     void helpMenuItemOpensTheManual();
@@ -30,22 +27,13 @@ private slots:
     void aboutBoxShowsTheReleaseBelowItsTexts();
 
 private:
-    TManualForm *manual() { return p->state.manualForm(); }
+    TManualForm *manual() const { return p->windows.manualForm(); }
+    QTextBrowser *browser() const { return child<QTextBrowser>(manual(), "ManualBrowser"); }
+    QPushButton *button(const char *name) const { return child<QPushButton>(manual(), name); }
+    // Opens the manual from the help menu.
+    void openManual() { child<QAction>(p->main(), "ManualItem")->trigger(); }
     static QString manualSource();
-
-    std::unique_ptr<Program> p;
 };
-
-void ManualTest::init()
-{
-    p = std::make_unique<Program>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-}
-
-void ManualTest::cleanup()
-{
-    p.reset();
-}
 
 QString ManualTest::manualSource()
 {
@@ -66,37 +54,39 @@ void ManualTest::f1OpensTheManual_data()
 void ManualTest::f1OpensTheManual()
 {
     QFETCH(QString, window);
-    TMainForm *m = p->main();
-    QWidget *front = m;
-    if (window != QLatin1String("main")) {
-        m->KoefBtn->click();
+    QWidget *front = p->main();
+    if (window == QLatin1String("coefficients")) {
+        QTest::mouseClick(child<QPushButton>(p->main(), "KoefBtn"), Qt::LeftButton);
         front = p->results();
-        if (window == QLatin1String("structure")) {
-            m->StructureBtn->click();
-            front = p->state.resultStrForm();
-        }
         QVERIFY(QTest::qWaitForWindowActive(front));
+    } else if (window == QLatin1String("structure")) {
+        QVERIFY(p->runStructure());
+        front = p->str();
     }
-    QVERIFY(!p->state.manualForm()->isVisible());
+    QVERIFY(!manual());
 
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : front, Qt::Key_F1);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == front);
+    QTest::keyClick(focus, Qt::Key_F1);
 
-    QTRY_VERIFY(manual()->isVisible());
+    QVERIFY(manual());
+    QTRY_VERIFY(manual() && manual()->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(manual()));
     QCOMPARE(manual()->windowTitle(), QStringLiteral("Руководство пользователя"));
-    QCOMPARE(manual()->ManualBrowser->source(), QUrl(QStringLiteral("qrc:/manual/manual.html")));
-    const QString text = manual()->ManualBrowser->toPlainText();
+    QCOMPARE(browser()->source(), QUrl(QStringLiteral("qrc:/manual/manual.html")));
+    const QString text = browser()->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("1. Порядок работы")), qPrintable(text.left(200)));
     QVERIFY(text.contains(QStringLiteral("Проверки исходных данных и предупреждения")));
-    QVERIFY(p->errors.isEmpty());
-    QVERIFY(p->warnings.texts.isEmpty());
+    QVERIFY(p->prompts.errors.isEmpty());
+    QVERIFY(p->prompts.warnings.isEmpty());
+    // The window the user came from stays open behind the manual.
+    QVERIFY(front->isVisible());
 }
 
 void ManualTest::helpMenuItemOpensTheManual()
 {
     TMainForm *m = p->main();
-    auto *help = m->menuBar()->findChild<QMenu *>("HelppItem");
-    QVERIFY(help);
+    auto *help = child<QMenu>(m, "HelppItem");
     QCOMPARE(help->title(), QStringLiteral("Справка"));
     QAction *item = nullptr;
     for (QAction *action : help->actions())
@@ -104,19 +94,21 @@ void ManualTest::helpMenuItemOpensTheManual()
             item = action;
     QVERIFY(item);
     // Above "О программе", with F1 beside it.
-    QCOMPARE(help->actions().indexOf(item) + 1, help->actions().indexOf(m->AboutItem));
+    QCOMPARE(help->actions().indexOf(item) + 1,
+             help->actions().indexOf(child<QAction>(m, "AboutItem")));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
 
     m->menuBar()->setActiveAction(help->menuAction());
     QTRY_VERIFY(help->isVisible());
     help->setActiveAction(item);
     QTest::keyClick(help, Qt::Key_Return);
-    QTRY_VERIFY(manual()->isVisible());
+    QTRY_VERIFY(manual() && manual()->isVisible());
     QVERIFY(!help->isVisible());
     // Asked for again, the one manual window comes to the front.
     TManualForm *first = manual();
     first->close();
     item->trigger();
+    QVERIFY(!help->isVisible());
     QTRY_VERIFY(first->isVisible());
     QCOMPARE(manual(), first);
 }
@@ -137,7 +129,8 @@ void ManualTest::everyLinkAndPictureIsThere()
     }
     QVERIFY(links >= 11);
     int pictures = 0;
-    QTextDocument *document = manual()->ManualBrowser->document();
+    openManual();
+    QTextDocument *document = browser()->document();
     for (const QRegularExpressionMatch &match :
          QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).globalMatch(html)) {
         ++pictures;
@@ -154,27 +147,26 @@ void ManualTest::everyLinkAndPictureIsThere()
 
 void ManualTest::backAndContentsButtons()
 {
-    p->main()->ManualItem->trigger();
-    QTRY_VERIFY(manual()->isVisible());
-    QTextBrowser *browser = manual()->ManualBrowser;
-    QVERIFY(!manual()->BackBtn->isEnabled());
-    browser->setSource(QUrl(QStringLiteral("qrc:/manual/manual.html#checks")));
-    QVERIFY(manual()->BackBtn->isEnabled());
-    QTest::mouseClick(manual()->BackBtn, Qt::LeftButton);
-    QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/manual/manual.html")));
-    QVERIFY(!manual()->BackBtn->isEnabled());
+    openManual();
+    QTRY_VERIFY(manual() && manual()->isVisible());
+    QVERIFY(!button("BackBtn")->isEnabled());
+    browser()->setSource(QUrl(QStringLiteral("qrc:/manual/manual.html#checks")));
+    QVERIFY(button("BackBtn")->isEnabled());
+    QTest::mouseClick(button("BackBtn"), Qt::LeftButton);
+    QCOMPARE(browser()->source(), QUrl(QStringLiteral("qrc:/manual/manual.html")));
+    QVERIFY(!button("BackBtn")->isEnabled());
 
-    browser->setSource(QUrl(QStringLiteral("qrc:/manual/manual.html#cli")));
-    QTest::mouseClick(manual()->ContentsBtn, Qt::LeftButton);
-    QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/manual/manual.html")));
+    browser()->setSource(QUrl(QStringLiteral("qrc:/manual/manual.html#cli")));
+    QTest::mouseClick(button("ContentsBtn"), Qt::LeftButton);
+    QCOMPARE(browser()->source(), QUrl(QStringLiteral("qrc:/manual/manual.html")));
 }
 
 void ManualTest::escapeClosesTheManual()
 {
     QTest::keyClick(p->main(), Qt::Key_F1);
-    QTRY_VERIFY(manual()->isVisible());
+    QTRY_VERIFY(manual() && manual()->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(manual()));
-    QTest::keyClick(manual()->ManualBrowser, Qt::Key_Escape);
+    QTest::keyClick(browser(), Qt::Key_Escape);
     QTRY_VERIFY(!manual()->isVisible());
     // The program goes on; the main window stays.
     QVERIFY(p->main()->isVisible());
@@ -182,24 +174,24 @@ void ManualTest::escapeClosesTheManual()
 
 void ManualTest::aboutBoxShowsTheReleaseBelowItsTexts()
 {
-    TAboutForm *about = p->state.aboutForm();
+    TAboutForm *about = p->about();
     QString version;
+    QString title;
     int versionTop = -1;
     int commentsBottom = 0;
-    QTimer::singleShot(0, about, [&] {
-        auto *label = about->findChild<QLabel *>("Version");
-        if (label) {
-            version = label->text();
-            versionTop = label->geometry().top();
-        }
-        commentsBottom = about->Comments->geometry().bottom();
-        QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
+    const auto seen = whileModal(about, [&] {
+        const auto *label = child<QLabel>(about, "Version");
+        version = label->text();
+        versionTop = label->geometry().top();
+        commentsBottom = child<QLabel>(about, "Comments")->geometry().bottom();
+        title = child<QLabel>(about, "Title")->text();
+        QTest::mouseClick(child<QPushButton>(about, "BitBtn1"), Qt::LeftButton);
     });
-    p->main()->AboutItem->trigger();
+    child<QAction>(p->main(), "AboutItem")->trigger();
+    QVERIFY(*seen);
     QCOMPARE(version, QStringLiteral("Версия 1.1.0"));
     QVERIFY2(versionTop > commentsBottom, qPrintable(QString::number(versionTop)));
-    QCOMPARE(about->Title->text(),
-             QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    QCOMPARE(title, QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
 }
 
 QTEST_MAIN(ManualTest)
