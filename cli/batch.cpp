@@ -2,6 +2,7 @@
 
 #include "cli/format.h"
 #include "cli/options.h"
+#include "cli/picture.h"
 #include "cli/report.h"
 #include "cli/run.h"
 #include "cli/texts.h"
@@ -75,6 +76,14 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
 
     runComputations(options, run);
+    if (options.diagramPath) {
+        // A picture that cannot be written ends the run before the report, like a wrong file.
+        problem = writeDiagram(options, run);
+        if (!problem.empty()) {
+            err << kProgram << problem << '\n';
+            return 2;
+        }
+    }
     if (options.format == Format::Json)
         printJsonReport(out, run);
     else

@@ -47,6 +47,11 @@ const std::vector<OptionEntry> &batchOptions()
          QStringLiteral("вид отчёта: text — таблицы результатов для чтения, json — один объект "
                         "JSON."),
          QStringLiteral("text")},
+        {QCommandLineOption(QStringLiteral("diagram"), {}, QStringLiteral("FILE")),
+         QStringLiteral("после расчётов нарисовать схему сети в файл FILE, SVG или PNG по его "
+                        "расширению (.svg, .png), без дисплея: сеть после оптимизации, если она "
+                        "выполнена, иначе структуру сети, иначе исходные данные."),
+         QStringLiteral("схема не рисуется")},
     };
     return entries;
 }
@@ -60,8 +65,8 @@ const QString kExitStatuses = QStringLiteral(
     "Коды завершения:\n"
     "  0  все расчёты выполнены;\n"
     "  1  расчёт остановлен ошибкой (отчёт всё равно печатается, ошибка — в его начале);\n"
-    "  2  неверна командная строка или файл проекта (сообщение — в стандартный поток ошибок,\n"
-    "     отчёт не печатается).\n");
+    "  2  неверна командная строка или файл проекта или схему не удалось записать (сообщение —\n"
+    "     в стандартный поток ошибок, отчёт не печатается).\n");
 
 std::string utf8(const QString &text)
 {
@@ -83,6 +88,25 @@ std::string rawValue(const std::vector<std::string> &args, const QString &option
             return arg.substr(prefix.size());
     }
     return value.toStdString();
+}
+
+bool endsWith(const std::string &text, const char *suffix)
+{
+    const std::string s(suffix);
+    if (text.size() <= s.size())
+        return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = text[text.size() - s.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != s[i])
+            return false;
+    }
+    return true;
+}
+
+// A picture file is named for its kind, so that the name says what it holds.
+bool isPictureName(const std::string &path)
+{
+    return endsWith(path, ".svg") || endsWith(path, ".png");
 }
 
 } // namespace
@@ -132,6 +156,10 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             if (v.empty())
                 return formatText(kMsgMissingValue, option.c_str());
             options.designPath = rawValue(args, name, parser.value(name));
+        } else if (name == QLatin1String("diagram")) {
+            if (!isPictureName(v))
+                return formatText(kMsgBadDiagram, option.c_str(), v.c_str());
+            options.diagramPath = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("min") || name == QLatin1String("max")) {
             const std::optional<int> t = thresholdValue(v, 1, 320);
             if (!t)

@@ -21,6 +21,7 @@ struct Options
     compute::Criterion criterion = compute::Criterion::Load;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     Format format = Format::Text;
+    std::optional<std::string> diagramPath; // the network picture, .svg or .png
     bool help = false;
     bool version = false;
 };

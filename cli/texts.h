@@ -15,6 +15,7 @@ inline constexpr const char *kMsgUnknownOption = "неизвестный пар�
 inline constexpr const char *kMsgMissingValue = "у параметра «%s» нет значения";
 inline constexpr const char *kMsgRepeatedOption = "параметр «%s» указан дважды";
 inline constexpr const char *kMsgBadChoice = "«%s»: недопустимое значение «%s» (допускается %s)";
+inline constexpr const char *kMsgBadDiagram = "«%s»: «%s» — ожидается файл .svg или .png";
 inline constexpr const char *kMsgBadThreshold = "«%s»: «%s» не является целым числом от %d до %d";
 
 // Window captions head the sections of the text report.

@@ -30,6 +30,8 @@ QString tr(const char *text)
 constexpr const char *kFormat = "ss7plan-design";
 constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
+constexpr int kMaxPosition = 100000;
+constexpr const char *kPositionsKey = "nodePositions";
 
 // A field's key, its text in compute::Fields and the range of its arrow control; fields
 // without an arrow control are display texts, taken as they stand.
@@ -383,6 +385,71 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     return {};
 }
 
+// A station number as a key: decimal digits without a leading zero, 1..20.
+int positionStation(const QString &key)
+{
+    if (key.isEmpty() || key.size() > 2 || key[0] == u'0')
+        return 0;
+    int v = 0;
+    for (QChar ch : key) {
+        if (ch < u'0' || ch > u'9')
+            return 0;
+        v = v * 10 + (ch.unicode() - u'0');
+    }
+    return v <= 20 ? v : 0;
+}
+
+bool positionCoordinate(const QJsonValue &v, int &out)
+{
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    if (d != std::floor(d) || d < -kMaxPosition || d > kMaxPosition)
+        return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+// The places of the picture's nodes; a file without them puts every node on the circle.
+QString readPositions(const QJsonObject &root, compute::NodePositions &positions)
+{
+    const QString name = QLatin1String(kPositionsKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue section = root.value(name);
+    if (!section.isObject())
+        return tr(kMsgNotJsonObject).arg(name);
+    const QJsonObject object = section.toObject();
+    compute::NodePositions read;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const int station = positionStation(it.key());
+        if (station == 0)
+            return tr(kMsgPositionStation).arg(it.key());
+        const QJsonArray pair = it.value().toArray();
+        compute::NodePosition p;
+        if (!it.value().isArray() || pair.size() != 2 || !positionCoordinate(pair[0], p.x) ||
+            !positionCoordinate(pair[1], p.y))
+            return tr(kMsgPositionValue).arg(station);
+        read[station] = p;
+    }
+    positions = read;
+    return {};
+}
+
+void writePositions(JsonWriter &w, const compute::NodePositions &positions)
+{
+    w.key(kPositionsKey);
+    w.beginObject();
+    for (const auto &[station, p] : positions) {
+        w.key(std::to_string(station));
+        w.beginArray(true);
+        w.value(p.x);
+        w.value(p.y);
+        w.endArray();
+    }
+    w.endObject();
+}
+
 void writeFields(JsonWriter &w, const compute::Fields &fields)
 {
     w.key("fields");
@@ -463,6 +530,9 @@ QByteArray designToJson(const compute::Design &design)
         writeGrid(w, design.*key.grid);
     }
     w.endObject();
+    // Only a design whose picture was arranged has the key, so other files stay as they were.
+    if (!design.nodePositions.empty())
+        writePositions(w, design.nodePositions);
     w.endObject();
     return QByteArray::fromStdString(out);
 }
@@ -490,6 +560,8 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
         error = readCheckBoxes(root, fresh.checkBoxes, missing);
     if (error.isEmpty())
         error = readGrids(root, fresh, missing);
+    if (error.isEmpty())
+        error = readPositions(root, fresh.nodePositions);
     if (!error.isEmpty())
         return error;
     if (missingKeys)

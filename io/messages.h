@@ -47,6 +47,10 @@ inline constexpr const char *kMsgGridCellNotDigits =
 inline constexpr const char *kMsgGridSize =
     "Таблица «%1»: размер %2 × %3 (столбцы × строки) не подходит для %4 станций, ожидается %5";
 
+inline constexpr const char *kMsgPositionStation =
+    "Ключ «nodePositions»: «%1» не является номером станции от 1 до 20";
+inline constexpr const char *kMsgPositionValue =
+    "Ключ «nodePositions», станция %1: ожидается [x, y], два целых числа от -100000 до 100000";
 inline constexpr const char *kMsgMissingKeys =
     "В файле нет ключей %1: для них взяты значения по умолчанию";
 

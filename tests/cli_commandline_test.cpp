@@ -50,7 +50,7 @@ const char *const kUsage = "Использование: ss7plan-cli [--design FI
                            "[--max N]\n"
                            "                           [--criterion load|delay] [--links "
                            "reserve|own]\n"
-                           "                           [--format text|json]\n";
+                           "                           [--format text|json] [--diagram FILE]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -127,6 +127,7 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --criterion load|delay ", "По умолчанию: load."},
         {"  --links reserve|own ", "По умолчанию: reserve."},
         {"  --format text|json ", "По умолчанию: text."},
+        {"  --diagram FILE ", "По умолчанию: схема не рисуется."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };
