@@ -14,5 +14,6 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
 cmake --build build/test -j "$(ss7_jobs)"
 (cd build/test &&
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$(ss7_jobs)")
+scripts/check-package.sh
 # A short fuzzing run of each target (clang, its own build folder); any crash fails the tests.
 ./fuzz.sh "${SS7_FUZZ_SECONDS:-30}"
