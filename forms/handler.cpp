@@ -1,6 +1,7 @@
 #include "forms/handler.h"
 
 #include <QMessageBox>
+#include <QStringList>
 
 namespace {
 
@@ -19,11 +20,23 @@ void setErrorBox(ErrorBox box)
 
 void showErrorBox(QWidget *parent, const QString &message)
 {
+    static QStringList showing;
+    if (showing.contains(message))
+        return;
+    showing << message;
     if (errorBox()) {
         errorBox()(parent, message);
-        return;
+    } else {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), message, QMessageBox::Ok,
+                        parent);
+        box.setObjectName("ErrorBox");
+        box.exec();
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), message, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    showing.removeOne(message);
+}
+
+bool isErrorBox(const QWidget *window)
+{
+    return qobject_cast<const QMessageBox *>(window) &&
+           window->objectName() == QLatin1String("ErrorBox");
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -22,6 +23,7 @@ private slots:
     void outcomeRuleStopsAtEmptyCell();
     void clearingAndSettingCheckBox6();
     void clearingCheckBox8();
+    void clearedServiceCaptionLooksEnabled();
     void steppingWisdnToZeroAndBack();
     void checkBox4();
     void restoreWithServiceSwitchedOff();
@@ -248,6 +250,28 @@ void InputRulesTest::restoreWithServiceSwitchedOff()
     QVERIFY(!m->GroupBox1->isEnabled());
     QCOMPARE(m->Wsus->text(), QStringLiteral("0"));
     QCOMPARE(m->Wres->text(), QStringLiteral("0"));
+}
+
+void InputRulesTest::clearedServiceCaptionLooksEnabled()
+{
+    // The caption belongs to the switch, which stays usable; only the fields below are disabled.
+    TMainForm *m = p->main();
+    showPageOf(m->GroupBox2);
+    QTRY_VERIFY(m->GroupBox2->isVisible());
+    QStyleOptionGroupBox option;
+    option.initFrom(m->GroupBox2);
+    option.text = m->GroupBox2->title();
+    option.textAlignment = m->GroupBox2->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect caption = m->GroupBox2->style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, m->GroupBox2);
+    QVERIFY(caption.width() > 20);
+    const QImage before = m->GroupBox2->grab(caption).toImage();
+    const QImage field = m->Winf->grab().toImage();
+    clickBox(m->CheckBox6);
+    QVERIFY(!m->GroupBox2->isEnabled());
+    QCOMPARE(m->GroupBox2->grab(caption).toImage(), before);
+    QVERIFY(m->Winf->grab().toImage() != field);
 }
 
 QTEST_MAIN(InputRulesTest)

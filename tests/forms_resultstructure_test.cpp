@@ -1,6 +1,7 @@
 #include "forms_results_fixture.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabBar>
 
 // The structure results window: its three entry points, the link-count radio buttons, leaving
@@ -22,6 +23,7 @@ private slots:
     void closing();
     void failedComputationShowsNoWindow();
     void linkCountsAfterTheStationCountGrew();
+    void failingLinkCountsShowOneRealBox();
 
 private:
     std::unique_ptr<ResultsProgram> p;
@@ -306,6 +308,40 @@ void ResultStructureTest::linkCountsAfterTheStationCountGrew()
     QCOMPARE(p->errors, QStringList{"'' is not a valid integer value"});
     // The stations before the failing cell have their counts without reservation.
     QCOMPARE(shown(s->Zveno_tabl, 1, 2), QStringLiteral("2"));
+}
+
+void ResultStructureTest::failingLinkCountsShowOneRealBox()
+{
+    // The platform's own error box is not one of the program's windows: it takes the activation
+    // for a while but does not leave this window, so the button the user chose stays selected
+    // and its failure is shown once.
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    p->main()->UpDown14->step(+1);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->PageControl1->setCurrentWidget(s->TabSheet4);
+    setErrorBox({});
+    QStringList boxes;
+    QTimer closer;
+    closer.setInterval(5);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("seen").toBool())
+            return;
+        box->setProperty("seen", true);
+        boxes << box->text();
+        QTimer::singleShot(20, box, &QMessageBox::accept);
+    });
+    closer.start();
+    clickRadio(s->UnRezRBtn);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(100);
+    closer.stop();
+    QCOMPARE(boxes, QStringList{"'' is not a valid integer value"});
+    QVERIFY(s->UnRezRBtn->isChecked());
+    QCOMPARE(shown(s->Zveno_tabl, 1, 2), QStringLiteral("2"));
+    QCOMPARE(p->main()->PopupStructureItem->isChecked(), true);
 }
 
 QTEST_MAIN(ResultStructureTest)
