@@ -106,14 +106,14 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     PC2->setCurrentIndex(0);
 
     KoefBtn = makeButton(
-        QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"),
+        QStringLiteral("&Нахождение коэффициентов сигнальной нагрузки"),
         QStringLiteral(
             "Переход к программе рассчета коэффициентов сигнальной нагрузки для сети ОКС №7"),
         central, "KoefBtn");
-    CloseBtn = makeButton(QStringLiteral("Выход"), QStringLiteral("Выход из программы"), central,
+    CloseBtn = makeButton(QStringLiteral("Вы&ход"), QStringLiteral("Выход из программы"), central,
                           "CloseBtn");
     StructureBtn =
-        makeButton(QStringLiteral("Вычисление структуры сети ОКС №7"),
+        makeButton(QStringLiteral("&Вычисление структуры сети ОКС №7"),
                    QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"),
                    central, "StructureBtn");
     StructureBtn->setEnabled(false);
@@ -196,46 +196,59 @@ void TMainForm::growToContents()
 void TMainForm::buildMenus()
 {
     menuBar()->setObjectName("MainMenu1");
-    FileItem = menuBar()->addMenu(QStringLiteral("Файл"));
+    FileItem = menuBar()->addMenu(QStringLiteral("&Файл"));
     FileItem->setObjectName("FileItem");
-    OpenItem = FileItem->addAction(QStringLiteral("Открыть…"));
+    OpenItem = FileItem->addAction(QStringLiteral("&Открыть…"));
     OpenItem->setObjectName("OpenItem");
     OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveItem = FileItem->addAction(QStringLiteral("Сохранить как…"));
+    SaveItem = FileItem->addAction(QStringLiteral("&Сохранить как…"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    NewItem = FileItem->addAction(QStringLiteral("Восстановление таблиц"));
+    NewItem = FileItem->addAction(QStringLiteral("&Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
-    ExitItem = FileItem->addAction(QStringLiteral("Выход"));
+    ExitItem = FileItem->addAction(QStringLiteral("В&ыход"));
     ExitItem->setObjectName("ExitItem");
 
-    RunItem = menuBar()->addMenu(QStringLiteral("Выполнение"));
+    RunItem = menuBar()->addMenu(QStringLiteral("Вы&полнение"));
     RunItem->setObjectName("RunItem");
-    KoffItem = RunItem->addAction(QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"));
+    KoffItem = RunItem->addAction(QStringLiteral("&Нахождение коэффициентов сигнальной нагрузки"));
     KoffItem->setObjectName("KoffItem");
-    StructureItem = RunItem->addAction(QStringLiteral("Вычисление структуры сети ОКС №7"));
+    StructureItem = RunItem->addAction(QStringLiteral("&Вычисление структуры сети ОКС №7"));
     StructureItem->setObjectName("StructureItem");
     StructureItem->setEnabled(false);
+    // The optimisation is the command of the structure results window; it can be run once that
+    // window has results to start from.
+    OptimalItem = RunItem->addAction(QStringLiteral("&Показать результат оптимизации"));
+    OptimalItem->setObjectName("OptimalItem");
+    OptimalItem->setEnabled(false);
+    // The three computations in their order, from any window of the program that is not
+    // waiting for a modal one.
+    const std::pair<QAction *, int> runKeys[] = {
+        {KoffItem, Qt::Key_F5}, {StructureItem, Qt::Key_F6}, {OptimalItem, Qt::Key_F7}};
+    for (const auto &[item, key] : runKeys) {
+        item->setShortcut(QKeySequence(key));
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
 
-    HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
+    HelppItem = menuBar()->addMenu(QStringLiteral("&Справка"));
     HelppItem->setObjectName("HelppItem");
-    AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
+    AboutItem = HelppItem->addAction(QStringLiteral("&О программе"));
     AboutItem->setObjectName("AboutItem");
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    PopupNewItem = PopupMenu1->addAction(QStringLiteral("Восстановление таблиц"));
+    PopupNewItem = PopupMenu1->addAction(QStringLiteral("&Восстановление таблиц"));
     PopupNewItem->setObjectName("PopupNewItem");
     PopupMenu1->addSeparator()->setObjectName("N1");
     WindowSelector = new QActionGroup(this);
     WindowSelector->setObjectName("WindowSelector");
     WindowSelector->setExclusive(true);
-    PopupMainItem = PopupMenu1->addAction(QStringLiteral("Основная форма"));
+    PopupMainItem = PopupMenu1->addAction(QStringLiteral("&Основная форма"));
     PopupMainItem->setObjectName("PopupMainItem");
-    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("Коэффициенты ОКС №7"));
+    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("&Коэффициенты ОКС №7"));
     PopupKoefItem->setObjectName("PopupKoefItem");
-    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("Структура ОКС №7"));
+    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("&Структура ОКС №7"));
     PopupStructureItem->setObjectName("PopupStructureItem");
     for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
         item->setCheckable(true);
@@ -244,10 +257,10 @@ void TMainForm::buildMenus()
     PopupMainItem->setChecked(true);
     PopupStructureItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
-    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О программе"));
+    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
     PopupAboutItem->setObjectName("PopupAboutItem");
     PopupMenu1->addSeparator()->setObjectName("N3");
-    PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
+    PopupExitItem = PopupMenu1->addAction(QStringLiteral("В&ыход"));
     PopupExitItem->setObjectName("PopupExitItem");
 
     connect(OpenItem, &QAction::triggered, this, &TMainForm::OpenItemClick);
@@ -258,6 +271,7 @@ void TMainForm::buildMenus()
     connect(PopupExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
     connect(KoffItem, &QAction::triggered, this, &TMainForm::KoefBtnClick);
     connect(StructureItem, &QAction::triggered, this, &TMainForm::StructureBtnClick);
+    connect(OptimalItem, &QAction::triggered, this, &TMainForm::OptimalItemClick);
     connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
     connect(PopupAboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
     connect(PopupMainItem, &QAction::triggered, this, &TMainForm::PopupMainItemClick);
@@ -551,7 +565,7 @@ void TMainForm::buildConnectivityPage()
                                 "телефонного трафика"),
                  TabSheet6);
     layout->addWidget(Sviaznost_tabl, 1);
-    Sim1Btn = makeButton(QStringLiteral("Симметрия"),
+    Sim1Btn = makeButton(QStringLiteral("Си&мметрия"),
                          QStringLiteral("Автоматичесское приведение таблицы связности к "
                                         "симметричной по нижнему треугольнику"),
                          TabSheet6, "Sim1Btn");
@@ -590,10 +604,10 @@ void TMainForm::buildReservationPage()
                         TabSheet8);
     Rez_tabl->setColumnWidths(80);
     layout->addWidget(Rez_tabl, 1);
-    RezTablBtn = makeButton(QStringLiteral("Автозаполнение"),
+    RezTablBtn = makeButton(QStringLiteral("&Автозаполнение"),
                             QStringLiteral("Автоматичесское заполнение таблицы резервирования"),
                             TabSheet8, "RezTablBtn");
-    SimBtn = makeButton(QStringLiteral("Симметрия"),
+    SimBtn = makeButton(QStringLiteral("Си&мметрия"),
                         QStringLiteral("Автоматичесское приведение таблицы резервирования к "
                                        "симметричной по нижнему треугольнику"),
                         TabSheet8, "SimBtn");
@@ -755,6 +769,16 @@ void TMainForm::StructureBtnClick()
     storeOpenEdits();
     PopupStructureItem->setChecked(true);
     runOnDesign([this] { m_state.resultStrForm()->runStructure(); });
+}
+
+void TMainForm::OptimalItemClick()
+{
+    m_state.resultStrForm()->OptimalBtnClick();
+}
+
+void TMainForm::enableOptimisation()
+{
+    OptimalItem->setEnabled(true);
 }
 
 void TMainForm::CloseBtnClick()

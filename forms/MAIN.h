@@ -115,6 +115,7 @@ public:
     QMenu *RunItem;
     QAction *KoffItem;
     QAction *StructureItem;
+    QAction *OptimalItem;
     QMenu *HelppItem;
     QAction *AboutItem;
 
@@ -135,6 +136,10 @@ public:
     void SaveItemClick();
     void KoefBtnClick();
     void StructureBtnClick();
+    // The optimisation of the structure results window, from the menu or its shortcut.
+    void OptimalItemClick();
+    // The structure results window has results the optimisation can start from.
+    void enableOptimisation();
     void CloseBtnClick();
     void ExitItemClick();
     void AboutItemClick();

@@ -311,6 +311,7 @@ void TResultStrForm::runStructure()
     });
     if (!completed)
         return;
+    m_state.mainForm()->enableOptimisation();
     reloadGrids();
     parts::showInFront(this, m_shownBefore);
 }

@@ -139,8 +139,8 @@ void DesignFileTest::menuOrderAndShortcuts()
     for (QAction *a : m->FileItem->actions())
         items << a->objectName() + QLatin1Char('|') +
                      (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить как…",
-                                 "NewItem|Восстановление таблиц", "N2|-", "ExitItem|Выход"}));
+    QCOMPARE(items, (QStringList{"OpenItem|&Открыть…", "SaveItem|&Сохранить как…",
+                                 "NewItem|&Восстановление таблиц", "N2|-", "ExitItem|В&ыход"}));
     QCOMPARE(m->OpenItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(m->SaveItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QVERIFY(m->OpenItem->isEnabled() && m->SaveItem->isEnabled());

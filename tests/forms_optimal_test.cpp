@@ -263,7 +263,7 @@ void OptimalTest::resultsWindowLayout()
     QCOMPARE(o->CloseBtn->toolTip(), QStringLiteral("Закончить"));
     QVERIFY(o->CloseBtn->isDefault());
     QCOMPARE(o->PopupMenu1->actions(), QList<QAction *>{o->CloseItem});
-    QCOMPARE(o->CloseItem->text(), QStringLiteral("Закрыть"));
+    QCOMPARE(o->CloseItem->text(), QStringLiteral("&Закрыть"));
 }
 
 void OptimalTest::optimisationOnDefaultDesign_data()
