@@ -1,26 +1,19 @@
-#include "forms_results_fixture.h"
-
-#include "forms/Work1.h"
+#include "tests/support/windowtest.h"
 
 #include <QMenuBar>
 
 // Working the program by keyboard: mnemonics, the function keys of the computations and the
 // way out of a grid.
-class KeyboardTest : public QObject
+class KeyboardTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void mnemonicsInEveryMenu();
     void mnemonicsOnMainButtons();
     void mnemonicReachesItsButton();
     void functionKeysRunTheComputations();
     void ctrlTabLeavesGridThroughItsCheck();
-
-private:
-    std::unique_ptr<ResultsProgram> p;
 };
 
 namespace {
@@ -55,17 +48,6 @@ void altLetter(QWidget *widget, char16_t letter)
 
 } // namespace
 
-void KeyboardTest::init()
-{
-    p = std::make_unique<ResultsProgram>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-}
-
-void KeyboardTest::cleanup()
-{
-    p.reset();
-}
-
 void KeyboardTest::mnemonicsInEveryMenu()
 {
     TMainForm *m = p->main();
@@ -78,10 +60,10 @@ void KeyboardTest::mnemonicsInEveryMenu()
         checkMenu(menu->menu());
     }
     QCOMPARE(titles, (QStringList{"Alt+Ф", "Alt+П", "Alt+С"}));
-    checkMenu(m->PopupMenu1);
-    checkMenu(p->optimal()->PopupMenu1);
-    checkMenu(p->state.mistake()->findChild<QMenu *>("PopupMenu1"));
-    QCOMPARE(mnemonic(m->KoffItem->text()), QStringLiteral("Alt+Н"));
+    checkMenu(child<QMenu>(m, "PopupMenu1"));
+    checkMenu(child<QMenu>(p->optimal(), "PopupMenu1"));
+    checkMenu(child<QMenu>(p->warningBox(), "PopupMenu1"));
+    QCOMPARE(mnemonic(child<QAction>(m, "KoffItem")->text()), QStringLiteral("Alt+Н"));
 }
 
 void KeyboardTest::mnemonicsOnMainButtons()
@@ -89,14 +71,17 @@ void KeyboardTest::mnemonicsOnMainButtons()
     TMainForm *m = p->main();
     // The buttons below the pages share the window with the menu bar's titles.
     QStringList keys = {"Alt+Ф", "Alt+П", "Alt+С"};
-    for (QPushButton *button : {m->KoefBtn, m->CloseBtn, m->StructureBtn}) {
+    for (const char *name : {"KoefBtn", "CloseBtn", "StructureBtn"}) {
+        auto *button = child<QPushButton>(m, name);
         const QString key = mnemonic(button->text());
         QVERIFY2(!key.isEmpty(), qPrintable(button->objectName()));
         QVERIFY2(!keys.contains(key), qPrintable(button->objectName()));
         keys << key;
     }
-    for (QPushButton *button : {m->Sim1Btn, m->RezTablBtn, m->SimBtn})
+    for (const char *name : {"Sim1Btn", "RezTablBtn", "SimBtn"}) {
+        auto *button = child<QPushButton>(m, name);
         QVERIFY2(!mnemonic(button->text()).isEmpty(), qPrintable(button->objectName()));
+    }
 }
 
 void KeyboardTest::mnemonicReachesItsButton()
@@ -109,18 +94,19 @@ void KeyboardTest::mnemonicReachesItsButton()
     QVERIFY(QTest::qWaitForWindowActive(m));
     altLetter(QApplication::focusWidget(), u'В');
     QTRY_VERIFY(p->str()->isVisible());
-    QVERIFY(p->errors.isEmpty());
+    QVERIFY(p->prompts.errors.isEmpty());
 }
 
 void KeyboardTest::functionKeysRunTheComputations()
 {
     TMainForm *m = p->main();
-    QCOMPARE(m->KoffItem->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(m->StructureItem->shortcut(), QKeySequence(Qt::Key_F6));
-    QCOMPARE(m->OptimalItem->shortcut(), QKeySequence(Qt::Key_F7));
-    QCOMPARE(m->OptimalItem->text(), QStringLiteral("&Показать результат оптимизации"));
-    QVERIFY(m->RunItem->actions().contains(m->OptimalItem));
-    QVERIFY(!m->OptimalItem->isEnabled());
+    auto *optimalItem = child<QAction>(m, "OptimalItem");
+    QCOMPARE(child<QAction>(m, "KoffItem")->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(child<QAction>(m, "StructureItem")->shortcut(), QKeySequence(Qt::Key_F6));
+    QCOMPARE(optimalItem->shortcut(), QKeySequence(Qt::Key_F7));
+    QCOMPARE(optimalItem->text(), QStringLiteral("&Показать результат оптимизации"));
+    QVERIFY(child<QMenu>(m, "RunItem")->actions().contains(optimalItem));
+    QVERIFY(!optimalItem->isEnabled());
 
     // Nothing to optimise yet, no structure to compute before the coefficients.
     QTest::keyClick(m, Qt::Key_F7);
@@ -131,19 +117,21 @@ void KeyboardTest::functionKeysRunTheComputations()
     // From the coefficient results window, as from any other.
     QTest::keyClick(p->results(), Qt::Key_F6);
     QVERIFY(QTest::qWaitForWindowActive(p->str()));
-    QVERIFY(m->OptimalItem->isEnabled());
+    QVERIFY(optimalItem->isEnabled());
     const auto seen = whileModal(p->optimal(), [] {});
     QTest::keyClick(p->str(), Qt::Key_F7);
     QVERIFY(*seen);
-    QCOMPARE(shown(p->optimal()->OpZveno_tabl, 1, 0), shown(p->str()->Zveno_tabl, 1, 0));
-    QVERIFY(!p->optimal()->OpNagruz_tabl->model()->index(2, 1).data().toString().isEmpty());
-    QVERIFY(p->errors.isEmpty());
+    QCOMPARE(shown(child<GridView>(p->optimal(), "OpZveno_tabl"), 1, 0),
+             shown(child<GridView>(p->str(), "Zveno_tabl"), 1, 0));
+    QVERIFY(!shown(child<GridView>(p->optimal(), "OpNagruz_tabl"), 1, 2).isEmpty());
+    QVERIFY(p->prompts.errors.isEmpty());
 }
 
 void KeyboardTest::ctrlTabLeavesGridThroughItsCheck()
 {
     TMainForm *m = p->main();
-    GridView *links = m->Sviaznost_tabl;
+    GridView *links = child<GridView>(m, "Sviaznost_tabl");
+    auto *symmetry = child<QPushButton>(m, "Sim1Btn");
     showPageOf(links);
     QTRY_VERIFY(links->isVisible());
     // Tab itself moves between the cells.
@@ -157,17 +145,17 @@ void KeyboardTest::ctrlTabLeavesGridThroughItsCheck()
     Program::typeInto(links, 2, 1, "x", false);
     QVERIFY(links->isEditing());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m->Sim1Btn));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(symmetry));
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 2, 1), QStringLiteral("?прямой?"));
-    QCOMPARE(p->warnings.texts.size(), 1);
+    QCOMPARE(p->prompts.warnings.size(), 1);
 
     // And back into the grid, then out the other way.
-    QTest::keyClick(m->Sim1Btn, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(symmetry, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(links));
     QTest::keyClick(links, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(QApplication::focusWidget() != links);
     QVERIFY(!links->isAncestorOf(QApplication::focusWidget()));
-    QCOMPARE(p->warnings.texts.size(), 1);
+    QCOMPARE(p->prompts.warnings.size(), 1);
 }
 
 QTEST_MAIN(KeyboardTest)
