@@ -42,6 +42,7 @@ public:
     void StructureBtnClick();
     void CloseBtnClick();
     void ExitItemClick();
+    void ManualItemClick();
     void AboutItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
@@ -84,6 +85,8 @@ signals:
     void coefficientsComputed();
     // The structure command was given here.
     void structureRequested();
+    // "Руководство пользователя" was chosen, or F1 pressed in any window.
+    void manualRequested();
     // "О программе" was chosen.
     void aboutRequested();
     // The optimisation was asked for from the menu or its shortcut.
@@ -183,6 +186,7 @@ private:
     QAction *StructureItem;
     QAction *OptimalItem;
     QMenu *HelppItem;
+    QAction *ManualItem;
     QAction *AboutItem;
 
     struct FieldLink
