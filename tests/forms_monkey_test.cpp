@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -77,6 +78,17 @@ std::string nameOf(const QObject *object)
     const QString name = object->objectName();
     return std::string(object->metaObject()->className()) +
            (name.isEmpty() ? std::string() : " " + name.toStdString());
+}
+
+// A key press and its release, the release only where the press did not close the widget.
+void pressKey(QWidget *widget, Qt::Key key)
+{
+    const QPointer<QWidget> guard(widget);
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    QTest::sendKeyEvent(QTest::Press, widget, key, text, Qt::NoModifier);
+    if (guard)
+        QTest::sendKeyEvent(QTest::Release, widget, key, text, Qt::NoModifier);
 }
 
 bool usable(const QWidget *w)
@@ -135,7 +147,7 @@ public:
             if (chance(50))
                 dialog->reject();
             else
-                QTest::keyClick(dialog, chance(50) ? Qt::Key_Escape : Qt::Key_Return);
+                pressKey(dialog, chance(50) ? Qt::Key_Escape : Qt::Key_Return);
             if (dialog->isVisible())
                 dialog->reject();
         } else {
@@ -197,7 +209,7 @@ private:
         }
     }
 
-    void sendKeys(QWidget *target, int count)
+    void sendKeys(QWidget *start, int count)
     {
         static const Qt::Key special[] = {
             Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,     Qt::Key_Backtab,
@@ -205,23 +217,34 @@ private:
             Qt::Key_F2,        Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageDown};
         static const QString letters =
             QStringLiteral("0123456789012345678901234567890123456789abxzQжЖё-.+ e");
+        // A key may close the widget it went to (a cell editor, while a warning box was up), so
+        // every widget is held by a guard, and the release goes only where the press still is.
+        const QPointer<QWidget> target(start);
         std::string typed;
         for (int i = 0; i < count; ++i) {
-            QWidget *focus = QApplication::focusWidget();
+            QPointer<QWidget> focus = QApplication::focusWidget();
             if (!focus || !focus->isVisible())
                 focus = target;
+            if (!focus)
+                break;
+            Qt::Key code = Qt::Key_unknown;
+            QString text;
             if (chance(70)) {
                 const QChar ch = letters[pick(letters.size())];
                 typed += QString(ch).toStdString();
                 // Cyrillic letters have no key code of their own, only their text.
-                const Qt::Key code =
-                    ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
-                QTest::sendKeyEvent(QTest::Click, focus, code, QString(ch), Qt::NoModifier);
+                if (ch.unicode() < 0x80)
+                    code = Qt::Key(ch.toUpper().unicode());
+                text = ch;
             } else {
-                const Qt::Key key = special[pick(std::size(special))];
-                typed += "<" + QKeySequence(key).toString().toStdString() + ">";
-                QTest::keyClick(focus, key);
+                code = special[pick(std::size(special))];
+                typed += "<" + QKeySequence(code).toString().toStdString() + ">";
+                if (const char ascii = QTest::keyToAscii(code))
+                    text = QChar::fromLatin1(ascii);
             }
+            QTest::sendKeyEvent(QTest::Press, focus, code, text, Qt::NoModifier);
+            if (focus)
+                QTest::sendKeyEvent(QTest::Release, focus, code, text, Qt::NoModifier);
         }
         note("keys " + typed);
     }
@@ -272,8 +295,8 @@ private:
         if (chance(50))
             w->setFocus(Qt::MouseFocusReason);
         else
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
-                            chance(50) ? Qt::Key_Tab : Qt::Key_Backtab);
+            pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                     chance(50) ? Qt::Key_Tab : Qt::Key_Backtab);
     }
 
     template <typename T> void clickOne(QWidget *window, const char *what)
@@ -351,7 +374,7 @@ private:
             QApplication::setActiveWindow(window);
         } else if (choice == 2) {
             note("escape in " + nameOf(window));
-            QTest::keyClick(window, Qt::Key_Escape);
+            pressKey(window, Qt::Key_Escape);
         } else {
             typeInGrid(window);
         }
