@@ -32,6 +32,10 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
         Km_tablKeyPress(c);
         return c;
     });
+    Km_tabl->setPasteScope([this](const std::function<void()> &paste) {
+        WarnOnce once(m_state);
+        paste();
+    });
 
     // The hint "Закончить" is not shown for this button.
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),

@@ -7,6 +7,7 @@
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
+#include "forms/exportdialogs.h"
 #include "forms/filedialogs.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -16,10 +17,16 @@
 #include "forms/updown.h"
 #include "forms/windowparts.h"
 #include "io/designfile.h"
+#include "report/csv.h"
+#include "report/report.h"
+#include "report/texts.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,12 +35,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -204,6 +214,15 @@ void TMainForm::buildMenus()
     SaveItem = FileItem->addAction(QStringLiteral("Сохранить как…"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    FileItem->addSeparator()->setObjectName("N4");
+    ExportCsvItem = FileItem->addAction(QStringLiteral("Экспорт результатов в CSV…"));
+    ExportCsvItem->setObjectName("ExportCsvItem");
+    ReportPdfItem = FileItem->addAction(QStringLiteral("Отчёт в PDF…"));
+    ReportPdfItem->setObjectName("ReportPdfItem");
+    PrintItem = FileItem->addAction(QStringLiteral("Печать…"));
+    PrintItem->setObjectName("PrintItem");
+    PrintItem->setShortcut(QKeySequence::Print);
+    FileItem->addSeparator()->setObjectName("N6");
     NewItem = FileItem->addAction(QStringLiteral("Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
@@ -225,6 +244,7 @@ void TMainForm::buildMenus()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    GridView::setWindowMenu(this, PopupMenu1);
     PopupNewItem = PopupMenu1->addAction(QStringLiteral("Восстановление таблиц"));
     PopupNewItem->setObjectName("PopupNewItem");
     PopupMenu1->addSeparator()->setObjectName("N1");
@@ -252,6 +272,9 @@ void TMainForm::buildMenus()
 
     connect(OpenItem, &QAction::triggered, this, &TMainForm::OpenItemClick);
     connect(SaveItem, &QAction::triggered, this, &TMainForm::SaveItemClick);
+    connect(ExportCsvItem, &QAction::triggered, this, &TMainForm::ExportCsvItemClick);
+    connect(ReportPdfItem, &QAction::triggered, this, &TMainForm::ReportPdfItemClick);
+    connect(PrintItem, &QAction::triggered, this, &TMainForm::PrintItemClick);
     connect(NewItem, &QAction::triggered, this, &TMainForm::FormCreate);
     connect(PopupNewItem, &QAction::triggered, this, &TMainForm::FormCreate);
     connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
@@ -291,6 +314,15 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
 {
     GridView *view = parts::createGridView(this, name, grid, hint, parts::GridLook{}, parent);
     m_models.push_back(view->gridModel());
+    // A paste types its cells as the user would, and then the window shows the design as the
+    // key hooks left it; each kind of warning shows once.
+    view->setPasteScope([this](const std::function<void()> &paste) {
+        {
+            WarnOnce once(m_state);
+            paste();
+        }
+        showDesignState();
+    });
     return view;
 }
 
@@ -703,6 +735,88 @@ void TMainForm::SaveItemClick()
     m_designPath = path;
 }
 
+report::ReportData TMainForm::reportData() const
+{
+    report::ReportData out;
+    out.designName = QFileInfo(m_designPath).fileName();
+    out.date = QDateTime::currentDateTime();
+    out.design = &m_design;
+    out.coefficients = &m_state.coefficients;
+    out.structure = &m_state.structure;
+    out.optimisation = &m_state.optimisation;
+    out.coefficientsState = m_state.coefficientsRun;
+    out.structureState = m_state.structureRun;
+    out.optimisationState = m_state.optimisationRun;
+    out.links = m_state.links;
+    out.criterion = m_state.criterion;
+    return out;
+}
+
+QString TMainForm::suggestedPath(const QString &suffix) const
+{
+    if (m_designPath.isEmpty())
+        return QStringLiteral("ss7plan") + suffix;
+    const QFileInfo design(m_designPath);
+    return design.dir().filePath(design.completeBaseName() + suffix);
+}
+
+void TMainForm::ExportCsvItemClick()
+{
+    storeOpenEdits();
+    std::vector<report::NamedGrid> tables;
+    auto add = [&](const report::StageState &state, std::vector<report::NamedGrid> more) {
+        if (state.ran())
+            tables.insert(tables.end(), more.begin(), more.end());
+    };
+    add(m_state.coefficientsRun, report::coefficientTables(m_state.coefficients));
+    add(m_state.structureRun, report::structureTables(m_state.structure));
+    add(m_state.optimisationRun, report::optimisationTables(m_state.optimisation));
+    if (tables.empty()) {
+        showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
+        return;
+    }
+    const QString folder = askExportTarget(
+        this, ExportTarget::CsvFolder,
+        m_designPath.isEmpty() ? QString() : QFileInfo(m_designPath).absolutePath());
+    if (folder.isEmpty())
+        return;
+    const QString error = report::writeCsvFiles(tables, folder);
+    if (!error.isEmpty())
+        showFileError(this, error);
+}
+
+void TMainForm::ReportPdfItemClick()
+{
+    storeOpenEdits();
+    QString path =
+        askExportTarget(this, ExportTarget::PdfFile, suggestedPath(QStringLiteral(".pdf")));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    const QString error = report::writeReport(reportData(), path);
+    if (!error.isEmpty())
+        showFileError(this, error);
+}
+
+void TMainForm::PrintItemClick()
+{
+    storeOpenEdits();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(QFileInfo(suggestedPath(QString())).fileName());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("PrintPreview");
+    const report::ReportData shown = reportData();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&shown](QPrinter *target) {
+        QTextDocument doc;
+        report::buildReport(doc, shown, target->width() * 96.0 / target->logicalDpiX());
+        report::paintReport(doc, *target);
+    });
+    preview.exec();
+}
+
 void TMainForm::storeOpenEdits()
 {
     // A menu item, a shortcut or an arrow button leaves the cell editor open, but the text typed
@@ -743,7 +857,8 @@ void TMainForm::KoefBtnClick()
     PopupStructureItem->setEnabled(true);
     PopupKoefItem->setChecked(true);
     runOnDesign([this] {
-        compute::findCoefficients(m_design, m_state.coefficients);
+        AppState::recordRun(m_state.coefficientsRun,
+                            [this] { compute::findCoefficients(m_design, m_state.coefficients); });
         TResultKoefForm *results = m_state.resultKoefForm();
         results->reloadGrids();
         results->showResults();

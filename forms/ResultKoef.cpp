@@ -104,6 +104,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
+    GridView::setWindowMenu(this, m_state.mainForm()->PopupMenu1);
 
     fitGrids();
     PageControl1->setCurrentIndex(0);

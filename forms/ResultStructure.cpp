@@ -133,6 +133,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
+    GridView::setWindowMenu(this, m_state.mainForm()->PopupMenu1);
 
     PageControl1->setCurrentIndex(0);
     resize(parts::fittingSize(this, PageControl1, 10));
@@ -295,9 +296,12 @@ void TResultStrForm::runStructure()
         // Computed on a copy that replaces the tables in one go: the views start afresh once
         // instead of following thousands of single cells. A failure keeps what was written.
         compute::StructureResults results = m_state.structure;
+        m_state.links = source;
         try {
-            compute::computeStructure(m_state.design, m_state.coefficients, source, results,
-                                      m_state.warnings());
+            AppState::recordRun(m_state.structureRun, [&] {
+                compute::computeStructure(m_state.design, m_state.coefficients, source, results,
+                                          m_state.warnings());
+            });
         } catch (...) {
             m_state.structure = results;
             throw;
@@ -305,8 +309,10 @@ void TResultStrForm::runStructure()
         m_state.structure = results;
         // A warning box shown during the computation takes the activation away from this window,
         // which selects RezRBtn again; the link counts follow the button selected now.
-        if (linkSource() != source)
+        if (linkSource() != source) {
             compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), linkSource());
+            m_state.links = linkSource();
+        }
         completed = true;
     });
     if (!completed)
@@ -340,6 +346,7 @@ void TResultStrForm::fillLinkCounts(compute::LinkSource source)
 {
     runHandler(errorParent(), [&] {
         compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), source);
+        m_state.links = source;
     });
 }
 
@@ -402,8 +409,11 @@ void TResultStrForm::OptimalBtnClick()
     m_state.mainForm()->storeOpenEdits();
     bool completed = false;
     runHandler(errorParent(), [&] {
-        compute::optimise(m_state.design, m_state.structure, source, criterion,
-                          m_state.optimisation);
+        m_state.criterion = criterion;
+        AppState::recordRun(m_state.optimisationRun, [&] {
+            compute::optimise(m_state.design, m_state.structure, source, criterion,
+                              m_state.optimisation);
+        });
         completed = true;
     });
     if (!completed)

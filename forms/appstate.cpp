@@ -1,5 +1,7 @@
 #include "forms/appstate.h"
 
+#include <algorithm>
+
 #include "forms/About.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
@@ -112,4 +114,22 @@ TKmForm *AppState::kmForm()
 {
     createHiddenWindows();
     return m_km.get();
+}
+
+WarnOnce::WarnOnce(AppState &state) : m_state(state), m_inner(state.warnings())
+{
+    m_state.setWarnings(this);
+}
+
+WarnOnce::~WarnOnce()
+{
+    m_state.setWarnings(&m_inner);
+}
+
+void WarnOnce::show(const std::string &text)
+{
+    if (std::find(m_shown.begin(), m_shown.end(), text) != m_shown.end())
+        return;
+    m_shown.push_back(text);
+    m_inner.show(text);
 }

@@ -5,8 +5,12 @@
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
+#include "report/report.h"
 
+#include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 class TMainForm;
 class TMistake;
@@ -30,6 +34,27 @@ public:
     compute::CoefficientResults coefficients;
     compute::StructureResults structure;
     compute::OptimisationResults optimisation;
+
+    // How far each computation got the last time it ran, and the choices its tables show:
+    // what the report says of them.
+    report::StageState coefficientsRun;
+    report::StageState structureRun;
+    report::StageState optimisationRun;
+    compute::LinkSource links = compute::LinkSource::WithReservation;
+    compute::Criterion criterion = compute::Criterion::Load;
+
+    // Runs one computation and records in state whether it ran to its end or with which
+    // error; the error goes on to the handler.
+    template <typename F> static void recordRun(report::StageState &state, F &&computation)
+    {
+        try {
+            computation();
+        } catch (const std::exception &e) {
+            state = {report::StageState::Failed, e.what()};
+            throw;
+        }
+        state = {report::StageState::Done, {}};
+    }
 
     // Where the checks report problems: the warning box, or a recording sink in tests.
     compute::Warnings &warnings() { return *m_warnings; }
@@ -64,4 +89,21 @@ private:
     std::unique_ptr<TResultStrForm> m_resultStr;
     std::unique_ptr<TOptimalForm> m_optimal;
     std::unique_ptr<TKmForm> m_km;
+};
+
+// While it lives, each warning text reaches the state's sink once: a paste types many
+// characters, and the user hears of a refused kind of character once.
+class WarnOnce : public compute::Warnings
+{
+public:
+    explicit WarnOnce(AppState &state);
+    ~WarnOnce() override;
+    WarnOnce(const WarnOnce &) = delete;
+    WarnOnce &operator=(const WarnOnce &) = delete;
+    void show(const std::string &text) override;
+
+private:
+    AppState &m_state;
+    compute::Warnings &m_inner;
+    std::vector<std::string> m_shown;
 };

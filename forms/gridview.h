@@ -5,6 +5,8 @@
 
 class FrozenPane;
 class GridModel;
+class QAction;
+class QMenu;
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
 class GridView : public QTableView
@@ -50,6 +52,34 @@ public:
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
+    // Runs a paste; the window wraps it so that a warning shows once per paste, however many
+    // characters the key hook refuses.
+    using PasteScope = std::function<void(const std::function<void()> &paste)>;
+    void setPasteScope(PasteScope scope) { m_pasteScope = std::move(scope); }
+
+    // The selected cells (the rectangle around them), or the current cell when none is
+    // selected, as tab-separated text and as an HTML table on the clipboard.
+    void copySelection();
+    // Every visible cell, fixed rows and columns included.
+    void copyTable();
+    // Pastes tab-separated text from the current cell on, as if each cell's text were typed
+    // into it: the key hook sees every character; fixed and locked cells are skipped and
+    // nothing lands outside the visible size.
+    void pasteText(const QString &text);
+    // The clipboard's text, pasted.
+    void paste();
+    // Asks for a file and writes the visible grid into it as CSV.
+    void exportCsv();
+
+    // The window's own pop-up menu, which the grid's context menu extends with its commands.
+    static void setWindowMenu(QWidget *window, QMenu *menu);
+
+    QAction *copyAction() const { return m_copyAction; }
+    QAction *copyTableAction() const { return m_copyTableAction; }
+    QAction *pasteAction() const { return m_pasteAction; }
+    QAction *selectAllAction() const { return m_selectAllAction; }
+    QAction *exportAction() const { return m_exportAction; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The current cell is never a fixed one, as the user cannot edit or select those.
@@ -63,6 +93,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     friend class FrozenPane;
@@ -107,4 +138,11 @@ private:
     FrozenPane *m_topPane = nullptr;
     FrozenPane *m_leftPane = nullptr;
     FrozenPane *m_cornerPane = nullptr;
+    PasteScope m_pasteScope;
+    QAction *m_copyAction = nullptr;
+    QAction *m_copyTableAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_selectAllAction = nullptr;
+    QAction *m_exportAction = nullptr;
+    QMenu *m_ownMenu = nullptr; // for a window without a pop-up menu of its own
 };

@@ -139,7 +139,9 @@ void DesignFileTest::menuOrderAndShortcuts()
     for (QAction *a : m->FileItem->actions())
         items << a->objectName() + QLatin1Char('|') +
                      (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить как…",
+    QCOMPARE(items, (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить как…", "N4|-",
+                                 "ExportCsvItem|Экспорт результатов в CSV…",
+                                 "ReportPdfItem|Отчёт в PDF…", "PrintItem|Печать…", "N6|-",
                                  "NewItem|Восстановление таблиц", "N2|-", "ExitItem|Выход"}));
     QCOMPARE(m->OpenItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(m->SaveItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -1,0 +1,247 @@
+#include "forms_fixture.h"
+
+#include "forms/exportdialogs.h"
+#include "forms/filedialogs.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+// Copy, paste and export in the grids, and the File commands that take results out.
+class ClipboardTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        p = std::make_unique<Program>();
+        QVERIFY(QTest::qWaitForWindowExposed(p->main()));
+        QVERIFY(dir.isValid());
+        fileErrors.clear();
+        setFileErrorBox([this](QWidget *, const QString &message) { fileErrors << message; });
+    }
+    void cleanup()
+    {
+        setExportDialog({});
+        setFileErrorBox({});
+        p.reset();
+    }
+
+    void copyOfASelectionWithTheFixedRow_data();
+    void copyOfASelectionWithTheFixedRow();
+    void copyTableOfAResultGridFromItsContextMenu();
+    void pasteTypesEveryCell_data();
+    void pasteTypesEveryCell();
+    void pasteIntoTheConnectivityMatrixResetsTheReservation();
+    void exportOfOneGridAndOfEveryResult();
+    void reportAsPdf();
+
+private:
+    void select(GridView *view, int col0, int row0, int col1, int row1)
+    {
+        view->setFocus(Qt::MouseFocusReason);
+        view->setCurrentIndex(view->model()->index(row0 == 0 ? 1 : row0, col0 == 0 ? 1 : col0));
+        view->selectionModel()->select(
+            QItemSelection(view->model()->index(row0, col0), view->model()->index(row1, col1)),
+            QItemSelectionModel::ClearAndSelect);
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    std::unique_ptr<Program> p;
+    QTemporaryDir dir;
+    QStringList fileErrors;
+};
+
+void ClipboardTest::copyOfASelectionWithTheFixedRow_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Ctrl+C") << false;
+    QTest::newRow("context item Копировать") << true;
+}
+
+void ClipboardTest::copyOfASelectionWithTheFixedRow()
+{
+    QFETCH(bool, byMenu);
+    TMainForm *m = p->main();
+    m->PageControl1->setCurrentWidget(m->TabSheet3);
+    GridView *view = m->findChild<GridView *>("Lenght_ISUP");
+    QVERIFY(view);
+    QGuiApplication::clipboard()->clear();
+    select(view, 0, 0, 2, 2);
+    if (byMenu) {
+        QWidget *cells = view->viewport();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(30, 30),
+                                cells->mapToGlobal(QPoint(30, 30)));
+        QApplication::sendEvent(cells, &click);
+        // The window's own menu comes up with the grid's commands on top.
+        QTRY_VERIFY(m->PopupMenu1->isVisible());
+        QCOMPARE(m->PopupMenu1->actions().first()->text(), QStringLiteral("Копировать"));
+        QVERIFY(m->PopupMenu1->actions().contains(m->PopupNewItem));
+        QAction *copy = m->PopupMenu1->actions().first();
+        m->PopupMenu1->close();
+        copy->trigger();
+        // Once the menu is down it is the window's menu again.
+        QTRY_COMPARE(m->PopupMenu1->actions().first(), m->PopupNewItem);
+    } else {
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    }
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(), QStringLiteral("Сообщение\tОбычные абоненты\tISDN абоненты\n"
+                                            "IAM\t24\t32\n"
+                                            "ACM\t4\t4"));
+    QCOMPARE(
+        copied->html(),
+        QStringLiteral("<meta charset=\"utf-8\"><table>"
+                       "<tr><th>Сообщение</th><th>Обычные абоненты</th><th>ISDN абоненты</th></tr>"
+                       "<tr><th>IAM</th><td>24</td><td>32</td></tr>"
+                       "<tr><th>ACM</th><td>4</td><td>4</td></tr></table>"));
+    QVERIFY(!view->isEditing());
+}
+
+void ClipboardTest::copyTableOfAResultGridFromItsContextMenu()
+{
+    TMainForm *m = p->main();
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    TResultKoefForm *k = p->results();
+    QVERIFY(QTest::qWaitForWindowExposed(k));
+    GridView *view = k->findChild<GridView *>("ResultKoef2_tabl");
+    QVERIFY(view);
+    k->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
+    view->findChild<QAction *>("CopyTableItem")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Тип абонентов\tKo *10^6, Эрл\n"
+                                                                  "Абонент ТфОП\t230\n"
+                                                                  "Абонент GSM\t393\n"
+                                                                  "Абонент NMT-450\t401"));
+    // A result grid takes no paste.
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    view->setCurrentIndex(view->model()->index(1, 1));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 1, 1), QStringLiteral("230"));
+}
+
+void ClipboardTest::pasteTypesEveryCell_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("counts"); // Emcost_tabl[2, 1..3] after the paste
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("a column with a letter") << 2 << 1 << "12\n3a4\n56\n"
+                                            << QStringList{"12", "304", "56"} << 1;
+    QTest::newRow("three letters, one warning")
+        << 2 << 1 << "x\ny\nz" << QStringList{"0", "0", "0"} << 1;
+    QTest::newRow("from the current cell down")
+        << 2 << 2 << "77\n78" << QStringList{"959", "77", "78"} << 0;
+    QTest::newRow("nothing beyond the last column")
+        << 2 << 3 << "8\t9\t10" << QStringList{"959", "309", "8"} << 0;
+    QTest::newRow("quoted cell and Windows line ends") << 2 << 1 << "\"5\"\r\n6\r\n"
+                                                       << QStringList{"5", "6", "60"} << 0;
+}
+
+void ClipboardTest::pasteTypesEveryCell()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QStringList, counts);
+    QFETCH(int, warnings);
+    TMainForm *m = p->main();
+    showPageOf(m->Emcost_tabl);
+    GridView *view = m->Emcost_tabl;
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(view->model()->index(row, col));
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+
+    const grid::TextGrid &g = p->design().Emcost_tabl;
+    QCOMPARE((QStringList{cellText(g, 2, 1), cellText(g, 2, 2), cellText(g, 2, 3)}), counts);
+    QCOMPARE(cellText(g, 0, 2), QStringLiteral("МнТС-1"));
+    QCOMPARE(cellText(g, 1, 2), QStringLiteral("Velcom"));
+    QCOMPARE(cellText(g, 3, 3), QString());
+    QCOMPARE(p->warnings.texts,
+             QStringList(warnings, QStringLiteral("Допускается ввод только числовых значений")));
+    // Nothing else was reset: the reservation matrix stays as it was.
+    QCOMPARE(cellText(p->design().Rez_tabl, 1, 2), QStringLiteral("АМТС-3"));
+}
+
+void ClipboardTest::pasteIntoTheConnectivityMatrixResetsTheReservation()
+{
+    TMainForm *m = p->main();
+    showPageOf(m->Sviaznost_tabl);
+    GridView *view = m->Sviaznost_tabl;
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(view->model()->index(3, 1));
+    QGuiApplication::clipboard()->setText(QStringLiteral("АМТС-2"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    const grid::TextGrid &s = p->design().Sviaznost_tabl;
+    QCOMPARE(cellText(s, 1, 3), QStringLiteral("АМТС-2"));
+    QCOMPARE(cellText(p->design().Rez_tabl, 1, 2), QStringLiteral("Не задано"));
+    QCOMPARE(cellText(p->design().Rez_tabl, 5, 4), QStringLiteral("Не задано"));
+    // The leaving check runs when the focus leaves, as after typing: the cell below the
+    // diagonal is copied above it.
+    QCOMPARE(cellText(s, 3, 1), QStringLiteral("прямой"));
+    m->KoefBtn->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(cellText(s, 3, 1), QStringLiteral("АМТС-2"));
+}
+
+void ClipboardTest::exportOfOneGridAndOfEveryResult()
+{
+    QList<ExportTarget> asked;
+    QString answer = path("stations.csv");
+    setExportDialog([&](QWidget *, ExportTarget target, const QString &) {
+        asked << target;
+        return answer;
+    });
+    TMainForm *m = p->main();
+    m->TipeStation_tabl->findChild<QAction *>("ExportCsvItem")->trigger();
+    QFile stations(path("stations.csv"));
+    QVERIFY(stations.open(QIODevice::ReadOnly));
+    QVERIFY(stations.readAll().startsWith("\xEF\xBB\xBF"
+                                          "Индекс станции;Наименование;Тип станции\r\n"
+                                          "МнТС-1;МЦК-1 Минск;МнТС\r\n"));
+
+    // Before any computation there is nothing to export.
+    m->ExportCsvItem->trigger();
+    QCOMPARE(fileErrors, QStringList{"Результаты ещё не вычислены"});
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(p->results()));
+    QVERIFY(QDir(dir.path()).mkdir("results"));
+    answer = path("results");
+    m->ExportCsvItem->trigger();
+    QCOMPARE(asked, (QList<ExportTarget>{ExportTarget::CsvFile, ExportTarget::CsvFolder}));
+    QCOMPARE(QDir(path("results")).entryList(QDir::Files, QDir::Name),
+             (QStringList{"Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов).csv",
+                          "Общая длина передаваемых сообщений, байт.csv",
+                          "Объем сообщений в прямом и обратном направлении.csv",
+                          "Объем сообщений, зависящий от исходности вызовов.csv",
+                          "Сигнальная нагрузка на один разговорный канал.csv"}));
+    // A folder that is not there is named in the message.
+    answer = path("missing");
+    m->ExportCsvItem->trigger();
+    QCOMPARE(fileErrors.size(), 2);
+    QVERIFY(fileErrors.last().startsWith("Не удалось записать файл «" + path("missing")));
+}
+
+void ClipboardTest::reportAsPdf()
+{
+    setExportDialog([&](QWidget *, ExportTarget, const QString &) { return path("report"); });
+    TMainForm *m = p->main();
+    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(p->results()));
+    m->ReportPdfItem->trigger();
+    QFile pdf(path("report.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    QVERIFY(fileErrors.isEmpty());
+    QCOMPARE(p->state.coefficientsRun.kind, report::StageState::Done);
+    QCOMPARE(p->state.structureRun.kind, report::StageState::NotRun);
+}
+
+QTEST_MAIN(ClipboardTest)
+#include "forms_clipboard_test.moc"
