@@ -1,7 +1,6 @@
 #include "forms/gridview.h"
 
-#include "forms/exportdialogs.h"
-#include "forms/filedialogs.h"
+#include "forms/appstate.h"
 #include "forms/gridclipboard.h"
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"
@@ -31,7 +30,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setMinimumSectionSize(16);
-    setItemDelegate(new GridDelegate(this));
+    setItemDelegate(new GridDelegate(*this, this));
     setMouseTracking(true);
     // Scrolled by pixels, so that no cell hides half under the fixed rows and columns.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -53,16 +52,16 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
         connect(a, &QAction::triggered, this, run);
         return a;
     };
-    m_copyAction = action(QStringLiteral("Копировать"), "CopyItem", QKeySequence::Copy,
+    m_copyAction = action(QStringLiteral("Копировать"), "GridCopyItem", QKeySequence::Copy,
                           &GridView::copySelection);
     m_copyTableAction =
-        action(QStringLiteral("Копировать таблицу"), "CopyTableItem", {}, &GridView::copyTable);
+        action(QStringLiteral("Копировать таблицу"), "GridCopyTableItem", {}, &GridView::copyTable);
     m_pasteAction =
-        action(QStringLiteral("Вставить"), "PasteItem", QKeySequence::Paste, &GridView::paste);
-    m_selectAllAction = action(QStringLiteral("Выделить все"), "SelectAllItem",
+        action(QStringLiteral("Вставить"), "GridPasteItem", QKeySequence::Paste, &GridView::paste);
+    m_selectAllAction = action(QStringLiteral("Выделить все"), "GridSelectAllItem",
                                QKeySequence::SelectAll, &GridView::selectAll);
     m_exportAction =
-        action(QStringLiteral("Экспорт в CSV…"), "ExportCsvItem", {}, &GridView::exportCsv);
+        action(QStringLiteral("Экспорт в CSV…"), "GridExportItem", {}, &GridView::exportCsv);
 }
 
 GridView::~GridView()
@@ -83,6 +82,13 @@ void GridView::setGridModel(GridModel *model)
     const grid::TextGrid &g = model->grid();
     if (g.colCount() > g.fixedCols() && g.rowCount() > g.fixedRows())
         setCurrentIndex(model->index(g.fixedRows(), g.fixedCols()));
+}
+
+void GridView::storeOpenEdit()
+{
+    if (isEditing())
+        if (QWidget *editor = indexWidget(currentIndex()))
+            commitData(editor);
 }
 
 void GridView::setColumnWidths(int width)
@@ -132,6 +138,11 @@ void GridView::fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRig
     }
 }
 
+int GridView::fixedRowCount() const
+{
+    return m_model ? m_model->grid().fixedRows() : 0;
+}
+
 bool GridView::showCutText(const QTableView *view, QHelpEvent *event)
 {
     const QModelIndex index = view->indexAt(event->pos());
@@ -155,11 +166,11 @@ void GridView::createPanes()
 {
     const grid::TextGrid &g = m_model->grid();
     if (g.fixedRows() > 0)
-        m_topPane = new FrozenPane(this, FrozenPane::Edge::Top);
+        m_topPane = new FrozenPane(*this, FrozenPane::Edge::Top);
     if (g.fixedCols() > 0)
-        m_leftPane = new FrozenPane(this, FrozenPane::Edge::Left);
+        m_leftPane = new FrozenPane(*this, FrozenPane::Edge::Left);
     if (m_topPane && m_leftPane)
-        m_cornerPane = new FrozenPane(this, FrozenPane::Edge::Corner);
+        m_cornerPane = new FrozenPane(*this, FrozenPane::Edge::Corner);
     if (m_topPane)
         connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_topPane->horizontalScrollBar(),
                 &QScrollBar::setValue);
@@ -603,23 +614,27 @@ void GridView::pasteText(const QString &text)
                 model()->setData(index, typed);
             }
     };
-    if (m_pasteScope)
-        m_pasteScope(run);
-    else
+    // However many characters the key hook refuses, each kind of warning shows once.
+    if (AppState *state = m_views ? m_views->owner() : nullptr) {
+        const AppState::WarnOnce once(*state);
         run();
+    } else {
+        run();
+    }
 }
 
 void GridView::exportCsv()
 {
-    if (!m_model)
+    AppState *state = m_views ? m_views->owner() : nullptr;
+    if (!m_model || !state)
         return;
-    const QString path =
-        askExportTarget(this, ExportTarget::CsvFile, objectName() + QStringLiteral(".csv"));
+    const QString path = state->prompts().askExportTarget(this, ExportTarget::CsvFile,
+                                                          objectName() + QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
     const QString problem = report::writeCsv(m_model->grid(), path);
     if (!problem.isEmpty())
-        showFileError(this, problem);
+        state->prompts().showFileError(this, problem);
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent *event)
@@ -638,6 +653,7 @@ void GridView::contextMenuEvent(QContextMenuEvent *event)
     if (before) {
         auto *separator = new QAction(menu);
         separator->setSeparator(true);
+        separator->setObjectName("GridSeparator");
         added << separator;
     }
     menu->insertActions(before, added);

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "forms/griddelegate.h"
+#include "forms/gridpanes.h"
+
 #include <QTableView>
 #include <functional>
 
-class FrozenPane;
 class GridModel;
 class QAction;
 class QMenu;
+class Views;
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
-class GridView : public QTableView
+class GridView : public QTableView, private GridDelegate::Grid, private FrozenPane::Grid
 {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ public:
     // Keeps the grid at least as wide as all its columns.
     void fitWidthToColumns();
     bool isEditing() const { return state() == EditingState; }
+    // Stores the text of an open cell editor, as leaving the cell would; the editor stays open.
+    void storeOpenEdit();
 
     // The typed character of a key event: printable text, Backspace (8) or Enter (13); 0 for
     // keys that type nothing (arrows, Delete, Escape, Tab, shortcuts).
@@ -42,7 +47,7 @@ public:
 
     // Runs the key hook for a key event bound for the cell editor; returns false when the event
     // was replaced and must not go on.
-    bool filterEditorKey(QWidget *editor, QKeyEvent *event);
+    bool filterEditorKey(QWidget *editor, QKeyEvent *event) override;
 
     // The panes that keep the fixed rows (Top), fixed columns (Left) and the cells both hold
     // (Corner) in view; nullptr where the grid has no such cells.
@@ -52,10 +57,8 @@ public:
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
-    // Runs a paste; the window wraps it so that a warning shows once per paste, however many
-    // characters the key hook refuses.
-    using PasteScope = std::function<void(const std::function<void()> &paste)>;
-    void setPasteScope(PasteScope scope) { m_pasteScope = std::move(scope); }
+    // The views the grid belongs to; their state's prompts ask and tell the user.
+    void setViews(Views *views) { m_views = views; }
 
     // The selected cells (the rectangle around them), or the current cell when none is
     // selected, as tab-separated text and as an HTML table on the clipboard.
@@ -96,7 +99,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    friend class FrozenPane;
+    const GridModel *cellModel() const override { return m_model; }
+    bool worksInGrid() const override { return hasFocus() || isEditing(); }
+    QModelIndex currentCell() const override { return currentIndex(); }
 
     // A column (Horizontal) or row (Vertical) whose far border lies under a point of the
     // header cells.
@@ -108,11 +113,13 @@ private:
     // pos is in the viewport of view, the grid itself or one of its panes.
     Border borderAt(const QTableView *view, const QPoint &pos) const;
     // The border dragging of the grid and its panes; true when the event was taken.
-    bool borderMousePress(const QTableView *view, QMouseEvent *event);
-    bool borderMouseMove(const QTableView *view, QMouseEvent *event);
-    bool borderMouseRelease(QMouseEvent *event);
+    QTableView *table() override { return this; }
+    int fixedRowCount() const override;
+    bool borderMousePress(const QTableView *view, QMouseEvent *event) override;
+    bool borderMouseMove(const QTableView *view, QMouseEvent *event) override;
+    bool borderMouseRelease(QMouseEvent *event) override;
     // Shows the whole text of a cell that its column cuts off; false leaves the hint to Qt.
-    bool showCutText(const QTableView *view, QHelpEvent *event);
+    bool showCutText(const QTableView *view, QHelpEvent *event) override;
 
     void createPanes();
     void placePanes();
@@ -138,7 +145,7 @@ private:
     FrozenPane *m_topPane = nullptr;
     FrozenPane *m_leftPane = nullptr;
     FrozenPane *m_cornerPane = nullptr;
-    PasteScope m_pasteScope;
+    Views *m_views = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_copyTableAction = nullptr;
     QAction *m_pasteAction = nullptr;

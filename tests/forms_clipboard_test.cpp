@@ -1,7 +1,4 @@
-#include "forms_fixture.h"
-
-#include "forms/exportdialogs.h"
-#include "forms/filedialogs.h"
+#include "tests/support/windowtest.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,23 +9,14 @@
 #include <QTemporaryDir>
 
 // Copy, paste and export in the grids, and the File commands that take results out.
-class ClipboardTest : public QObject
+class ClipboardTest : public WindowTest
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        p = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(p->main()));
+        WindowTest::init();
         QVERIFY(dir.isValid());
-        fileErrors.clear();
-        setFileErrorBox([this](QWidget *, const QString &message) { fileErrors << message; });
-    }
-    void cleanup()
-    {
-        setExportDialog({});
-        setFileErrorBox({});
-        p.reset();
     }
 
     void copyOfASelectionWithTheFixedRow_data();
@@ -50,10 +38,14 @@ private:
             QItemSelectionModel::ClearAndSelect);
     }
     QString path(const QString &name) const { return dir.filePath(name); }
+    GridView *grid(QWidget *window, const char *name) { return child<GridView>(window, name); }
+    void computeCoefficients()
+    {
+        QTest::mouseClick(child<QPushButton>(p->main(), "KoefBtn"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(p->results()));
+    }
 
-    std::unique_ptr<Program> p;
     QTemporaryDir dir;
-    QStringList fileErrors;
 };
 
 void ClipboardTest::copyOfASelectionWithTheFixedRow_data()
@@ -67,9 +59,10 @@ void ClipboardTest::copyOfASelectionWithTheFixedRow()
 {
     QFETCH(bool, byMenu);
     TMainForm *m = p->main();
-    m->PageControl1->setCurrentWidget(m->TabSheet3);
-    GridView *view = m->findChild<GridView *>("Lenght_ISUP");
-    QVERIFY(view);
+    GridView *view = grid(m, "Lenght_ISUP");
+    showPageOf(view);
+    QMenu *popup = child<QMenu>(m, "PopupMenu1");
+    QAction *newItem = child<QAction>(m, "PopupNewItem");
     QGuiApplication::clipboard()->clear();
     select(view, 0, 0, 2, 2);
     if (byMenu) {
@@ -78,14 +71,14 @@ void ClipboardTest::copyOfASelectionWithTheFixedRow()
                                 cells->mapToGlobal(QPoint(30, 30)));
         QApplication::sendEvent(cells, &click);
         // The window's own menu comes up with the grid's commands on top.
-        QTRY_VERIFY(m->PopupMenu1->isVisible());
-        QCOMPARE(m->PopupMenu1->actions().first()->text(), QStringLiteral("Копировать"));
-        QVERIFY(m->PopupMenu1->actions().contains(m->PopupNewItem));
-        QAction *copy = m->PopupMenu1->actions().first();
-        m->PopupMenu1->close();
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->actions().first()->text(), QStringLiteral("Копировать"));
+        QVERIFY(popup->actions().contains(newItem));
+        QAction *copy = popup->actions().first();
+        popup->close();
         copy->trigger();
         // Once the menu is down it is the window's menu again.
-        QTRY_COMPARE(m->PopupMenu1->actions().first(), m->PopupNewItem);
+        QTRY_COMPARE(popup->actions().first(), newItem);
     } else {
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     }
@@ -105,14 +98,10 @@ void ClipboardTest::copyOfASelectionWithTheFixedRow()
 
 void ClipboardTest::copyTableOfAResultGridFromItsContextMenu()
 {
-    TMainForm *m = p->main();
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
-    TResultKoefForm *k = p->results();
-    QVERIFY(QTest::qWaitForWindowExposed(k));
-    GridView *view = k->findChild<GridView *>("ResultKoef2_tabl");
-    QVERIFY(view);
-    k->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
-    view->findChild<QAction *>("CopyTableItem")->trigger();
+    computeCoefficients();
+    GridView *view = grid(p->results(), "ResultKoef2_tabl");
+    showPageOf(view);
+    child<QAction>(view, "GridCopyTableItem")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Тип абонентов\tKo *10^6, Эрл\n"
                                                                   "Абонент ТфОП\t230\n"
                                                                   "Абонент GSM\t393\n"
@@ -151,9 +140,8 @@ void ClipboardTest::pasteTypesEveryCell()
     QFETCH(QString, text);
     QFETCH(QStringList, counts);
     QFETCH(int, warnings);
-    TMainForm *m = p->main();
-    showPageOf(m->Emcost_tabl);
-    GridView *view = m->Emcost_tabl;
+    GridView *view = grid(p->main(), "Emcost_tabl");
+    showPageOf(view);
     view->setFocus(Qt::MouseFocusReason);
     view->setCurrentIndex(view->model()->index(row, col));
     QGuiApplication::clipboard()->setText(text);
@@ -164,7 +152,7 @@ void ClipboardTest::pasteTypesEveryCell()
     QCOMPARE(cellText(g, 0, 2), QStringLiteral("МнТС-1"));
     QCOMPARE(cellText(g, 1, 2), QStringLiteral("Velcom"));
     QCOMPARE(cellText(g, 3, 3), QString());
-    QCOMPARE(p->warnings.texts,
+    QCOMPARE(p->prompts.warnings,
              QStringList(warnings, QStringLiteral("Допускается ввод только числовых значений")));
     // Nothing else was reset: the reservation matrix stays as it was.
     QCOMPARE(cellText(p->design().Rez_tabl, 1, 2), QStringLiteral("АМТС-3"));
@@ -172,9 +160,8 @@ void ClipboardTest::pasteTypesEveryCell()
 
 void ClipboardTest::pasteIntoTheConnectivityMatrixResetsTheReservation()
 {
-    TMainForm *m = p->main();
-    showPageOf(m->Sviaznost_tabl);
-    GridView *view = m->Sviaznost_tabl;
+    GridView *view = grid(p->main(), "Sviaznost_tabl");
+    showPageOf(view);
     view->setFocus(Qt::MouseFocusReason);
     view->setCurrentIndex(view->model()->index(3, 1));
     QGuiApplication::clipboard()->setText(QStringLiteral("АМТС-2"));
@@ -186,20 +173,15 @@ void ClipboardTest::pasteIntoTheConnectivityMatrixResetsTheReservation()
     // The leaving check runs when the focus leaves, as after typing: the cell below the
     // diagonal is copied above it.
     QCOMPARE(cellText(s, 3, 1), QStringLiteral("прямой"));
-    m->KoefBtn->setFocus(Qt::TabFocusReason);
+    child<QPushButton>(p->main(), "KoefBtn")->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(cellText(s, 3, 1), QStringLiteral("АМТС-2"));
 }
 
 void ClipboardTest::exportOfOneGridAndOfEveryResult()
 {
-    QList<ExportTarget> asked;
-    QString answer = path("stations.csv");
-    setExportDialog([&](QWidget *, ExportTarget target, const QString &) {
-        asked << target;
-        return answer;
-    });
     TMainForm *m = p->main();
-    m->TipeStation_tabl->findChild<QAction *>("ExportCsvItem")->trigger();
+    p->prompts.exportAnswer = path("stations.csv");
+    child<QAction>(grid(m, "TipeStation_tabl"), "GridExportItem")->trigger();
     QFile stations(path("stations.csv"));
     QVERIFY(stations.open(QIODevice::ReadOnly));
     QVERIFY(stations.readAll().startsWith("\xEF\xBB\xBF"
@@ -207,14 +189,15 @@ void ClipboardTest::exportOfOneGridAndOfEveryResult()
                                           "МнТС-1;МЦК-1 Минск;МнТС\r\n"));
 
     // Before any computation there is nothing to export.
-    m->ExportCsvItem->trigger();
-    QCOMPARE(fileErrors, QStringList{"Результаты ещё не вычислены"});
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(p->results()));
+    QAction *exportAll = child<QAction>(m, "ExportCsvItem");
+    exportAll->trigger();
+    QCOMPARE(p->prompts.fileErrors, QStringList{"Результаты ещё не вычислены"});
+    computeCoefficients();
     QVERIFY(QDir(dir.path()).mkdir("results"));
-    answer = path("results");
-    m->ExportCsvItem->trigger();
-    QCOMPARE(asked, (QList<ExportTarget>{ExportTarget::CsvFile, ExportTarget::CsvFolder}));
+    p->prompts.exportAnswer = path("results");
+    exportAll->trigger();
+    QCOMPARE(p->prompts.exportsAsked,
+             (QList<ExportTarget>{ExportTarget::CsvFile, ExportTarget::CsvFolder}));
     QCOMPARE(QDir(path("results")).entryList(QDir::Files, QDir::Name),
              (QStringList{"Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов).csv",
                           "Общая длина передаваемых сообщений, байт.csv",
@@ -222,23 +205,22 @@ void ClipboardTest::exportOfOneGridAndOfEveryResult()
                           "Объем сообщений, зависящий от исходности вызовов.csv",
                           "Сигнальная нагрузка на один разговорный канал.csv"}));
     // A folder that is not there is named in the message.
-    answer = path("missing");
-    m->ExportCsvItem->trigger();
-    QCOMPARE(fileErrors.size(), 2);
-    QVERIFY(fileErrors.last().startsWith("Не удалось записать файл «" + path("missing")));
+    p->prompts.exportAnswer = path("missing");
+    exportAll->trigger();
+    QCOMPARE(p->prompts.fileErrors.size(), 2);
+    QVERIFY(
+        p->prompts.fileErrors.last().startsWith("Не удалось записать файл «" + path("missing")));
 }
 
 void ClipboardTest::reportAsPdf()
 {
-    setExportDialog([&](QWidget *, ExportTarget, const QString &) { return path("report"); });
-    TMainForm *m = p->main();
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(p->results()));
-    m->ReportPdfItem->trigger();
+    p->prompts.exportAnswer = path("report");
+    computeCoefficients();
+    child<QAction>(p->main(), "ReportPdfItem")->trigger();
     QFile pdf(path("report.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF-"));
-    QVERIFY(fileErrors.isEmpty());
+    QVERIFY(p->prompts.fileErrors.isEmpty());
     QCOMPARE(p->state.coefficientsRun.kind, report::StageState::Done);
     QCOMPARE(p->state.structureRun.kind, report::StageState::NotRun);
 }
