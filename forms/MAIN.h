@@ -49,6 +49,7 @@ public:
     void StructureBtnClick();
     void CloseBtnClick();
     void ExitItemClick();
+    void ManualItemClick();
     void AboutItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
@@ -88,6 +89,8 @@ signals:
     void coefficientsComputed();
     // The structure command was given here.
     void structureRequested();
+    // "Руководство пользователя" was chosen, or F1 pressed in any window.
+    void manualRequested();
     // "О программе" was chosen.
     void aboutRequested();
 
@@ -187,6 +190,7 @@ private:
     QAction *KoffItem;
     QAction *StructureItem;
     QMenu *HelppItem;
+    QAction *ManualItem;
     QAction *AboutItem;
 
     struct FieldLink

@@ -5,6 +5,7 @@
 #include "forms/About.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
+#include "forms/Manual.h"
 #include "forms/Optimal.h"
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
@@ -18,6 +19,7 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    m_manual.reset();
     m_km.reset();
     m_optimal.reset();
     m_resultStr.reset();
@@ -117,6 +119,7 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
+    connect(main, &TMainForm::manualRequested, this, &Coordinator::showManual);
     // An opened design file brings thresholds of its own.
     connect(main, &TMainForm::designOpened, this, [this] {
         if (m_resultStr)
@@ -187,6 +190,13 @@ void Coordinator::showAbout()
 {
     createHiddenWindows();
     m_state.runModal(m_about.get());
+}
+
+void Coordinator::showManual()
+{
+    if (!m_manual)
+        m_manual = std::make_unique<TManualForm>();
+    m_manual->showInFront();
 }
 
 void Coordinator::showCoefficients()
