@@ -71,6 +71,9 @@ public:
     // Makes the widgets show the field texts, check boxes and enabled states of the design.
     void showDesignState();
 
+    // The structure results window has results the optimisation can start from.
+    void enableOptimisation();
+
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
 
@@ -93,6 +96,8 @@ signals:
     void manualRequested();
     // "О программе" was chosen.
     void aboutRequested();
+    // The optimisation was asked for from the menu or its shortcut.
+    void optimisationRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -189,6 +194,7 @@ private:
     QMenu *RunItem;
     QAction *KoffItem;
     QAction *StructureItem;
+    QAction *OptimalItem;
     QMenu *HelppItem;
     QAction *ManualItem;
     QAction *AboutItem;

@@ -10,6 +10,7 @@
 #include "report/report.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <exception>
 #include <memory>
 #include <string>
@@ -82,7 +83,8 @@ public:
     // The window a box is shown over when the window that raised it is not on screen.
     void setMainWindow(QWidget *window) { m_mainWindow = window; }
     // Shows the message of a failed handler over parent, or over the main window when parent
-    // is nullptr; the views show what the handler wrote before.
+    // is nullptr; the views show what the handler wrote before. The same failure raised again
+    // while its box is up (by a handler that the box's own activation ran) is not shown twice.
     void showError(QWidget *parent, const QString &message);
     // Shows a modal window and returns once it is closed; meanwhile the views follow each cell.
     int runModal(QDialog *dialog);
@@ -97,4 +99,5 @@ private:
     QPointer<QWidget> m_mainWindow;
     int m_warnOnce = 0;                // open WarnOnce scopes
     std::vector<std::string> m_warned; // the texts shown within them
+    QStringList m_errorsShowing;
 };
