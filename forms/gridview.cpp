@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -517,7 +518,12 @@ bool GridView::filterEditorKey(QWidget *editor, QKeyEvent *event)
     const char32_t typed = typedCharacter(event);
     if (!typed)
         return true;
+    // The hook may show a warning box, and whatever closes the editor meanwhile deletes it;
+    // the key then has no cell to go to.
+    const QPointer<QWidget> alive(editor);
     const char32_t entered = runKeyHook(typed);
+    if (!alive)
+        return false;
     if (entered == typed)
         return true;
     QKeyEvent replaced = replacementKey(event, entered);
