@@ -297,11 +297,13 @@ void TResultStrForm::runStructure()
     bool completed = false;
     runHandler(m_state, errorParent(), [&] {
         const compute::LinkSource source = linkSource();
-        compute::runStructure(m_state, source, m_state.warnings());
+        m_state.links = source;
+        AppState::recordRun(m_state.structureRun,
+                            [&] { compute::runStructure(m_state, source, m_state.warnings()); });
         // A warning box shown during the computation takes the activation away from this window,
         // which selects RezRBtn again; the link counts follow the button selected now.
         if (linkSource() != source)
-            compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), linkSource());
+            fillLinkCounts(linkSource());
         completed = true;
     });
     if (!completed)
@@ -331,6 +333,7 @@ void TResultStrForm::CloseBtnClick()
 void TResultStrForm::fillLinkCounts(compute::LinkSource source)
 {
     compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), source);
+    m_state.links = source;
 }
 
 void TResultStrForm::RezRBtnClick()
@@ -386,7 +389,9 @@ void TResultStrForm::OptimalBtnClick()
     const compute::LinkSource source = linkSource();
     const compute::Criterion criterion =
         ZadRBtn->isChecked() ? compute::Criterion::Delay : compute::Criterion::Load;
-    compute::runOptimisation(m_state, source, criterion);
+    m_state.criterion = criterion;
+    AppState::recordRun(m_state.optimisationRun,
+                        [&] { compute::runOptimisation(m_state, source, criterion); });
     emit optimisationComputed();
     returnFromModal();
 }
