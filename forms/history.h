@@ -1,0 +1,58 @@
+#pragma once
+
+#include "compute/design.h"
+#include "compute/snapshot.h"
+
+#include <QObject>
+#include <QString>
+
+class QUndoStack;
+
+// The undo history of the design: every user step that changed the design data is one step
+// holding the whole design before and after it. Undo and redo put a state back as a whole and
+// run no handler. The saved state is the stack's clean state, and it drives the modified mark.
+class DesignHistory : public QObject
+{
+    Q_OBJECT
+public:
+    // Steps kept; the oldest go first.
+    static constexpr int kLimit = 100;
+
+    explicit DesignHistory(compute::Design &design, QObject *parent = nullptr);
+    ~DesignHistory() override;
+
+    QUndoStack *stack() const { return m_stack; }
+
+    // Ends one user step: when the design differs from the state the last step left, the change
+    // becomes one undo step named name. Returns whether it did.
+    bool record(const QString &name);
+
+    // The design as it now stands is the saved one.
+    void markSaved();
+    // True while the design differs from the one last saved or opened (or, before that, from
+    // the one the program started with).
+    bool isModified() const;
+
+    // The state the last step left (or the start); a results window keeps the one it was
+    // computed from.
+    const compute::DesignSnapshot &current() const { return m_current; }
+
+    void undo();
+    void redo();
+
+signals:
+    // Undo or redo has put a whole state back; the views follow it.
+    void restored();
+    // The design data changed, by a step or by undo and redo.
+    void changed();
+    void modifiedChanged(bool modified);
+
+private:
+    class Step;
+    friend class Step;
+    void put(const compute::DesignSnapshot &state);
+
+    compute::Design &m_design;
+    QUndoStack *m_stack;
+    compute::DesignSnapshot m_current;
+};
