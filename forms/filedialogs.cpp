@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -21,6 +22,12 @@ FileDialog &saveDialog()
 FileErrorBox &fileErrorBox()
 {
     static FileErrorBox box;
+    return box;
+}
+
+SaveChangesBox &saveChangesBox()
+{
+    static SaveChangesBox box;
     return box;
 }
 
@@ -80,6 +87,31 @@ void showFileError(QWidget *parent, const QString &message)
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Ошибка"), message, QMessageBox::Ok,
                     parent);
     box.exec();
+}
+
+void setSaveChangesBox(SaveChangesBox box)
+{
+    saveChangesBox() = std::move(box);
+}
+
+SaveChoice askSaveChanges(QWidget *parent)
+{
+    if (saveChangesBox())
+        return saveChangesBox()(parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Внимание"),
+                    QStringLiteral("Сохранить изменения?"), QMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton *discard =
+        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    if (box.clickedButton() == discard)
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
 }
 
 QString withDesignSuffix(const QString &path)

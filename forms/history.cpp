@@ -42,7 +42,8 @@ DesignHistory::~DesignHistory() = default;
 
 bool DesignHistory::record(const QString &name)
 {
-    if (compute::sameDesign(m_design, *m_current))
+    // Inside a step its handlers are not steps of their own.
+    if (m_depth > 0 || compute::sameDesign(m_design, *m_current))
         return false;
     compute::DesignSnapshot after = compute::takeSnapshot(m_design);
     compute::DesignSnapshot before = std::move(m_current);
@@ -78,4 +79,17 @@ void DesignHistory::put(const compute::DesignSnapshot &state)
     m_current = state;
     emit restored();
     emit changed();
+}
+
+DesignHistory::StepScope::StepScope(DesignHistory *history, QString name)
+    : m_history(history), m_name(std::move(name))
+{
+    if (m_history)
+        ++m_history->m_depth;
+}
+
+DesignHistory::StepScope::~StepScope()
+{
+    if (m_history && --m_history->m_depth == 0)
+        m_history->record(m_name);
 }

@@ -40,6 +40,22 @@ public:
     void undo();
     void redo();
 
+    // One user step that may run several handlers (an arrow step runs the reset before it and
+    // the station list after it): what they change while the outermost scope lives becomes one
+    // undo step under that scope's name.
+    class StepScope
+    {
+    public:
+        StepScope(DesignHistory *history, QString name);
+        ~StepScope();
+        StepScope(const StepScope &) = delete;
+        StepScope &operator=(const StepScope &) = delete;
+
+    private:
+        DesignHistory *m_history;
+        QString m_name;
+    };
+
 signals:
     // Undo or redo has put a whole state back; the views follow it.
     void restored();
@@ -55,4 +71,5 @@ private:
     compute::Design &m_design;
     QUndoStack *m_stack;
     compute::DesignSnapshot m_current;
+    int m_depth = 0;
 };
