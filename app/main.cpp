@@ -1,12 +1,18 @@
 #include "forms/MAIN.h"
+#include "cli/commandline.h"
+#include "cli/format.h"
+#include "cli/texts.h"
 #include "forms/appstate.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
+
+#include <cstdio>
 
 namespace {
 
@@ -36,11 +42,106 @@ private:
     std::function<void()> m_action;
 };
 
+const QString kProgramName = QStringLiteral("ss7plan");
+
+const QString kAbout = QStringLiteral(
+    "Инженерный калькулятор для разработки междугородней сигнальной сети ОКС №7: коэффициенты "
+    "сигнальной нагрузки, структура сети и её оптимизация.");
+
+const std::vector<cli::ArgumentEntry> kArguments = {
+    {QStringLiteral("FILE"),
+     QStringLiteral("проект, который открывается при запуске (файл, записанный «Файл → Сохранить "
+                    "как…»). Если файл не читается, программа показывает сообщение и начинает со "
+                    "встроенного проекта из девяти станций. По умолчанию: встроенный проект.")},
+};
+
+const QString kClosing = QStringLiteral(
+    "Программа принимает и стандартные параметры Qt, например -platform ИМЯ, -style ИМЯ,\n"
+    "-reverse, -qwindowgeometry ШИРИНАxВЫСОТА+X+Y, -qwindowtitle ЗАГОЛОВОК.\n"
+    "\n"
+    "Коды завершения:\n"
+    "  0  работа завершена закрытием главного окна (или показана справка, версия);\n"
+    "  2  неверна командная строка (сообщение — в стандартный поток ошибок).\n");
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+// The command line after Qt has taken its own options out; returns FILE, or sets status to the
+// exit status when the program is not to start.
+QString readCommandLine(const QStringList &arguments, int &status)
+{
+    const cli::StandardOptions standard;
+    QCommandLineParser parser;
+    cli::addOptions(parser, {}, standard);
+    QString problem;
+    if (!parser.parse(arguments))
+        problem = cli::parseErrorText(parser, arguments.mid(1));
+    else if (parser.positionalArguments().size() > 1)
+        problem = QString::fromStdString(cli::formatText(
+            cli::kMsgUnknownOption, parser.positionalArguments().at(1).toUtf8().constData()));
+    else if (const QString repeated = cli::repeatedOption(parser, {}, standard);
+             !repeated.isEmpty())
+        problem = QString::fromStdString(
+            cli::formatText(cli::kMsgRepeatedOption, repeated.toUtf8().constData()));
+    if (!problem.isEmpty()) {
+        print(stderr, kProgramName + QStringLiteral(": ") + problem + QLatin1Char('\n') +
+                          cli::usageText(kProgramName, {}, QStringLiteral("[FILE]")) +
+                          QString::fromStdString(
+                              cli::formatText(cli::kMoreHelp, kProgramName.toUtf8().constData())));
+        status = 2;
+        return {};
+    }
+    if (parser.isSet(standard.help)) {
+        print(stdout, cli::helpText(kProgramName, kAbout, kArguments, {}, kClosing));
+        status = 0;
+        return {};
+    }
+    if (parser.isSet(standard.version)) {
+        print(stdout, cli::versionText(kProgramName));
+        status = 0;
+        return {};
+    }
+    status = -1;
+    return parser.positionalArguments().value(0);
+}
+
+// --help and --version are answered before Qt needs a display. Qt's own options, which only
+// QApplication takes out, would be unknown here; with none of them the whole line is checked
+// as it will be once the window program is up.
+bool answeredWithoutDisplay(int argc, char *argv[], int &status)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const cli::StandardOptions standard;
+    QCommandLineParser parser;
+    cli::addOptions(parser, {}, standard);
+    parser.parse(arguments);
+    if (!parser.isSet(standard.help) && !parser.isSet(standard.version))
+        return false;
+    if (parser.unknownOptionNames().isEmpty()) {
+        readCommandLine(arguments, status);
+        return status >= 0;
+    }
+    readCommandLine({arguments.first(), parser.isSet(standard.help) ? QStringLiteral("--help")
+                                                                    : QStringLiteral("--version")},
+                    status);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    int status = -1;
+    if (answeredWithoutDisplay(argc, argv, status))
+        return status;
     QApplication app(argc, argv);
+    const QString file = readCommandLine(QApplication::arguments(), status);
+    if (status >= 0)
+        return status;
     AppState state;
     state.createMainWindow();
     TMainForm *main = state.mainForm();
@@ -52,11 +153,15 @@ int main(int argc, char *argv[])
     // Qt's own texts (file dialogs, standard buttons, edit menus) in Russian as well; they are
     // only needed once the user can act, so loading them does not delay the window either.
     QTranslator qtTexts;
-    new OnFirstExpose(main->windowHandle(), [&state, &qtTexts] {
+    // A design named on the command line opens once the window is up, so that a file that
+    // cannot be read shows its message over the built-in design.
+    new OnFirstExpose(main->windowHandle(), [&state, &qtTexts, main, file] {
         state.createHiddenWindows();
         if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtTexts);
+        if (!file.isEmpty())
+            main->openDesign(file);
     });
     return app.exec();
 }

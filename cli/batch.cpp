@@ -42,11 +42,15 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     Options options;
     std::string problem = parseOptions(args, options);
     if (!problem.empty()) {
-        err << kProgram << problem << '\n' << kUsage;
+        err << kProgram << problem << '\n' << usageText();
         return 2;
     }
     if (options.help) {
-        out << kUsage;
+        out << helpText();
+        return 0;
+    }
+    if (options.version) {
+        out << versionText();
         return 0;
     }
 

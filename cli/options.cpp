@@ -1,11 +1,74 @@
 #include "cli/options.h"
 
+#include "cli/commandline.h"
 #include "cli/format.h"
 #include "cli/texts.h"
 
-#include <algorithm>
+#include <QCommandLineParser>
 
 namespace cli {
+
+namespace {
+
+const QString kProgramName = QStringLiteral("ss7plan-cli");
+
+// Every option of the batch runner; the parser, the usage lines and the help are made from it.
+const std::vector<OptionEntry> &batchOptions()
+{
+    static const std::vector<OptionEntry> entries = {
+        {QCommandLineOption(QStringLiteral("design"), {}, QStringLiteral("FILE")),
+         QStringLiteral("открыть проект из файла FILE (JSON, как его записывает «Файл → "
+                        "Сохранить как…»)."),
+         QStringLiteral("встроенный проект из девяти станций")},
+        {QCommandLineOption(QStringLiteral("check")),
+         QStringLiteral("перед расчётом выполнить проверки, которые в окне выполняются при "
+                        "выходе из таблиц главного окна, в этом порядке: сумма исходов вызовов "
+                        "(100 %), список станций, матрица связности, матрица резервирования."),
+         QStringLiteral("проверки не выполняются")},
+        {QCommandLineOption(QStringLiteral("min"), {}, QStringLiteral("N")),
+         QStringLiteral("минимально допустимая сигнальная нагрузка на направление, 0.01 Эрл: "
+                        "целое число от 1 до 320."),
+         QStringLiteral("значение проекта, иначе 10")},
+        {QCommandLineOption(QStringLiteral("max"), {}, QStringLiteral("N")),
+         QStringLiteral("максимально допустимая оптимизируемая сигнальная нагрузка, 0.01 Эрл: "
+                        "целое число от значения --min до 320."),
+         QStringLiteral("значение проекта, иначе 60")},
+        {QCommandLineOption(QStringLiteral("criterion"), {}, QStringLiteral("load|delay")),
+         QStringLiteral("выбор транзитного пункта при оптимизации: load — наименее загруженный, "
+                        "delay — по минимуму задержки распространения сигнальной информации "
+                        "(расстояния из матрицы расстояний проекта)."),
+         QStringLiteral("load")},
+        {QCommandLineOption(QStringLiteral("links"), {}, QStringLiteral("reserve|own")),
+         QStringLiteral("количество звеньев сигнализации и нагрузки, с которых начинается "
+                        "оптимизация: reserve — с учётом резервирования, own — без учёта "
+                        "резервирования."),
+         QStringLiteral("reserve")},
+        {QCommandLineOption(QStringLiteral("format"), {}, QStringLiteral("text|json")),
+         QStringLiteral("вид отчёта: text — таблицы результатов для чтения, json — один объект "
+                        "JSON."),
+         QStringLiteral("text")},
+    };
+    return entries;
+}
+
+const QString kAbout = QStringLiteral(
+    "Выполняет без окон три расчёта сети ОКС №7 так, как их выполняет пользователь окон: "
+    "«Нахождение коэффициентов сигнальной нагрузки», «Вычисление структуры сети ОКС №7» и "
+    "«Показать результат оптимизации», — и печатает все таблицы результатов.");
+
+const QString kExitStatuses = QStringLiteral(
+    "Коды завершения:\n"
+    "  0  все расчёты выполнены;\n"
+    "  1  расчёт остановлен ошибкой (отчёт всё равно печатается, ошибка — в его начале);\n"
+    "  2  неверна командная строка или файл проекта (сообщение — в стандартный поток ошибок,\n"
+    "     отчёт не печатается).\n");
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+} // namespace
 
 std::optional<int> thresholdValue(const std::string &text, int min, int max)
 {
@@ -24,65 +87,71 @@ std::optional<int> thresholdValue(const std::string &text, int min, int max)
 
 std::string parseOptions(const std::vector<std::string> &args, Options &options)
 {
-    const char *const valued[] = {"--design", "--min", "--max", "--criterion", "--links",
-                                  "--format"};
-    std::vector<std::string> seen;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        const size_t equals = name.find('=');
-        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.erase(equals);
-        }
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            continue;
-        }
-        const bool takesValue = std::find(std::begin(valued), std::end(valued), name) !=
-                                std::end(valued);
-        if (!takesValue && name != "--check")
-            return formatText(kMsgUnknownOption, args[i].c_str());
-        if (std::find(seen.begin(), seen.end(), name) != seen.end())
-            return formatText(kMsgRepeatedOption, name.c_str());
-        seen.push_back(name);
-        if (!takesValue) {
-            if (value)
-                return formatText(kMsgUnknownOption, args[i].c_str());
-            options.check = true;
-            continue;
-        }
-        if (!value) {
-            if (i + 1 >= args.size())
-                return formatText(kMsgMissingValue, name.c_str());
-            value = args[++i];
-        }
-        const std::string &v = *value;
-        if (name == "--design") {
+    const std::vector<OptionEntry> &entries = batchOptions();
+    const StandardOptions standard;
+    QCommandLineParser parser;
+    addOptions(parser, entries, standard);
+    QStringList arguments{kProgramName};
+    for (const std::string &arg : args)
+        arguments << QString::fromStdString(arg);
+    if (!parser.parse(arguments))
+        return utf8(parseErrorText(parser, arguments.mid(1)));
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty())
+        return formatText(kMsgUnknownOption, positional.first().toUtf8().constData());
+    const QString repeated = repeatedOption(parser, entries, standard);
+    if (!repeated.isEmpty())
+        return formatText(kMsgRepeatedOption, repeated.toUtf8().constData());
+
+    options.help = parser.isSet(standard.help);
+    options.version = parser.isSet(standard.version);
+    options.check = parser.isSet(QStringLiteral("check"));
+    // Values are checked in the order they were given, so the first one at fault is named.
+    const QStringList given = parser.optionNames();
+    for (const QString &name : given) {
+        const std::string option = "--" + utf8(name);
+        const std::string v = utf8(parser.value(name));
+        if (name == QLatin1String("design")) {
             if (v.empty())
-                return formatText(kMsgMissingValue, name.c_str());
+                return formatText(kMsgMissingValue, option.c_str());
             options.designPath = v;
-        } else if (name == "--min" || name == "--max") {
+        } else if (name == QLatin1String("min") || name == QLatin1String("max")) {
             const std::optional<int> t = thresholdValue(v, 1, 320);
             if (!t)
-                return formatText(kMsgBadThreshold, name.c_str(), v.c_str(), 1, 320);
-            (name == "--min" ? options.min : options.max) = t;
-        } else if (name == "--criterion") {
+                return formatText(kMsgBadThreshold, option.c_str(), v.c_str(), 1, 320);
+            (name == QLatin1String("min") ? options.min : options.max) = t;
+        } else if (name == QLatin1String("criterion")) {
             if (v != "load" && v != "delay")
-                return formatText(kMsgBadChoice, name.c_str(), v.c_str(), "load или delay");
+                return formatText(kMsgBadChoice, option.c_str(), v.c_str(), "load или delay");
             options.criterion = v == "load" ? compute::Criterion::Load : compute::Criterion::Delay;
-        } else if (name == "--links") {
+        } else if (name == QLatin1String("links")) {
             if (v != "reserve" && v != "own")
-                return formatText(kMsgBadChoice, name.c_str(), v.c_str(), "reserve или own");
+                return formatText(kMsgBadChoice, option.c_str(), v.c_str(), "reserve или own");
             options.links = v == "reserve" ? compute::LinkSource::WithReservation
                                            : compute::LinkSource::WithoutReservation;
-        } else {
+        } else if (name == QLatin1String("format")) {
             if (v != "text" && v != "json")
-                return formatText(kMsgBadChoice, name.c_str(), v.c_str(), "text или json");
+                return formatText(kMsgBadChoice, option.c_str(), v.c_str(), "text или json");
             options.format = v == "text" ? Format::Text : Format::Json;
         }
     }
     return {};
+}
+
+std::string usageText()
+{
+    return utf8(cli::usageText(kProgramName, batchOptions())) +
+           formatText(kMoreHelp, kProgramName.toUtf8().constData());
+}
+
+std::string helpText()
+{
+    return utf8(cli::helpText(kProgramName, kAbout, {}, batchOptions(), kExitStatuses));
+}
+
+std::string versionText()
+{
+    return utf8(cli::versionText(kProgramName));
 }
 
 } // namespace cli

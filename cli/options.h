@@ -22,12 +22,22 @@ struct Options
     compute::LinkSource links = compute::LinkSource::WithReservation;
     Format format = Format::Text;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments after the program name into options; returns the empty text, or the
 // message saying what is wrong. Thresholds are checked against their fixed bounds here and
 // against each other once the design is known.
 std::string parseOptions(const std::vector<std::string> &args, Options &options);
+
+// The usage lines printed under a message about the command line.
+std::string usageText();
+
+// What --help prints: every option with its meaning and default, and the exit statuses.
+std::string helpText();
+
+// What --version prints.
+std::string versionText();
 
 // The value of a threshold given on the command line: decimal digits within min..max.
 std::optional<int> thresholdValue(const std::string &text, int min, int max);

@@ -3,16 +3,19 @@
 // Captions of the batch report, as the windows show them, and the runner's own messages.
 namespace cli {
 
-inline constexpr const char *kUsage =
-    "Использование: ss7plan-cli [--design FILE] [--check] [--min N] [--max N]\n"
-    "                   [--criterion load|delay] [--links reserve|own] [--format text|json]\n";
+inline constexpr const char *kUsagePrefix = "Использование: ";
+inline constexpr const char *kHelpArguments = "Аргументы:";
+inline constexpr const char *kHelpOptions = "Параметры:";
+inline constexpr const char *kHelpDefault = "По умолчанию:";
+inline constexpr const char *kHelpHelp = "показать эту справку и завершить работу.";
+inline constexpr const char *kHelpVersion = "показать версию программы и завершить работу.";
+inline constexpr const char *kMoreHelp = "Подробнее: %s --help\n";
 
 inline constexpr const char *kMsgUnknownOption = "неизвестный параметр «%s»";
 inline constexpr const char *kMsgMissingValue = "у параметра «%s» нет значения";
 inline constexpr const char *kMsgRepeatedOption = "параметр «%s» указан дважды";
 inline constexpr const char *kMsgBadChoice = "«%s»: недопустимое значение «%s» (допускается %s)";
-inline constexpr const char *kMsgBadThreshold =
-    "«%s»: «%s» не является целым числом от %d до %d";
+inline constexpr const char *kMsgBadThreshold = "«%s»: «%s» не является целым числом от %d до %d";
 
 // Window captions head the sections of the text report.
 inline constexpr const char *kMainSection = "Исходные данные для вычисления сети ОКС:";

@@ -1,5 +1,7 @@
 #include "forms/About.h"
 
+#include <ss7plan/version.h>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,9 +41,14 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     Comments->setAlignment(Qt::AlignCenter);
     Comments->setWordWrap(true);
 
+    Version = new QLabel(QStringLiteral("Версия " SS7PLAN_VERSION), frame);
+    Version->setObjectName("Version");
+    Version->setAlignment(Qt::AlignCenter);
+
     auto *texts = new QVBoxLayout;
     texts->addWidget(Title);
     texts->addWidget(Comments);
+    texts->addWidget(Version);
     auto *frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(picture, 0, Qt::AlignTop);
     frameLayout->addLayout(texts, 1);

@@ -14,5 +14,6 @@ public:
 
     QLabel *Title;
     QLabel *Comments;
+    QLabel *Version;
     QPushButton *BitBtn1;
 };

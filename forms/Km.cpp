@@ -4,9 +4,9 @@
 #include "forms/MAIN.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
+#include "forms/gridview.h"
 #include "forms/handler.h"
-#include "forms/widgets.h"
-#include "forms/windowsize.h"
+#include "forms/windowparts.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -21,15 +21,13 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     setWindowTitle(QStringLiteral("Матрица расстояний между станциями"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Заполните матрицу расстояний между станциями в километрах"),
-                        this);
-    Label1->setObjectName("Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
+    Label1 = parts::makeCentredLabel(
+        QStringLiteral("Заполните матрицу расстояний между станциями в километрах"), this,
+        "Label1");
 
     const QString hint = QStringLiteral("Матрица расстояний между  станциями проектируемой сети");
-    Km_tabl = createGridView(this, "Km_tabl", state.design.Km_tabl, hint,
-                             GridLook{false, 60, 18, false}, this);
+    Km_tabl = parts::createGridView(this, "Km_tabl", state.design.Km_tabl, hint,
+                                    parts::GridLook{false, 60, 18, false}, this);
     Km_tabl->setKeyPressHook([this](char32_t c) {
         Km_tablKeyPress(c);
         return c;
@@ -49,7 +47,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     layout->addWidget(Km_tabl, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
-    resize(fittingSize(this, nullptr, 10));
+    resize(parts::fittingSize(this, nullptr, 10));
 }
 
 void TKmForm::FormActivate()
@@ -81,7 +79,7 @@ void TKmForm::showEvent(QShowEvent *event)
     FormActivate();
     if (!m_shownBefore) {
         m_shownBefore = true;
-        centreOnScreen(this);
+        parts::centreOnScreen(this);
     }
     QDialog::showEvent(event);
 }

@@ -9,8 +9,12 @@
 #include "forms/appstate.h"
 #include "forms/filedialogs.h"
 #include "forms/gridmodel.h"
+#include "forms/gridview.h"
 #include "forms/handler.h"
-#include "forms/widgets.h"
+#include "forms/pagecontrol.h"
+#include "forms/switchedgroup.h"
+#include "forms/updown.h"
+#include "forms/windowparts.h"
 #include "io/designfile.h"
 
 #include <QActionGroup>
@@ -76,29 +80,23 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     central->setObjectName("central");
     setCentralWidget(central);
 
-    Label1 = makeLabel(QStringLiteral("Исходные данные для нахождения коэффициентов:"), central,
-                       "Label1");
-    Label2 =
-        makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central, "Label2");
+    Label1 = parts::makeLabel(QStringLiteral("Исходные данные для нахождения коэффициентов:"),
+                              central, "Label1");
+    Label2 = parts::makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central,
+                              "Label2");
     PageControl1 = new PageControl(central, 110);
     PageControl1->setObjectName("PageControl1");
     PC2 = new PageControl(central, 80);
     PC2->setObjectName("PC2");
 
-    const auto addPage = [](QTabWidget *pages, QWidget *&page, const char *name,
-                            const QString &caption) {
-        page = new QWidget;
-        page->setObjectName(name);
-        pages->addTab(page, caption);
-    };
-    addPage(PageControl1, TabSheet1, "TabSheet1", QStringLiteral("Константы"));
-    addPage(PageControl1, TabSheet2, "TabSheet2", QStringLiteral("Дополнительные услуги"));
-    addPage(PageControl1, TabSheet3, "TabSheet3", QStringLiteral("Длины сообщений уровня ISUP"));
-    addPage(PageControl1, TabSheet4, "TabSheet4", QStringLiteral("Статистика"));
-    addPage(PC2, TabSheet5, "TabSheet5", QStringLiteral("Станции сети"));
-    addPage(PC2, TabSheet6, "TabSheet6", QStringLiteral("Матрица связности"));
-    addPage(PC2, TabSheet7, "TabSheet7", QStringLiteral("Матрица емкостей"));
-    addPage(PC2, TabSheet8, "TabSheet8", QStringLiteral("Матрица резервирования"));
+    TabSheet1 = PageControl1->addPage(QStringLiteral("Константы"), "TabSheet1");
+    TabSheet2 = PageControl1->addPage(QStringLiteral("Дополнительные услуги"), "TabSheet2");
+    TabSheet3 = PageControl1->addPage(QStringLiteral("Длины сообщений уровня ISUP"), "TabSheet3");
+    TabSheet4 = PageControl1->addPage(QStringLiteral("Статистика"), "TabSheet4");
+    TabSheet5 = PC2->addPage(QStringLiteral("Станции сети"), "TabSheet5");
+    TabSheet6 = PC2->addPage(QStringLiteral("Матрица связности"), "TabSheet6");
+    TabSheet7 = PC2->addPage(QStringLiteral("Матрица емкостей"), "TabSheet7");
+    TabSheet8 = PC2->addPage(QStringLiteral("Матрица резервирования"), "TabSheet8");
     // The pages shown at start, and the widest one; the others follow in buildHiddenPages.
     buildConstantsPage();
     buildServicesPage();
@@ -157,7 +155,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     showDesignState();
     // Russian captions need more room than the classic 612 x 472 with the usual fonts.
     resize(sizeHint().expandedTo(QSize(612, 472)));
-    centreOnScreen(this);
+    parts::centreOnScreen(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -291,7 +289,7 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int m
 GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                               QWidget *parent)
 {
-    GridView *view = createGridView(this, name, grid, hint, GridLook{}, parent);
+    GridView *view = parts::createGridView(this, name, grid, hint, parts::GridLook{}, parent);
     m_models.push_back(view->gridModel());
     return view;
 }
@@ -304,19 +302,20 @@ void TMainForm::buildConstantsPage()
 
     Lenght_MTP = makeField("Lenght_MTP", &F::Lenght_MTP, TabSheet1);
     UpDown1 = makeUpDown("UpDown1", Lenght_MTP, 8, 20, TabSheet1);
-    addFieldRow(
-        layout,
-        makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1, "Label3"),
-        Lenght_MTP, UpDown1);
+    addFieldRow(layout,
+                parts::makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1,
+                                 "Label3"),
+                Lenght_MTP, UpDown1);
     Lenght_Chet = makeField("Lenght_Chet", &F::Lenght_Chet, TabSheet1);
     UpDown2 = makeUpDown("UpDown2", Lenght_Chet, 0, 10, TabSheet1);
-    addFieldRow(
-        layout,
-        makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1, "Label4"),
-        Lenght_Chet, UpDown2);
+    addFieldRow(layout,
+                parts::makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1,
+                                 "Label4"),
+                Lenght_Chet, UpDown2);
     Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1);
     UpDown4 = makeUpDown("UpDown4", Wisdn, 0, 100, TabSheet1);
-    addFieldRow(layout, makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
+    addFieldRow(layout,
+                parts::makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
                 Wisdn, UpDown4);
     CheckBox2 = makeCheckBox(QStringLiteral("Сигнализация из конца в конец, %"), false, TabSheet1,
                              "CheckBox2");
@@ -338,8 +337,8 @@ void TMainForm::buildConstantsPage()
     addFieldRow(layout, CheckBox4, Kdobav);
     Ymax = makeField("Ymax", &F::Ymax, TabSheet1);
     addFieldRow(layout,
-                makeLabel(QStringLiteral("Максимальная нагрузка на канал сигнализации, Эрл"),
-                          TabSheet1, "Label6"),
+                parts::makeLabel(QStringLiteral("Максимальная нагрузка на канал сигнализации, Эрл"),
+                                 TabSheet1, "Label6"),
                 Ymax);
     layout->setRowStretch(layout->rowCount(), 1);
 
@@ -435,11 +434,13 @@ void TMainForm::buildServicesPage()
             *f.edit = edit;
             *f.arrows = makeUpDown(f.upDown, edit, 0, 100, group);
             const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
-            addFieldRow(fields, makeLabel(QString::fromUtf8(f.label), group, labelName.constData()),
+            addFieldRow(fields,
+                        parts::makeLabel(QString::fromUtf8(f.label), group, labelName.constData()),
                         edit, *f.arrows);
         }
         const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
-        QLabel *note = makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
+        QLabel *note =
+            parts::makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
         QFont small = note->font();
         small.setItalic(true);
         note->setFont(small);
@@ -493,9 +494,9 @@ void TMainForm::buildStatisticsPage()
     Kisp = makeField("Kisp", &compute::Fields::Kisp, TabSheet4);
     UpDown7 = makeUpDown("UpDown7", Kisp, 1, 100, TabSheet4);
     addFieldRow(fields,
-                makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
-                                         "разговорный канал в ЧНН), Эрл*0.01"),
-                          TabSheet4, "Label21"),
+                parts::makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
+                                                "разговорный канал в ЧНН), Эрл*0.01"),
+                                 TabSheet4, "Label21"),
                 Kisp, UpDown7);
 
     layout->addWidget(outcomes);
@@ -521,7 +522,8 @@ void TMainForm::buildStationsPage()
     Ntipestation->setToolTip(hint);
     UpDown14 = makeUpDown("UpDown14", Ntipestation, 3, 20, TabSheet5);
     UpDown14->setToolTip(hint);
-    addFieldRow(count, makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label22"),
+    addFieldRow(count,
+                parts::makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label22"),
                 Ntipestation, UpDown14);
     layout->addLayout(count);
     TipeStation_tabl = makeGrid("TipeStation_tabl", m_design.TipeStation_tabl,
@@ -541,8 +543,8 @@ void TMainForm::buildStationsPage()
 void TMainForm::buildConnectivityPage()
 {
     auto *layout = new QVBoxLayout(TabSheet6);
-    layout->addWidget(
-        makeLabel(QStringLiteral("Транзитные станции (при наличии):"), TabSheet6, "Label19"));
+    layout->addWidget(parts::makeLabel(QStringLiteral("Транзитные станции (при наличии):"),
+                                       TabSheet6, "Label19"));
     Sviaznost_tabl =
         makeGrid("Sviaznost_tabl", m_design.Sviaznost_tabl,
                  QStringLiteral("Перечень транзитных станций между станциями, не имеющими прямого "
@@ -581,8 +583,8 @@ void TMainForm::buildReservationPage()
 {
     auto *layout = new QVBoxLayout(TabSheet8);
     layout->addWidget(
-        makeLabel(QStringLiteral("Транзитные станции для резервирования прямых маршрутов:"),
-                  TabSheet8, "Label20"));
+        parts::makeLabel(QStringLiteral("Транзитные станции для резервирования прямых маршрутов:"),
+                         TabSheet8, "Label20"));
     Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl,
                         QStringLiteral("Транцитные станции для организации путей второго выбора"),
                         TabSheet8);
@@ -658,8 +660,12 @@ void TMainForm::FormCreate()
 void TMainForm::OpenItemClick()
 {
     const QString path = askDesignToOpen(this, m_designPath);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openDesign(path);
+}
+
+void TMainForm::openDesign(const QString &path)
+{
     // The design changes only when the whole file is valid, so a failure leaves every table
     // and field on screen as it was.
     const QString error = io::loadDesign(path, m_design);

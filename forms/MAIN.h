@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTabWidget;
+class PageControl;
 class QWidget;
 class UpDown;
 
@@ -31,12 +31,12 @@ public:
     // Pages
     QLabel *Label1;
     QLabel *Label2;
-    QTabWidget *PageControl1;
+    PageControl *PageControl1;
     QWidget *TabSheet1; // "Константы"
     QWidget *TabSheet2; // "Дополнительные услуги"
     QWidget *TabSheet3; // "Длины сообщений уровня ISUP"
     QWidget *TabSheet4; // "Статистика"
-    QTabWidget *PC2;
+    PageControl *PC2;
     QWidget *TabSheet5; // "Станции сети"
     QWidget *TabSheet6; // "Матрица связности"
     QWidget *TabSheet7; // "Матрица емкостей"
@@ -176,6 +176,10 @@ public:
     // Stores the text of every cell editor still open, as leaving the cell would; commands that
     // read the main window's tables from another window call it too.
     void storeOpenEdits();
+
+    // Opens a design file as "Открыть…" does once the file is chosen: a file that cannot be
+    // read shows its message and leaves the design as it was.
+    void openDesign(const QString &path);
 
 signals:
     void closed();

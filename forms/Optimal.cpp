@@ -2,8 +2,9 @@
 
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
-#include "forms/widgets.h"
-#include "forms/windowsize.h"
+#include "forms/gridview.h"
+#include "forms/pagecontrol.h"
+#include "forms/windowparts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -59,23 +60,15 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
                         "сигнализации")},
     };
     for (const Page &page : pages) {
-        page.sheet = new QWidget;
-        page.sheet->setObjectName(page.sheetName);
-        PageControl1->addTab(page.sheet, page.caption);
-        page.label = new QLabel(page.labelText, page.sheet);
-        page.label->setObjectName(page.labelName);
-        page.label->setAlignment(Qt::AlignCenter);
-        page.label->setWordWrap(true);
+        page.sheet = PageControl1->addPage(page.caption, page.sheetName);
+        page.label = parts::makeCentredLabel(page.labelText, page.sheet, page.labelName);
         page.view = makeGrid(page.gridName, page.grid, page.hint, page.sheet);
         auto *layout = new QVBoxLayout(page.sheet);
         layout->addWidget(page.label);
         layout->addWidget(page.view, 1);
     }
 
-    CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                               QStringLiteral("Выход"), this);
-    CloseBtn->setObjectName("CloseBtn");
-    CloseBtn->setToolTip(QStringLiteral("Закончить"));
+    CloseBtn = parts::makeCloseButton(this);
     // Enter presses the default button; Escape and the close box reject, which hides the window
     // as well.
     CloseBtn->setDefault(true);
@@ -95,13 +88,14 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
     PageControl1->setCurrentIndex(0);
-    resize(fittingSize(this, PageControl1, 10));
+    resize(parts::fittingSize(this, PageControl1, 10));
 }
 
 GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                                  QWidget *parent)
 {
-    GridView *view = createGridView(this, name, grid, hint, GridLook{true, 60, 18, true}, parent);
+    GridView *view =
+        parts::createGridView(this, name, grid, hint, parts::GridLook{true, 60, 18, true}, parent);
     m_models.push_back(view->gridModel());
     // The grid's own context menu would hide the window's.
     view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -131,7 +125,7 @@ void TOptimalForm::showEvent(QShowEvent *event)
 {
     if (!m_shownBefore) {
         m_shownBefore = true;
-        centreOnScreen(this);
+        parts::centreOnScreen(this);
     }
     QDialog::showEvent(event);
 }

@@ -13,7 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTabWidget;
+class PageControl;
 
 // Shows the optimised network, modally; its grids are where the optimisation writes.
 class TOptimalForm : public QDialog
@@ -22,7 +22,7 @@ class TOptimalForm : public QDialog
 public:
     explicit TOptimalForm(AppState &state);
 
-    QTabWidget *PageControl1;
+    PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица связности"
     QWidget *TabSheet2; // "Матрица резервирования"
     QWidget *TabSheet4; // "Сигнальная нагрузка"

@@ -4,7 +4,9 @@
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
-#include "forms/widgets.h"
+#include "forms/gridview.h"
+#include "forms/pagecontrol.h"
+#include "forms/windowparts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,9 +28,8 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
 
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName("TabSheet1");
-    PageControl1->addTab(TabSheet1, QStringLiteral("Общая длина передаваемых сообщений, байт"));
+    TabSheet1 = PageControl1->addPage(QStringLiteral("Общая длина передаваемых сообщений, байт"),
+                                      "TabSheet1");
     ResultLenght_tabl =
         makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
                  QStringLiteral("Длина в байтах передаваемых сигнальных сообщений"), TabSheet1);
@@ -36,24 +37,22 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     lengths->addWidget(ResultLenght_tabl);
     lengths->addStretch(1);
 
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName("TabSheet2");
-    PageControl1->addTab(TabSheet2, QStringLiteral("Объемы передаваемых сообщений, байт"));
+    TabSheet2 =
+        PageControl1->addPage(QStringLiteral("Объемы передаваемых сообщений, байт"), "TabSheet2");
     const QString volumeHint = QStringLiteral("Данные по рассчету объемов передаваемых сообщений");
     ResultV1_tabl = makeGrid("ResultV1_tabl", results.ResultV1_tabl, 77, volumeHint, TabSheet2);
     ResultV2_tabl = makeGrid("ResultV2_tabl", results.ResultV2_tabl, 129, volumeHint, TabSheet2);
     auto *volumes = new QVBoxLayout(TabSheet2);
-    volumes->addWidget(makeLabel(
+    volumes->addWidget(parts::makeLabel(
         QStringLiteral("Объем сообщений, зависящий от исходности вызовов:"), TabSheet2, "Label1"));
     volumes->addWidget(ResultV1_tabl);
-    volumes->addWidget(makeLabel(QStringLiteral("Объем сообщений в прямом и обратном направлении:"),
-                                 TabSheet2, "Label2"));
+    volumes->addWidget(parts::makeLabel(
+        QStringLiteral("Объем сообщений в прямом и обратном направлении:"), TabSheet2, "Label2"));
     volumes->addWidget(ResultV2_tabl);
     volumes->addStretch(1);
 
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName("TabSheet3");
-    PageControl1->addTab(TabSheet3, QStringLiteral("Коэффициенты сигнальной нагрузки"));
+    TabSheet3 =
+        PageControl1->addPage(QStringLiteral("Коэффициенты сигнальной нагрузки"), "TabSheet3");
     ResultKoef1_tabl = makeGrid(
         "ResultKoef1_tabl", results.ResultKoef1_tabl, 200,
         QStringLiteral(
@@ -71,18 +70,18 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     Nrc->setReadOnly(true);
     Nrc->setFixedSize(57, 25);
     Nrc->setToolTip(nrcHint);
-    QLabel *nrcLabel = makeLabel(
+    QLabel *nrcLabel = parts::makeLabel(
         QStringLiteral("Количество разговорных каналов, обслуживаемых одним звеном сигнализации "
                        "ОКС №7:"),
         TabSheet3, "Label5");
     nrcLabel->setToolTip(nrcHint);
     auto *coefficients = new QVBoxLayout(TabSheet3);
-    coefficients->addWidget(makeLabel(
+    coefficients->addWidget(parts::makeLabel(
         QStringLiteral("Сигнальная нагрузка на один разговорный канал:"), TabSheet3, "Label3"));
     coefficients->addWidget(ResultKoef1_tabl);
-    coefficients->addWidget(
-        makeLabel(QStringLiteral("Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):"),
-                  TabSheet3, "Label4"));
+    coefficients->addWidget(parts::makeLabel(
+        QStringLiteral("Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):"), TabSheet3,
+        "Label4"));
     coefficients->addWidget(ResultKoef2_tabl);
     auto *nrcRow = new QHBoxLayout;
     nrcRow->addWidget(nrcLabel, 1);
@@ -90,10 +89,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     coefficients->addLayout(nrcRow);
     coefficients->addStretch(1);
 
-    CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                               QStringLiteral("Выход"), this);
-    CloseBtn->setObjectName("CloseBtn");
-    CloseBtn->setToolTip(QStringLiteral("Закончить"));
+    CloseBtn = parts::makeCloseButton(this);
     connect(CloseBtn, &QPushButton::clicked, this, &TResultKoefForm::CloseBtnClick);
     // Enter and Escape both press CloseBtn.
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -117,7 +113,8 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
 GridView *TResultKoefForm::makeGrid(const char *name, grid::TextGrid &grid, int columnWidth,
                                     const QString &hint, QWidget *parent)
 {
-    return createGridView(this, name, grid, hint, GridLook{true, columnWidth, 18, true}, parent);
+    return parts::createGridView(this, name, grid, hint,
+                                 parts::GridLook{true, columnWidth, 18, true}, parent);
 }
 
 void TResultKoefForm::fitGrids()
@@ -139,7 +136,7 @@ void TResultKoefForm::reloadGrids()
 
 void TResultKoefForm::showResults()
 {
-    showInFront(this, m_shownBefore);
+    parts::showInFront(this, m_shownBefore);
 }
 
 void TResultKoefForm::FormActivate()

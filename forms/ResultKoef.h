@@ -9,7 +9,7 @@ class GridView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
+class PageControl;
 
 // Shows the results of the coefficient command; its grids are where those results live.
 class TResultKoefForm : public QWidget
@@ -18,7 +18,7 @@ class TResultKoefForm : public QWidget
 public:
     explicit TResultKoefForm(AppState &state);
 
-    QTabWidget *PageControl1;
+    PageControl *PageControl1;
     QWidget *TabSheet1;
     QWidget *TabSheet2;
     QWidget *TabSheet3;

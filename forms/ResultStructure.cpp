@@ -7,9 +7,11 @@
 #include "forms/ResultKoef.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
+#include "forms/gridview.h"
 #include "forms/handler.h"
-#include "forms/widgets.h"
-#include "forms/windowsize.h"
+#include "forms/pagecontrol.h"
+#include "forms/updown.h"
+#include "forms/windowparts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -32,13 +34,6 @@
 
 namespace {
 
-QLabel *makeCentredLabel(const QString &text, QWidget *parent, const char *name)
-{
-    QLabel *label = makeLabel(text, parent, name);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 QLineEdit *makeReadOnlyEdit(QWidget *parent, const char *name, const QString &hint)
 {
     auto *edit = new QLineEdit(parent);
@@ -48,14 +43,6 @@ QLineEdit *makeReadOnlyEdit(QWidget *parent, const char *name, const QString &hi
     edit->setFixedWidth(40);
     edit->setAlignment(Qt::AlignRight);
     return edit;
-}
-
-QWidget *newPage(QTabWidget *pages, const QString &caption, const char *name)
-{
-    auto *page = new QWidget;
-    page->setObjectName(name);
-    pages->addTab(page, caption);
-    return page;
 }
 
 } // namespace
@@ -71,16 +58,16 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     const QString loadCaption =
         QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл");
-    TabSheet1 = newPage(PageControl1, QStringLiteral("Матрица сигнальной нагрузки"), "TabSheet1");
-    Label1 = makeCentredLabel(loadCaption, TabSheet1, "Label1");
+    TabSheet1 = PageControl1->addPage(QStringLiteral("Матрица сигнальной нагрузки"), "TabSheet1");
+    Label1 = parts::makeCentredLabel(loadCaption, TabSheet1, "Label1");
     Nagruz_tabl = makeGrid("Nagruz_tabl", results.Nagruz_tabl,
                            QStringLiteral("Сигнальная нагрузка между станциями сети"), TabSheet1);
     auto *page1 = new QVBoxLayout(TabSheet1);
     page1->addWidget(Label1);
     page1->addWidget(Nagruz_tabl, 1);
 
-    TabSheet2 = newPage(PageControl1, QStringLiteral("С учетом резервирования"), "TabSheet2");
-    Label2 = makeCentredLabel(loadCaption, TabSheet2, "Label2");
+    TabSheet2 = PageControl1->addPage(QStringLiteral("С учетом резервирования"), "TabSheet2");
+    Label2 = parts::makeCentredLabel(loadCaption, TabSheet2, "Label2");
     Rezerv_tabl =
         makeGrid("Rezerv_tabl", results.Rezerv_tabl,
                  QStringLiteral("Сигнальная нагрузка между станциями сети с учетом резервирования"),
@@ -90,8 +77,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     page2->addWidget(Rezerv_tabl, 1);
 
     TabSheet4 =
-        newPage(PageControl1, QStringLiteral("Количество звеньев сигнализации "), "TabSheet4");
-    Label3 = makeCentredLabel(
+        PageControl1->addPage(QStringLiteral("Количество звеньев сигнализации "), "TabSheet4");
+    Label3 = parts::makeCentredLabel(
         QStringLiteral("Количество звеньев сигнализации, необходимых для построения сети ОКС №7:"),
         TabSheet4, "Label3");
     Zveno_tabl = makeGrid("Zveno_tabl", results.Zveno_tabl,
@@ -121,17 +108,14 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     sources->addWidget(RezRBtn);
     page4->addLayout(sources);
 
-    TabSheet5 = newPage(PageControl1, QStringLiteral("Таблицы маршрутизации"), "TabSheet5");
+    TabSheet5 = PageControl1->addPage(QStringLiteral("Таблицы маршрутизации"), "TabSheet5");
     Marshrut_tabl = makeGrid("Marshrut_tabl", results.Marshrut_tabl, QString(), TabSheet5);
     (new QVBoxLayout(TabSheet5))->addWidget(Marshrut_tabl);
 
-    TabSheet3 = newPage(PageControl1, QStringLiteral("Оптимизация"), "TabSheet3");
+    TabSheet3 = PageControl1->addPage(QStringLiteral("Оптимизация"), "TabSheet3");
     buildOptimisationPage();
 
-    CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                               QStringLiteral("Выход"), this);
-    CloseBtn->setObjectName("CloseBtn");
-    CloseBtn->setToolTip(QStringLiteral("Закончить"));
+    CloseBtn = parts::makeCloseButton(this);
     CloseBtn->setDefault(true);
     connect(CloseBtn, &QPushButton::clicked, this, &TResultStrForm::CloseBtnClick);
     // CloseBtn is the window's default and cancel button.
@@ -151,7 +135,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
             [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
 
     PageControl1->setCurrentIndex(0);
-    resize(fittingSize(this, PageControl1, 10));
+    resize(parts::fittingSize(this, PageControl1, 10));
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TResultStrForm::focusWindowChanged);
 }
@@ -162,14 +146,16 @@ void TResultStrForm::buildOptimisationPage()
     GroupBox1->setObjectName("GroupBox1");
     const QString minHint = QStringLiteral("Нижний порог оптимизации");
     const QString maxHint = QStringLiteral("Верхний порог оптимизации");
-    Label4 = makeLabel(QStringLiteral("Минимально допустимая сингнальная нагрузка на направление:"),
-                       GroupBox1, "Label4");
-    Label5 = makeLabel(QStringLiteral("Максимально допустимая оптимизируемая сигнальная нагрузка:"),
-                       GroupBox1, "Label5");
-    Label6 = makeLabel(QStringLiteral("0.01 Эрл"), GroupBox1, "Label6");
-    Label7 = makeLabel(QStringLiteral("0.01 Эрл"), GroupBox1, "Label7");
-    Label8 = makeLabel(QStringLiteral("Линков"), GroupBox1, "Label8");
-    Label9 = makeLabel(QStringLiteral("Линков"), GroupBox1, "Label9");
+    Label4 = parts::makeLabel(
+        QStringLiteral("Минимально допустимая сингнальная нагрузка на направление:"), GroupBox1,
+        "Label4");
+    Label5 = parts::makeLabel(
+        QStringLiteral("Максимально допустимая оптимизируемая сигнальная нагрузка:"), GroupBox1,
+        "Label5");
+    Label6 = parts::makeLabel(QStringLiteral("0.01 Эрл"), GroupBox1, "Label6");
+    Label7 = parts::makeLabel(QStringLiteral("0.01 Эрл"), GroupBox1, "Label7");
+    Label8 = parts::makeLabel(QStringLiteral("Линков"), GroupBox1, "Label8");
+    Label9 = parts::makeLabel(QStringLiteral("Линков"), GroupBox1, "Label9");
     for (QLabel *unit : {Label6, Label7, Label8, Label9})
         unit->setWordWrap(false);
     Min = makeReadOnlyEdit(GroupBox1, "Min", minHint);
@@ -205,13 +191,13 @@ void TResultStrForm::buildOptimisationPage()
     UnZadRBtn = new QRadioButton(GroupBox2);
     UnZadRBtn->setObjectName("UnZadRBtn");
     UnZadRBtn->setChecked(true);
-    Label10 = makeLabel(QStringLiteral("Оптимизировать по минимуму задержки распостранения "
-                                       "сигнальной информации (требует заполнения матрицы "
-                                       "расстояний между станциями)"),
-                        GroupBox2, "Label10");
-    Label11 = makeLabel(QStringLiteral("Не использовать критерий минимума задержки "
-                                       "распостранения сигнальной информации"),
-                        GroupBox2, "Label11");
+    Label10 = parts::makeLabel(QStringLiteral("Оптимизировать по минимуму задержки распостранения "
+                                              "сигнальной информации (требует заполнения матрицы "
+                                              "расстояний между станциями)"),
+                               GroupBox2, "Label10");
+    Label11 = parts::makeLabel(QStringLiteral("Не использовать критерий минимума задержки "
+                                              "распостранения сигнальной информации"),
+                               GroupBox2, "Label11");
     ZapisBtn = new QPushButton(QStringLiteral("Заполнить матрицу расстояний"), GroupBox2);
     ZapisBtn->setObjectName("ZapisBtn");
     ZapisBtn->setToolTip(QStringLiteral("Перейти к заполнению матрицы расстояний между станциями"));
@@ -274,7 +260,8 @@ void TResultStrForm::showThresholds()
 GridView *TResultStrForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                                    QWidget *parent)
 {
-    GridView *view = createGridView(this, name, grid, hint, GridLook{true, 60, 18, true}, parent);
+    GridView *view =
+        parts::createGridView(this, name, grid, hint, parts::GridLook{true, 60, 18, true}, parent);
     m_models.push_back(view->gridModel());
     return view;
 }
@@ -325,7 +312,7 @@ void TResultStrForm::runStructure()
     if (!completed)
         return;
     reloadGrids();
-    showInFront(this, m_shownBefore);
+    parts::showInFront(this, m_shownBefore);
 }
 
 void TResultStrForm::FormActivate()

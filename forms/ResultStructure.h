@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
+class PageControl;
 class UpDown;
 
 // Shows the results of the structure computation; its last page holds the settings and the
@@ -26,7 +26,7 @@ class TResultStrForm : public QWidget
 public:
     explicit TResultStrForm(AppState &state);
 
-    QTabWidget *PageControl1;
+    PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица сигнальной нагрузки"
     QWidget *TabSheet2; // "С учетом резервирования"
     QWidget *TabSheet4; // "Количество звеньев сигнализации "

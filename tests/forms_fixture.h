@@ -7,8 +7,10 @@
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
+#include "forms/gridview.h"
 #include "forms/handler.h"
-#include "forms/widgets.h"
+#include "forms/pagecontrol.h"
+#include "forms/updown.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>

@@ -1,5 +1,6 @@
 #include "forms/gridmodel.h"
-#include "forms/widgets.h"
+#include "forms/gridview.h"
+#include "forms/updown.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

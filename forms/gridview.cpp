@@ -1,23 +1,16 @@
-#include "forms/widgets.h"
+#include "forms/gridview.h"
 
+#include "forms/griddelegate.h"
 #include "forms/gridmodel.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <cstdlib>
-#include <QCheckBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStyle>
-#include <QStyleOptionTab>
-#include <QStylePainter>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 GridView::GridView(QWidget *parent) : QTableView(parent)
 {
@@ -163,8 +156,8 @@ GridView::Border GridView::borderAt(const QPoint &pos) const
 
 void GridView::mousePressEvent(QMouseEvent *event)
 {
-    const Border border = event->button() == Qt::LeftButton ? borderAt(event->position().toPoint())
-                                                            : Border{};
+    const Border border =
+        event->button() == Qt::LeftButton ? borderAt(event->position().toPoint()) : Border{};
     if (border.section < 0) {
         QTableView::mousePressEvent(event);
         return;
@@ -269,193 +262,4 @@ void GridView::focusMoved(QWidget *now)
     m_focusInside = false;
     if (m_exitHook)
         m_exitHook();
-}
-
-GridDelegate::GridDelegate(GridView *view) : QStyledItemDelegate(view), m_view(view) {}
-
-bool GridDelegate::eventFilter(QObject *object, QEvent *event)
-{
-    auto *editor = qobject_cast<QWidget *>(object);
-    if (editor && event->type() == QEvent::KeyPress) {
-        if (!m_view->filterEditorKey(editor, static_cast<QKeyEvent *>(event)))
-            return true;
-    } else if (editor && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
-    }
-    return QStyledItemDelegate::eventFilter(object, event);
-}
-
-UpDown::UpDown(QLineEdit *associate, int min, int max, QWidget *parent)
-    : QWidget(parent), m_associate(associate), m_min(min), m_max(max)
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_up = new QToolButton(this);
-    m_up->setArrowType(Qt::UpArrow);
-    m_down = new QToolButton(this);
-    m_down->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : {m_up, m_down}) {
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(16, 11);
-        layout->addWidget(b);
-    }
-    m_up->setObjectName("up");
-    m_down->setObjectName("down");
-    connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
-    m_associate->installEventFilter(this);
-    setFixedWidth(16);
-}
-
-void UpDown::step(int delta)
-{
-    bool ok = false;
-    const int position = m_associate->text().toInt(&ok);
-    const int next = position + delta;
-    if (!ok || next < m_min || next > m_max)
-        return;
-    bool allow = true;
-    if (m_changingHook)
-        m_changingHook(allow);
-    if (allow)
-        m_associate->setText(QString::number(next));
-}
-
-bool UpDown::eventFilter(QObject *object, QEvent *event)
-{
-    if (object == m_associate && event->type() == QEvent::KeyPress && isEnabled()) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            step(key == Qt::Key_Up ? +1 : -1);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(object, event);
-}
-
-QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
-
-GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
-                         const QString &hint, const GridLook &look, QWidget *parent)
-{
-    auto *model = new GridModel(grid, owner);
-    model->setObjectName(QString::fromLatin1(name) + QStringLiteral("Model"));
-    model->setReadOnly(look.readOnly);
-    model->setHint(hint);
-    auto *view = new GridView(parent);
-    view->setObjectName(name);
-    view->setGridModel(model);
-    view->setToolTip(hint);
-    view->setColumnWidths(look.columnWidth);
-    if (look.rowHeight > 0)
-        view->verticalHeader()->setDefaultSectionSize(look.rowHeight);
-    if (look.rangeSelection)
-        view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    return view;
-}
-
-void showInFront(QWidget *window, bool &shownBefore)
-{
-    if (!shownBefore) {
-        shownBefore = true;
-        centreOnScreen(window);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-void centreOnScreen(QWidget *window)
-{
-    if (QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
-SwitchedGroup::SwitchedGroup(const QString &title, QWidget *parent) : QWidget(parent)
-{
-    m_group = new QGroupBox(title, this);
-    // The caption is not cut off, however narrow the page.
-    m_group->setMinimumWidth(m_group->fontMetrics().horizontalAdvance(title) + 24);
-    m_checkBox = new QCheckBox(this);
-    m_checkBox->setChecked(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(m_checkBox->sizeHint().width(), 0, 0, 0);
-    layout->addWidget(m_group);
-    m_checkBox->raise();
-}
-
-void SwitchedGroup::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const QSize box = m_checkBox->sizeHint();
-    const int titleHeight = m_group->fontMetrics().height();
-    m_checkBox->setGeometry(0, qMax(0, (titleHeight - box.height()) / 2), box.width(),
-                            box.height());
-    m_checkBox->raise();
-}
-
-namespace {
-
-class WrappingTabBar : public QTabBar
-{
-public:
-    WrappingTabBar(int maxTextWidth, QWidget *parent)
-        : QTabBar(parent), m_maxTextWidth(maxTextWidth)
-    {
-        setUsesScrollButtons(true);
-        // A click on a tab takes the focus, so that the grid the user was editing is left.
-        setFocusPolicy(Qt::StrongFocus);
-        setElideMode(Qt::ElideNone);
-        setExpanding(false);
-    }
-
-protected:
-    QSize tabSizeHint(int index) const override
-    {
-        const QRect text = fontMetrics().boundingRect(
-            QRect(0, 0, m_maxTextWidth, 1000), Qt::TextWordWrap | Qt::AlignCenter, tabText(index));
-        const QSize plain = QTabBar::tabSizeHint(index);
-        const int lineHeight = fontMetrics().height();
-        return QSize(text.width() + plain.width() - fontMetrics().horizontalAdvance(tabText(index)),
-                     plain.height() + text.height() - lineHeight);
-    }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        for (int i = 0; i < count(); ++i) {
-            QStyleOptionTab tab;
-            initStyleOption(&tab, i);
-            const QString text = tab.text;
-            tab.text.clear();
-            painter.drawControl(QStyle::CE_TabBarTab, tab);
-            const QRect area = style()->subElementRect(QStyle::SE_TabBarTabText, &tab, this);
-            painter.setPen(tab.palette.color(
-                isTabEnabled(i) ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
-        }
-    }
-
-private:
-    int m_maxTextWidth;
-};
-
-} // namespace
-
-PageControl::PageControl(QWidget *parent, int maxTabWidth) : QTabWidget(parent)
-{
-    setTabBar(new WrappingTabBar(maxTabWidth, this));
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace grid {
+class TextGrid;
+}
+class GridView;
+class QLabel;
+class QObject;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// The parts every window builds the same way.
+namespace parts {
+
+// A word-wrapped label named name.
+QLabel *makeLabel(const QString &text, QWidget *parent, const char *name);
+// The same, centred: the captions above the result tables.
+QLabel *makeCentredLabel(const QString &text, QWidget *parent, const char *name);
+
+// The "Выход" button of a results window, named CloseBtn.
+QPushButton *makeCloseButton(QWidget *window);
+
+// How a window shows one of its grids.
+struct GridLook
+{
+    bool readOnly = false;
+    int columnWidth = 64;
+    int rowHeight = 0; // 0 keeps the style's height
+    bool rangeSelection = false;
+};
+
+// A view over a new model of grid, the model named "<name>Model" and owned by owner, with the
+// hint as its tool tip.
+GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
+                         const QString &hint, const GridLook &look, QWidget *parent);
+
+// Puts a top-level window in the middle of its screen.
+void centreOnScreen(QWidget *window);
+
+// Shows a window without making it modal and brings it to the front; centred the first time.
+void showInFront(QWidget *window, bool &shownBefore);
+
+// The starting size of a results window: at least the classic 454 x 385, wide enough for every
+// tab caption of `pages` to show at once and for a matrix of `columns` standard 60-pixel columns
+// without scrolling, and never smaller than what its layout asks for.
+QSize fittingSize(QWidget *window, QTabWidget *pages, int columns);
+
+} // namespace parts

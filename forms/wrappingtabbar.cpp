@@ -1,0 +1,42 @@
+#include "forms/wrappingtabbar.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+WrappingTabBar::WrappingTabBar(int maxTextWidth, QWidget *parent)
+    : QTabBar(parent), m_maxTextWidth(maxTextWidth)
+{
+    setUsesScrollButtons(true);
+    // A click on a tab takes the focus, so that the grid the user was editing is left.
+    setFocusPolicy(Qt::StrongFocus);
+    setElideMode(Qt::ElideNone);
+    setExpanding(false);
+}
+
+QSize WrappingTabBar::tabSizeHint(int index) const
+{
+    const QRect text = fontMetrics().boundingRect(
+        QRect(0, 0, m_maxTextWidth, 1000), Qt::TextWordWrap | Qt::AlignCenter, tabText(index));
+    const QSize plain = QTabBar::tabSizeHint(index);
+    const int lineHeight = fontMetrics().height();
+    return QSize(text.width() + plain.width() - fontMetrics().horizontalAdvance(tabText(index)),
+                 plain.height() + text.height() - lineHeight);
+}
+
+void WrappingTabBar::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab tab;
+        initStyleOption(&tab, i);
+        const QString text = tab.text;
+        tab.text.clear();
+        painter.drawControl(QStyle::CE_TabBarTab, tab);
+        const QRect area = style()->subElementRect(QStyle::SE_TabBarTabText, &tab, this);
+        painter.setPen(tab.palette.color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled,
+                                         QPalette::WindowText));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+    }
+}
