@@ -6,6 +6,7 @@
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/windowparts.h"
 
 #include <QEvent>
@@ -32,6 +33,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
         Km_tablKeyPress(c);
         return c;
     });
+    recordCellEdits(state.history(), Km_tabl->gridModel());
 
     // The hint "Закончить" is not shown for this button.
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),

@@ -7,10 +7,12 @@
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
+#include "forms/designdocument.h"
 #include "forms/filedialogs.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/pagecontrol.h"
 #include "forms/switchedgroup.h"
 #include "forms/updown.h"
@@ -34,6 +36,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -139,6 +142,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     layout->addLayout(buttons, 2, 0, 1, 2);
 
     buildMenus();
+    connectHistory();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { popupAt(mapToGlobal(at)); });
@@ -201,14 +205,27 @@ void TMainForm::buildMenus()
     OpenItem = FileItem->addAction(QStringLiteral("Открыть…"));
     OpenItem->setObjectName("OpenItem");
     OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveItem = FileItem->addAction(QStringLiteral("Сохранить как…"));
+    SaveItem = FileItem->addAction(QStringLiteral("Сохранить"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAsItem = FileItem->addAction(QStringLiteral("Сохранить как…"));
+    SaveAsItem->setObjectName("SaveAsItem");
+    SaveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     NewItem = FileItem->addAction(QStringLiteral("Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
     ExitItem = FileItem->addAction(QStringLiteral("Выход"));
     ExitItem->setObjectName("ExitItem");
+
+    EditItem = menuBar()->addMenu(QStringLiteral("Правка"));
+    EditItem->setObjectName("EditItem");
+    UndoItem = EditItem->addAction(QStringLiteral("Отменить"));
+    UndoItem->setObjectName("UndoItem");
+    UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoItem = EditItem->addAction(QStringLiteral("Повторить"));
+    RedoItem->setObjectName("RedoItem");
+    RedoItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     RunItem = menuBar()->addMenu(QStringLiteral("Выполнение"));
     RunItem->setObjectName("RunItem");
@@ -252,6 +269,9 @@ void TMainForm::buildMenus()
 
     connect(OpenItem, &QAction::triggered, this, &TMainForm::OpenItemClick);
     connect(SaveItem, &QAction::triggered, this, &TMainForm::SaveItemClick);
+    connect(SaveAsItem, &QAction::triggered, this, &TMainForm::SaveAsItemClick);
+    connect(UndoItem, &QAction::triggered, this, &TMainForm::UndoItemClick);
+    connect(RedoItem, &QAction::triggered, this, &TMainForm::RedoItemClick);
     connect(NewItem, &QAction::triggered, this, &TMainForm::FormCreate);
     connect(PopupNewItem, &QAction::triggered, this, &TMainForm::FormCreate);
     connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
@@ -283,6 +303,11 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int m
 {
     auto *arrows = new UpDown(field, min, max, parent);
     arrows->setObjectName(name);
+    const QString step = QStringLiteral("Изменение поля %1").arg(field->objectName());
+    arrows->setStepScope([this, step](const std::function<void()> &run) {
+        DesignHistory::StepScope scope(&m_state.history(), step);
+        run();
+    });
     return arrows;
 }
 
@@ -291,6 +316,9 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
 {
     GridView *view = parts::createGridView(this, name, grid, hint, parts::GridLook{}, parent);
     m_models.push_back(view->gridModel());
+    // Every edit of a cell through the grid is a step of its own; what handlers write there
+    // runs inside their own step.
+    recordCellEdits(m_state.history(), view->gridModel());
     return view;
 }
 
@@ -532,6 +560,12 @@ void TMainForm::buildStationsPage()
     layout->addWidget(TipeStation_tabl, 1);
 
     UpDown14->setChangingHook([this](bool &allow) { UpDown14Changing(allow); });
+    // The reset before the step and the station list after it are one step of the user.
+    UpDown14->setStepScope([this](const std::function<void()> &step) {
+        DesignHistory::StepScope scope(&m_state.history(),
+                                       QStringLiteral("Количество станций в сети"));
+        step();
+    });
     connect(Ntipestation, &QLineEdit::textChanged, this, &TMainForm::NtipestationChange);
     TipeStation_tabl->setKeyPressHook([this](char32_t c) {
         TipeStation_tablKeyPress(c);
@@ -604,13 +638,29 @@ void TMainForm::buildReservationPage()
     layout->addLayout(buttons);
 
     Rez_tabl->setExitHook([this] { Rez_tablExit(); });
-    connect(RezTablBtn, &QPushButton::clicked, this, &TMainForm::Rez_tablExit);
+    connect(RezTablBtn, &QPushButton::clicked, this, [this] {
+        DesignHistory::StepScope scope(&m_state.history(), QStringLiteral("Автозаполнение"));
+        Rez_tablExit();
+    });
     connect(SimBtn, &QPushButton::clicked, this, &TMainForm::SimBtnClick);
 }
 
-template <typename F> void TMainForm::runOnDesign(F &&handler)
+template <typename F> void TMainForm::runOnDesign(const QString &step, F &&handler)
 {
+    DesignHistory::StepScope scope(&m_state.history(), step);
     runHandler(this, std::forward<F>(handler));
+    showDesignState();
+}
+
+void TMainForm::showDesignQuietly()
+{
+    // The grids follow through their models. The fields are shown as they stand in the design:
+    // their change handlers would rewrite the tables (the station list, the pair list, the ISDN
+    // share), so they stay quiet while the widgets catch up.
+    std::vector<QSignalBlocker> quiet;
+    quiet.reserve(m_fields.size());
+    for (const FieldLink &link : m_fields)
+        quiet.emplace_back(link.edit);
     showDesignState();
 }
 
@@ -652,55 +702,77 @@ void TMainForm::fieldEdited(const FieldLink &link)
 
 void TMainForm::FormCreate()
 {
-    // Stored first, so that the restored text replaces it in the editor too.
+    // Stored first (by the question too), so that the restored text replaces it in the editor.
     storeOpenEdits();
-    runOnDesign([this] { compute::writeDefaultTables(m_design); });
+    if (!m_document->maybeSave())
+        return;
+    runOnDesign(QStringLiteral("Восстановление таблиц"),
+                [this] { compute::writeDefaultTables(m_design); });
 }
 
 void TMainForm::OpenItemClick()
 {
-    const QString path = askDesignToOpen(this, m_designPath);
-    if (!path.isEmpty())
-        openDesign(path);
+    m_document->openCommand();
 }
 
 void TMainForm::openDesign(const QString &path)
 {
-    // The design changes only when the whole file is valid, so a failure leaves every table
-    // and field on screen as it was.
-    const QString error = io::loadDesign(path, m_design);
-    if (!error.isEmpty()) {
-        showFileError(this, error);
-        return;
-    }
-    m_designPath = path;
-    // The grids follow through their models. The fields are shown as they stand in the file:
-    // their change handlers would rewrite the opened tables (the station list, the pair list,
-    // the ISDN share), so they stay quiet while the widgets catch up.
-    {
-        std::vector<QSignalBlocker> quiet;
-        quiet.reserve(m_fields.size());
-        for (const FieldLink &link : m_fields)
-            quiet.emplace_back(link.edit);
-        showDesignState();
-    }
-    // Min and Max are shown by the structure results window, which listens here.
-    emit designOpened();
+    m_document->open(path);
 }
 
 void TMainForm::SaveItemClick()
 {
+    m_document->save();
+}
+
+void TMainForm::SaveAsItemClick()
+{
+    m_document->saveAs();
+}
+
+void TMainForm::UndoItemClick()
+{
+    // An edit still open is the last step, so it is stored before it can be undone.
     storeOpenEdits();
-    const QString chosen = askDesignToSave(this, m_designPath);
-    if (chosen.isEmpty())
-        return;
-    const QString path = withDesignSuffix(chosen);
-    const QString error = io::saveDesign(m_design, path);
-    if (!error.isEmpty()) {
-        showFileError(this, error);
-        return;
-    }
-    m_designPath = path;
+    m_state.history().undo();
+}
+
+void TMainForm::RedoItemClick()
+{
+    storeOpenEdits();
+    m_state.history().redo();
+}
+
+void TMainForm::connectHistory()
+{
+    DesignHistory &history = m_state.history();
+    QUndoStack *stack = history.stack();
+    const auto showSteps = [this, stack] {
+        UndoItem->setEnabled(stack->canUndo());
+        UndoItem->setText(stack->canUndo() ? QStringLiteral("Отменить: ") + stack->undoText()
+                                           : QStringLiteral("Отменить"));
+        RedoItem->setEnabled(stack->canRedo());
+        RedoItem->setText(stack->canRedo() ? QStringLiteral("Повторить: ") + stack->redoText()
+                                           : QStringLiteral("Повторить"));
+    };
+    connect(stack, &QUndoStack::indexChanged, this, showSteps);
+    connect(stack, &QUndoStack::cleanChanged, this, showSteps);
+    showSteps();
+    // Undo puts the design back and runs no handler; the views follow.
+    connect(&history, &DesignHistory::restored, this, [this] {
+        showDesignQuietly();
+        emit designOpened();
+    });
+
+    DesignDocument::Window window;
+    window.widget = this;
+    window.storeOpenEdits = [this] { storeOpenEdits(); };
+    window.showDesign = [this] { showDesignQuietly(); };
+    window.warnings = [this]() -> compute::Warnings & { return m_state.warnings(); };
+    m_document = new DesignDocument(m_design, history, window, this);
+    // Min and Max are shown by the structure results window, which listens here.
+    connect(m_document, &DesignDocument::opened, this, &TMainForm::designOpened);
+    m_document->attachRecentFiles(FileItem, ExitItem);
 }
 
 void TMainForm::storeOpenEdits()
@@ -728,9 +800,16 @@ void TMainForm::changeEvent(QEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    // "Выход", Escape and the close box all end here.
+    if (!m_document->maybeSave()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        m_state.saveWindows();
         emit closed();
+    }
 }
 
 void TMainForm::KoefBtnClick()
@@ -742,7 +821,7 @@ void TMainForm::KoefBtnClick()
     StructureItem->setEnabled(true);
     PopupStructureItem->setEnabled(true);
     PopupKoefItem->setChecked(true);
-    runOnDesign([this] {
+    runOnDesign(KoefBtn->text(), [this] {
         compute::findCoefficients(m_design, m_state.coefficients);
         TResultKoefForm *results = m_state.resultKoefForm();
         results->reloadGrids();
@@ -754,7 +833,7 @@ void TMainForm::StructureBtnClick()
 {
     storeOpenEdits();
     PopupStructureItem->setChecked(true);
-    runOnDesign([this] { m_state.resultStrForm()->runStructure(); });
+    runOnDesign(StructureBtn->text(), [this] { m_state.resultStrForm()->runStructure(); });
 }
 
 void TMainForm::CloseBtnClick()
@@ -798,12 +877,14 @@ void TMainForm::Emcost_tablKeyPress(char32_t &key)
 
 void TMainForm::ISHOD_tablExit()
 {
-    runOnDesign([this] { compute::checkOutcomeShares(m_design, m_state.warnings()); });
+    runOnDesign(QStringLiteral("Проверка исходности вызовов"),
+                [this] { compute::checkOutcomeShares(m_design, m_state.warnings()); });
 }
 
 void TMainForm::WisdnChange()
 {
-    runOnDesign([this] { compute::applyIsdnShare(m_design); });
+    runOnDesign(QStringLiteral("Изменение поля «Процент ISDN абонентов»"),
+                [this] { compute::applyIsdnShare(m_design); });
 }
 
 void TMainForm::UpDown14Changing(bool &)
@@ -811,41 +892,47 @@ void TMainForm::UpDown14Changing(bool &)
     // Runs with the count before the step; the step itself always goes ahead. Resizing the
     // station list would drop a text still being typed into it.
     storeOpenEdits();
-    runOnDesign([this] { compute::resetForStationStep(m_design); });
+    runOnDesign(QStringLiteral("Количество станций в сети"),
+                [this] { compute::resetForStationStep(m_design); });
 }
 
 void TMainForm::NtipestationChange()
 {
-    runOnDesign([this] { compute::applyStationList(m_design, m_state.warnings()); });
+    runOnDesign(QStringLiteral("Проверка списка станций"),
+                [this] { compute::applyStationList(m_design, m_state.warnings()); });
 }
 
 void TMainForm::TipeStation_tablKeyPress(char32_t &)
 {
     // The key itself is entered as typed.
-    runOnDesign([this] { compute::markReservationNotSet(m_design); });
+    // Part of the edit the key starts: the step is recorded when the cell is stored.
+    runOnDesign(QString(), [this] { compute::markReservationNotSet(m_design); });
 }
 
 void TMainForm::Sviaznost_tablExit()
 {
-    runOnDesign([this] { compute::checkConnectivity(m_design, m_state.warnings()); });
+    runOnDesign(QStringLiteral("Проверка матрицы связности"),
+                [this] { compute::checkConnectivity(m_design, m_state.warnings()); });
 }
 
 void TMainForm::Rez_tablExit()
 {
-    runOnDesign([this] { compute::checkReservation(m_design, m_state.warnings()); });
+    runOnDesign(QStringLiteral("Проверка матрицы резервирования"),
+                [this] { compute::checkReservation(m_design, m_state.warnings()); });
 }
 
 void TMainForm::Sim1BtnClick()
 {
-    runOnDesign([this] {
+    runOnDesign(QStringLiteral("Симметрия матрицы связности"), [this] {
         compute::symmetrizeByLowerTriangle(m_design.Sviaznost_tabl, m_design.stationCount());
     });
 }
 
 void TMainForm::SimBtnClick()
 {
-    runOnDesign(
-        [this] { compute::symmetrizeByLowerTriangle(m_design.Rez_tabl, m_design.stationCount()); });
+    runOnDesign(QStringLiteral("Симметрия матрицы резервирования"), [this] {
+        compute::symmetrizeByLowerTriangle(m_design.Rez_tabl, m_design.stationCount());
+    });
 }
 
 void TMainForm::CheckBoxClick(int box)
@@ -853,7 +940,8 @@ void TMainForm::CheckBoxClick(int box)
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
                           CheckBox6, CheckBox7, CheckBox8, CheckBox9};
     const bool checked = boxes[box - 1]->isChecked();
-    runOnDesign([&] { compute::applyCheckBox(m_design, box, checked); });
+    runOnDesign(QStringLiteral("Переключение «%1»").arg(boxes[box - 1]->text()),
+                [&] { compute::applyCheckBox(m_design, box, checked); });
 }
 
 void TMainForm::popupAt(const QPoint &globalPos)

@@ -7,6 +7,7 @@
 #include "compute/design.h"
 
 class AppState;
+class DesignDocument;
 class GridModel;
 class GridView;
 class QActionGroup;
@@ -110,8 +111,12 @@ public:
     QMenu *FileItem;
     QAction *OpenItem;
     QAction *SaveItem;
+    QAction *SaveAsItem;
     QAction *NewItem;
     QAction *ExitItem;
+    QMenu *EditItem;
+    QAction *UndoItem;
+    QAction *RedoItem;
     QMenu *RunItem;
     QAction *KoffItem;
     QAction *StructureItem;
@@ -133,6 +138,9 @@ public:
     void FormActivate();
     void OpenItemClick();
     void SaveItemClick();
+    void SaveAsItemClick();
+    void UndoItemClick();
+    void RedoItemClick();
     void KoefBtnClick();
     void StructureBtnClick();
     void CloseBtnClick();
@@ -213,14 +221,18 @@ private:
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
     void fieldEdited(const FieldLink &link);
-    // Runs a handler over the design, then brings the widgets in line with it.
-    template <typename F> void runOnDesign(F &&handler);
+    // Runs a handler over the design as one undo step named step (a null name leaves its
+    // changes to the step that follows), then brings the widgets in line with the design.
+    template <typename F> void runOnDesign(const QString &step, F &&handler);
+    // Brings the widgets in line with a design that was replaced as a whole, running no handler.
+    void showDesignQuietly();
+    // The undo history in the menu "Правка" and the design file commands.
+    void connectHistory();
 
     AppState &m_state;
     compute::Design &m_design;
     std::vector<FieldLink> m_fields;
     std::vector<GridModel *> m_models;
     bool m_complete = false;
-    // The design file last opened or saved; the file dialogs start there.
-    QString m_designPath;
+    DesignDocument *m_document = nullptr;
 };

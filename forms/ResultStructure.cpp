@@ -9,6 +9,7 @@
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/pagecontrol.h"
 #include "forms/updown.h"
 #include "forms/windowparts.h"
@@ -166,6 +167,14 @@ void TResultStrForm::buildOptimisationPage()
     UpDown1->setObjectName("UpDown1");
     UpDown2 = new UpDown(Max, 10, 320, GroupBox1);
     UpDown2->setObjectName("UpDown2");
+    // The thresholds are part of the design: each step (Max raised with Min included) is one
+    // undo step.
+    for (UpDown *arrows : {UpDown1, UpDown2})
+        arrows->setStepScope([this](const std::function<void()> &step) {
+            DesignHistory::StepScope scope(&m_state.history(),
+                                           QStringLiteral("Пороги оптимизации"));
+            step();
+        });
 
     auto *thresholds = new QGridLayout(GroupBox1);
     thresholds->setColumnStretch(0, 1);

@@ -7,6 +7,10 @@
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/Work1.h"
+#include "forms/history.h"
+#include "forms/windowmemory.h"
+
+#include <QSettings>
 
 namespace {
 
@@ -27,7 +31,9 @@ private:
 
 } // namespace
 
-AppState::AppState() : m_warningBox(std::make_unique<WarningBox>(*this))
+AppState::AppState()
+    : m_history(std::make_unique<DesignHistory>(design)),
+      m_warningBox(std::make_unique<WarningBox>(*this))
 {
     m_warnings = m_warningBox.get();
 }
@@ -48,6 +54,27 @@ void AppState::setWarnings(compute::Warnings *sink)
     m_warnings = sink ? sink : m_warningBox.get();
 }
 
+namespace {
+
+// A window comes up where the user last left it, once it has placed itself by default.
+void remembered(QWidget *window)
+{
+    QSettings settings;
+    restoreWindowState(settings, window);
+}
+
+} // namespace
+
+void AppState::saveWindows() const
+{
+    // The warning and about boxes have their size and place fixed.
+    QSettings settings;
+    for (const QWidget *window : std::initializer_list<const QWidget *>{
+             m_main.get(), m_resultKoef.get(), m_resultStr.get(), m_optimal.get(), m_km.get()})
+        if (window)
+            saveWindowState(settings, window);
+}
+
 void AppState::createWindows()
 {
     createMainWindow();
@@ -56,8 +83,10 @@ void AppState::createWindows()
 
 void AppState::createMainWindow()
 {
-    if (!m_main)
+    if (!m_main) {
         m_main = std::make_unique<TMainForm>(*this);
+        remembered(m_main.get());
+    }
 }
 
 void AppState::createHiddenWindows()
@@ -68,14 +97,22 @@ void AppState::createHiddenWindows()
         m_mistake = std::make_unique<TMistake>();
     if (!m_about)
         m_about = std::make_unique<TAboutForm>();
-    if (!m_resultKoef)
+    if (!m_resultKoef) {
         m_resultKoef = std::make_unique<TResultKoefForm>(*this);
-    if (!m_resultStr)
+        remembered(m_resultKoef.get());
+    }
+    if (!m_resultStr) {
         m_resultStr = std::make_unique<TResultStrForm>(*this);
-    if (!m_optimal)
+        remembered(m_resultStr.get());
+    }
+    if (!m_optimal) {
         m_optimal = std::make_unique<TOptimalForm>(*this);
-    if (!m_km)
+        remembered(m_optimal.get());
+    }
+    if (!m_km) {
         m_km = std::make_unique<TKmForm>(*this);
+        remembered(m_km.get());
+    }
 }
 
 TMistake *AppState::mistake()

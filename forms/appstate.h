@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class DesignHistory;
+
 class TMainForm;
 class TMistake;
 class TAboutForm;
@@ -31,6 +33,13 @@ public:
     compute::StructureResults structure;
     compute::OptimisationResults optimisation;
 
+    // The undo history of the design, which also knows whether it is saved.
+    DesignHistory &history() { return *m_history; }
+
+    // Keeps the size, place and pages of every window in the user's settings; each window comes
+    // back so when it is created.
+    void saveWindows() const;
+
     // Where the checks report problems: the warning box, or a recording sink in tests.
     compute::Warnings &warnings() { return *m_warnings; }
     // nullptr goes back to the warning box.
@@ -53,6 +62,7 @@ public:
     TKmForm *kmForm();
 
 private:
+    std::unique_ptr<DesignHistory> m_history;
     std::unique_ptr<compute::Warnings> m_warningBox;
     compute::Warnings *m_warnings = nullptr;
     // Destroyed in reverse order: the results windows go before the main window whose menu

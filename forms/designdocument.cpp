@@ -23,12 +23,12 @@ const char *const kFileGone = "Файл «%1» не найден; он убра�
 
 } // namespace
 
-DesignDocument::DesignDocument(compute::Design &design, Window window, QObject *parent)
-    : QObject(parent), m_design(design), m_window(std::move(window)), m_history(design)
+DesignDocument::DesignDocument(compute::Design &design, DesignHistory &history, Window window,
+                               QObject *parent)
+    : QObject(parent), m_design(design), m_window(std::move(window)), m_history(history)
 {
     m_caption = m_window.widget->windowTitle();
     connect(&m_history, &DesignHistory::modifiedChanged, this, &DesignDocument::updateTitle);
-    connect(&m_history, &DesignHistory::restored, this, [this] { m_window.showDesign(); });
     // The end of the desktop session is one more way out.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -51,9 +51,10 @@ void DesignDocument::updateTitle()
     m_window.widget->setWindowModified(m_history.isModified());
 }
 
-bool DesignDocument::maybeSave()
+bool DesignDocument::maybeSave(bool storeEdits)
 {
-    m_window.storeOpenEdits();
+    if (storeEdits)
+        m_window.storeOpenEdits();
     if (!m_history.isModified())
         return true;
     switch (askSaveChanges(m_window.widget)) {
@@ -98,7 +99,7 @@ bool DesignDocument::writeTo(const QString &path)
 
 void DesignDocument::openCommand()
 {
-    if (!maybeSave())
+    if (!maybeSave(false))
         return;
     const QString path = askDesignToOpen(m_window.widget, startPath());
     if (!path.isEmpty())
@@ -188,7 +189,7 @@ void DesignDocument::openRecent(const QString &path)
         showFileError(m_window.widget, QString::fromUtf8(kFileGone).arg(path));
         return;
     }
-    if (!maybeSave())
+    if (!maybeSave(false))
         return;
     open(path);
 }

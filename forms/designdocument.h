@@ -31,7 +31,8 @@ public:
         std::function<compute::Warnings &()> warnings;
     };
 
-    DesignDocument(compute::Design &design, Window window, QObject *parent = nullptr);
+    DesignDocument(compute::Design &design, DesignHistory &history, Window window,
+                   QObject *parent = nullptr);
     ~DesignDocument() override;
 
     DesignHistory &history() { return m_history; }
@@ -40,8 +41,10 @@ public:
 
     // True when the design may be given up: it is not modified, or the user saved it or chose
     // not to. False when the user cancelled, or the save failed or was cancelled (its message
-    // shown), and everything stays as it was.
-    bool maybeSave();
+    // shown), and everything stays as it was. With storeEdits a cell editor still open is
+    // stored first, as part of what would be lost; opening another file leaves it open, to be
+    // dropped by the file or, when that cannot be read, finished.
+    bool maybeSave(bool storeEdits = true);
 
     // "Сохранить": writes the current file, asking a name only when there is none yet.
     bool save();
@@ -72,7 +75,7 @@ private:
 
     compute::Design &m_design;
     Window m_window;
-    DesignHistory m_history;
+    DesignHistory &m_history;
     QString m_path;
     QString m_caption;
     QMenu *m_fileMenu = nullptr;

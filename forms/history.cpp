@@ -1,5 +1,6 @@
 #include "forms/history.h"
 
+#include <QAbstractItemModel>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -90,6 +91,12 @@ DesignHistory::StepScope::StepScope(DesignHistory *history, QString name)
 
 DesignHistory::StepScope::~StepScope()
 {
-    if (m_history && --m_history->m_depth == 0)
+    if (m_history && --m_history->m_depth == 0 && !m_name.isNull())
         m_history->record(m_name);
+}
+
+void recordCellEdits(DesignHistory &history, QAbstractItemModel *model)
+{
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &history,
+                     [&history] { history.record(QStringLiteral("Правка ячейки")); });
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QAbstractItemModel;
 class QUndoStack;
 
 // The undo history of the design: every user step that changed the design data is one step
@@ -42,7 +43,8 @@ public:
 
     // One user step that may run several handlers (an arrow step runs the reset before it and
     // the station list after it): what they change while the outermost scope lives becomes one
-    // undo step under that scope's name.
+    // undo step under that scope's name. An outermost scope with a null name records nothing:
+    // its changes belong to the step that follows (a key press and the edit it starts).
     class StepScope
     {
     public:
@@ -73,3 +75,7 @@ private:
     compute::DesignSnapshot m_current;
     int m_depth = 0;
 };
+
+// Makes every edit of a cell through the model that happens outside a step one undo step named
+// "Правка ячейки".
+void recordCellEdits(DesignHistory &history, QAbstractItemModel *model);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kMinVisible = 48; // of the frame, in pixels, to grab the window by
+constexpr const char *kRememberedPlace = "ss7RememberedPlace";
 
 // The screen the rectangle lies most on; nullptr when it touches none.
 QScreen *screenFor(const QRect &frame)
@@ -82,6 +83,11 @@ template <typename T> bool readValue(const QSettings &settings, const QString &k
 
 } // namespace
 
+bool hasRememberedPlace(const QWidget *window)
+{
+    return window->property(kRememberedPlace).toBool();
+}
+
 void saveWindowState(QSettings &settings, const QWidget *window)
 {
     settings.beginGroup(window->objectName());
@@ -109,6 +115,7 @@ void restoreWindowState(QSettings &settings, QWidget *window)
         const QRect frame = ontoScreen(QRect(pos, window->size()));
         window->resize(frame.size());
         window->move(frame.topLeft());
+        window->setProperty(kRememberedPlace, true);
     } else if (QScreen *screen = screenFor(window->frameGeometry())) {
         // A remembered size may not fit where the window stands by default.
         window->resize(window->size().boundedTo(screen->availableGeometry().size()));

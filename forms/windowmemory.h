@@ -12,3 +12,7 @@ void saveWindowState(QSettings &settings, const QWidget *window);
 // window's own default; a size larger than the screen is cut to it, and a position from which
 // the window would lie off every screen is brought back onto the nearest one.
 void restoreWindowState(QSettings &settings, QWidget *window);
+
+// True once restoreWindowState has put the window at a remembered position, which the window's
+// own placing at its first showing then keeps.
+bool hasRememberedPlace(const QWidget *window);

@@ -2,6 +2,7 @@
 
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
+#include "forms/windowmemory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -58,6 +59,8 @@ GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
 
 void centreOnScreen(QWidget *window)
 {
+    if (hasRememberedPlace(window))
+        return;
     if (QScreen *screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -51,7 +51,8 @@ void CommandsTest::cleanup()
 void CommandsTest::startUp()
 {
     TMainForm *m = p->main();
-    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    QCOMPARE(m->windowTitle(),
+             QStringLiteral("Без имени[*] — Разработка междугородней сигнальной сети ОКС №7"));
     QVERIFY(!m->StructureBtn->isEnabled());
     QVERIFY(!m->StructureItem->isEnabled());
     QVERIFY(!m->PopupStructureItem->isEnabled());

@@ -139,22 +139,27 @@ void DesignFileTest::menuOrderAndShortcuts()
     for (QAction *a : m->FileItem->actions())
         items << a->objectName() + QLatin1Char('|') +
                      (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить как…",
-                                 "NewItem|Восстановление таблиц", "N2|-", "ExitItem|Выход"}));
+    QCOMPARE(items,
+             (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить", "SaveAsItem|Сохранить как…",
+                          "NewItem|Восстановление таблиц", "N2|-", "ExitItem|Выход"}));
     QCOMPARE(m->OpenItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(m->SaveItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QVERIFY(m->OpenItem->isEnabled() && m->SaveItem->isEnabled());
+    QCOMPARE(m->SaveAsItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    QVERIFY(m->OpenItem->isEnabled() && m->SaveItem->isEnabled() && m->SaveAsItem->isEnabled());
 
     // The shortcuts reach the commands; a cancelled dialog does nothing at all.
     const QStringList before = screen();
     QTest::keyClick(m, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(openStarts.size(), 1);
     QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(saveStarts.size(), 1);
+    QCOMPARE(saveStarts.size(), 1); // no file yet: "Сохранить" asks for one
+    QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(saveStarts.size(), 2);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
     QVERIFY(fileErrors.isEmpty());
     QCOMPARE(screen(), before);
-    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    QCOMPARE(m->windowTitle(),
+             QStringLiteral("Без имени[*] — Разработка междугородней сигнальной сети ОКС №7"));
 }
 
 void DesignFileTest::savedDesignComesBackWhole()
@@ -221,12 +226,17 @@ void DesignFileTest::savedDesignComesBackWhole()
     m->OpenItem->trigger();
     QCOMPARE(openStarts.constLast(), path("plan.json"));
     QVERIFY(fileErrors.isEmpty());
+    // Opening runs the checks: the reservation matrix, not set since the station list was
+    // typed into, is filled silently and nothing else is found.
+    QCOMPARE(p->warnings.texts, warnings);
+    QCOMPARE(cellText(d.Rez_tabl, 1, 2), QStringLiteral("АМТС-6"));
+    // Their mends are an undo step of their own; undone, the design is shown as it was saved.
+    QCOMPARE(m->UndoItem->text(), QStringLiteral("Отменить: Проверка открытого файла"));
+    m->UndoItem->trigger();
     QCOMPARE(screen(), saved);
     QCOMPARE(io::designToJson(d), design);
     QCOMPARE(cellText(d.Km_tabl, 3, 2), QStringLiteral("250"));
     QCOMPARE(cellText(d.TipeStation_tabl, 1, 9), QStringLiteral("Brest2"));
-    // Opening checks nothing and warns of nothing: the design is shown as it was saved.
-    QCOMPARE(p->warnings.texts, warnings);
 
     m->KoefBtn->click();
     QVERIFY(p->errors.isEmpty());
@@ -285,7 +295,8 @@ void DesignFileTest::malformedFileChangesNothing()
     QCOMPARE(fileErrors, QStringList{message});
     QCOMPARE(screen(), before);
     QCOMPARE(io::designToJson(p->design()), design);
-    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    QCOMPARE(m->windowTitle(),
+             QStringLiteral("Без имени[*] — Разработка междугородней сигнальной сети ОКС №7"));
 
     // The unfinished edit goes on where it stood.
     QVERIFY(m->Emcost_tabl->isEditing());
@@ -348,10 +359,19 @@ void DesignFileTest::openedDesignIsShownAsItStands()
     p->main()->OpenItem->trigger();
     QVERIFY(fileErrors.isEmpty());
     QCOMPARE(p->main()->Ntipestation->text(), QStringLiteral("8"));
+    // Opening checks the station list as leaving it would, and the mended design is modified.
+    QCOMPARE(p->warnings.texts, QStringList{QString::fromUtf8(compute::kWarnStationTypes)});
+    QCOMPARE(p->main()->TipeStation_tabl->model()->index(3, 2).data().toString(),
+             QStringLiteral("АМТС"));
+    QVERIFY(p->main()->isWindowModified());
+    // One undo shows the file as it stands.
+    p->main()->UndoItem->trigger();
     QCOMPARE(p->main()->TipeStation_tabl->model()->index(3, 2).data().toString(),
              QStringLiteral("XYZ"));
+    QCOMPARE(p->main()->Ntipestation->text(), QStringLiteral("8"));
     QCOMPARE(io::designToJson(p->design()), io::designToJson(other));
-    QVERIFY(p->warnings.texts.isEmpty());
+    QVERIFY(!p->main()->isWindowModified());
+    QCOMPARE(p->warnings.texts.size(), 1);
 }
 
 void DesignFileTest::saveStoresUnfinishedEdit()

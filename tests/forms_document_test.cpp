@@ -62,6 +62,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<compute::Design> design;
+    std::unique_ptr<DesignHistory> history;
     std::unique_ptr<DesignDocument> doc;
     Recorded warnings;
     QList<SaveChoice> answers;
@@ -116,12 +117,15 @@ void DocumentTest::init()
     hooks.storeOpenEdits = [this] { ++stores; };
     hooks.showDesign = [this] { ++shows; };
     hooks.warnings = [this]() -> compute::Warnings & { return warnings; };
-    doc = std::make_unique<DesignDocument>(*design, hooks);
+    history = std::make_unique<DesignHistory>(*design);
+    connect(history.get(), &DesignHistory::restored, this, [this] { ++shows; });
+    doc = std::make_unique<DesignDocument>(*design, *history, hooks);
 }
 
 void DocumentTest::cleanup()
 {
     doc.reset();
+    history.reset();
     setSaveChangesBox({});
     setSaveDialog({});
     setOpenDialog({});

@@ -6,6 +6,7 @@
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
+#include "forms/filedialogs.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
@@ -16,7 +17,10 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -41,8 +45,16 @@ struct Program
 {
     Program()
     {
+        // Settings of the test's own, so that no window or recent file of a user leaks in.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         state.setWarnings(&warnings);
         setErrorBox([this](QWidget *, const QString &message) { errors << message; });
+        // Giving up a modified design asks; unless a test queues answers, it is not saved.
+        setSaveChangesBox([this](QWidget *) {
+            ++saveQuestions;
+            return saveAnswers.isEmpty() ? SaveChoice::Discard : saveAnswers.takeFirst();
+        });
         state.createWindows();
         for (QWidget *window : {static_cast<QWidget *>(state.mainForm()),
                                 static_cast<QWidget *>(state.resultKoefForm())})
@@ -51,7 +63,11 @@ struct Program
                     model, QAbstractItemModelTester::FailureReportingMode::QtTest));
         main()->show();
     }
-    ~Program() { setErrorBox({}); }
+    ~Program()
+    {
+        setErrorBox({});
+        setSaveChangesBox({});
+    }
 
     TMainForm *main() const { return state.mainForm(); }
     TResultKoefForm *results() { return state.resultKoefForm(); }
@@ -71,9 +87,12 @@ struct Program
         }
     }
 
+    QTemporaryDir settingsDir;
     AppState state;
     RecordingWarnings warnings;
     QStringList errors;
+    QList<SaveChoice> saveAnswers;
+    int saveQuestions = 0;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
