@@ -139,6 +139,9 @@ int main(int argc, char *argv[])
     if (answeredWithoutDisplay(argc, argv, status))
         return status;
     QApplication app(argc, argv);
+    // Where the user's settings keep the windows and the recent files.
+    QCoreApplication::setOrganizationName(kProgramName);
+    QCoreApplication::setApplicationName(kProgramName);
     const QString file = readCommandLine(QApplication::arguments(), status);
     if (status >= 0)
         return status;

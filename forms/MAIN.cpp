@@ -825,6 +825,7 @@ void TMainForm::KoefBtnClick()
         compute::findCoefficients(m_design, m_state.coefficients);
         TResultKoefForm *results = m_state.resultKoefForm();
         results->reloadGrids();
+        results->markComputed();
         results->showResults();
     });
 }

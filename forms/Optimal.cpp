@@ -4,6 +4,7 @@
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/pagecontrol.h"
+#include "forms/stalemark.h"
 #include "forms/windowparts.h"
 
 #include <QHeaderView>
@@ -84,6 +85,9 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
             [this](const QPoint &at) { PopupMenu1->popup(mapToGlobal(at)); });
 
     auto *layout = new QVBoxLayout(this);
+    m_stale =
+        new StaleMark(compute::Computation::Optimisation, state.design, state.history(), this);
+    layout->addWidget(m_stale);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
@@ -128,4 +132,9 @@ void TOptimalForm::showEvent(QShowEvent *event)
         parts::centreOnScreen(this);
     }
     QDialog::showEvent(event);
+}
+
+void TOptimalForm::markComputed()
+{
+    m_stale->computed();
 }

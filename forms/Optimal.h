@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class StaleMark;
 class AppState;
 class GridModel;
 class GridView;
@@ -41,6 +42,8 @@ public:
 
     // Brings the grids in line with the optimisation results.
     void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
 
     void CloseBtnClick();
     void CloseItemClick();
@@ -49,6 +52,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    StaleMark *m_stale = nullptr;
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
 

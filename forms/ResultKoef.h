@@ -4,6 +4,7 @@
 
 #include "grid/textgrid.h"
 
+class StaleMark;
 class AppState;
 class GridView;
 class QLabel;
@@ -32,6 +33,8 @@ public:
 
     // Brings the grids and Nrc in line with the coefficient results.
     void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
     // Shows the window without making it modal and brings it to the front.
     void showResults();
 
@@ -42,6 +45,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    StaleMark *m_stale = nullptr;
     void fitGrids();
     GridView *makeGrid(const char *name, grid::TextGrid &grid, int columnWidth, const QString &hint,
                        QWidget *parent);

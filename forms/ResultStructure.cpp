@@ -11,6 +11,7 @@
 #include "forms/handler.h"
 #include "forms/history.h"
 #include "forms/pagecontrol.h"
+#include "forms/stalemark.h"
 #include "forms/updown.h"
 #include "forms/windowparts.h"
 
@@ -128,6 +129,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
 
     auto *layout = new QVBoxLayout(this);
+    m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
+    layout->addWidget(m_stale);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
@@ -321,6 +324,7 @@ void TResultStrForm::runStructure()
     if (!completed)
         return;
     reloadGrids();
+    markComputed();
     parts::showInFront(this, m_shownBefore);
 }
 
@@ -419,6 +423,7 @@ void TResultStrForm::OptimalBtnClick()
         return;
     TOptimalForm *results = m_state.optimalForm();
     results->reloadGrids();
+    results->markComputed();
     results->exec();
     returnFromModal();
 }
@@ -467,4 +472,9 @@ void TResultStrForm::focusWindowChanged()
         m_activeWhileAway = false;
         FormDeactivate();
     }
+}
+
+void TResultStrForm::markComputed()
+{
+    m_stale->computed();
 }

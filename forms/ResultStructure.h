@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class StaleMark;
 class AppState;
 class GridModel;
 class GridView;
@@ -71,6 +72,8 @@ public:
     void runStructure();
     // Brings the grids in line with the structure results.
     void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
     // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
     void showThresholds();
 
@@ -91,6 +94,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    StaleMark *m_stale = nullptr;
     void buildOptimisationPage();
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);

@@ -43,11 +43,13 @@ public:
 // The program as it stands after start-up, with the warnings and error boxes recorded.
 struct Program
 {
-    Program()
+    // settingsPath: a folder of settings to share with another run; by default one of its own,
+    // so that no window or recent file of a user leaks in.
+    explicit Program(const QString &settingsPath = QString())
     {
-        // Settings of the test's own, so that no window or recent file of a user leaks in.
         QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           settingsPath.isEmpty() ? settingsDir.path() : settingsPath);
         state.setWarnings(&warnings);
         setErrorBox([this](QWidget *, const QString &message) { errors << message; });
         // Giving up a modified design asks; unless a test queues answers, it is not saved.
