@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-ss7_install_missing
+# pdftotext reads the PDF report back in the report tests.
+ss7_install_missing poppler-utils
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
@@ -11,5 +12,6 @@ werror=OFF
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
       -DSS7_SANITIZE=ON -DSS7_WERROR="$werror" -DSS7_BENCH=OFF >/dev/null
 cmake --build build/test -j "$(ss7_jobs)"
-cd build/test
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$(ss7_jobs)"
+(cd build/test &&
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$(ss7_jobs)")
+scripts/check-package.sh

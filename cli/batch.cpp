@@ -1,7 +1,9 @@
 #include "cli/batch.h"
 
+#include "cli/exports.h"
 #include "cli/format.h"
 #include "cli/options.h"
+#include "cli/picture.h"
 #include "cli/report.h"
 #include "cli/run.h"
 #include "cli/texts.h"
@@ -56,9 +58,10 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
     Run run;
     if (options.designPath) {
+        // The path goes to the file system byte for byte, whatever its encoding.
         QStringList missingKeys;
-        const QString message =
-            io::loadDesign(QString::fromStdString(*options.designPath), run.design, &missingKeys);
+        const QString message = io::loadDesignFromNativePath(
+            QByteArray::fromStdString(*options.designPath), run.design, &missingKeys);
         if (!message.isEmpty()) {
             err << kProgram << *options.designPath << ": " << message.toStdString() << '\n';
             return 2;
@@ -74,6 +77,22 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
 
     runComputations(options, run);
+    if (options.diagramPath) {
+        // A picture that cannot be written ends the run before the report, like a wrong file.
+        problem = writeDiagram(options, run);
+        if (!problem.empty()) {
+            err << kProgram << problem << '\n';
+            return 2;
+        }
+    }
+    if (options.reportPath || options.csvFolder) {
+        // Like the picture, a file that cannot be written ends the run before the report.
+        problem = writeExports(options, run);
+        if (!problem.empty()) {
+            err << kProgram << problem << '\n';
+            return 2;
+        }
+    }
     if (options.format == Format::Json)
         printJsonReport(out, run);
     else

@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "cli/format.h"
 #include "cli/texts.h"
+#include "report/report.h"
 
 #include <QCommandLineParser>
 
@@ -47,6 +48,25 @@ const std::vector<OptionEntry> &batchOptions()
          QStringLiteral("вид отчёта: text — таблицы результатов для чтения, json — один объект "
                         "JSON."),
          QStringLiteral("text")},
+        {QCommandLineOption(QStringLiteral("diagram"), {}, QStringLiteral("FILE")),
+         QStringLiteral("после расчётов нарисовать схему сети в файл FILE, SVG или PNG по его "
+                        "расширению (.svg, .png), без дисплея: сеть после оптимизации, если она "
+                        "выполнена, иначе структуру сети, иначе исходные данные."),
+         QStringLiteral("схема не рисуется")},
+        {QCommandLineOption(QStringLiteral("rho"), {}, QStringLiteral("VALUE")),
+         QStringLiteral("ρ проверки сети по E.733: нагрузка на звено в нормальном режиме, Эрл, "
+                        "от 0.10 до 0.40 с шагом 0.01; при отказе одного пучка — до 2ρ."),
+         QStringLiteral("0.20")},
+        {QCommandLineOption(QStringLiteral("report"), {}, QStringLiteral("FILE")),
+         QStringLiteral("после расчётов записать отчёт в файл FILE, PDF или HTML по его "
+                        "расширению (.pdf, .html), без дисплея: имя файла проекта и дата, все "
+                        "исходные данные и все результаты под заголовками их окон."),
+         QStringLiteral("отчёт не записывается")},
+        {QCommandLineOption(QStringLiteral("csv"), {}, QStringLiteral("DIR")),
+         QStringLiteral("после расчётов записать каждую таблицу результатов выполненных "
+                        "расчётов в файл CSV в существующей папке DIR, с именем по странице её "
+                        "окна (UTF-8 с меткой порядка байтов, разделитель «;»)."),
+         QStringLiteral("файлы CSV не записываются")},
     };
     return entries;
 }
@@ -54,18 +74,55 @@ const std::vector<OptionEntry> &batchOptions()
 const QString kAbout = QStringLiteral(
     "Выполняет без окон три расчёта сети ОКС №7 так, как их выполняет пользователь окон: "
     "«Нахождение коэффициентов сигнальной нагрузки», «Вычисление структуры сети ОКС №7» и "
-    "«Показать результат оптимизации», — и печатает все таблицы результатов.");
+    "«Показать результат оптимизации», — и печатает все таблицы результатов с проверкой сети "
+    "по E.733.");
 
 const QString kExitStatuses = QStringLiteral(
     "Коды завершения:\n"
     "  0  все расчёты выполнены;\n"
     "  1  расчёт остановлен ошибкой (отчёт всё равно печатается, ошибка — в его начале);\n"
-    "  2  неверна командная строка или файл проекта (сообщение — в стандартный поток ошибок,\n"
-    "     отчёт не печатается).\n");
+    "  2  неверна командная строка или файл проекта или не удалось записать схему, отчёт или\n"
+    "     файлы CSV (сообщение — в стандартный поток ошибок, отчёт не печатается).\n");
 
 std::string utf8(const QString &text)
 {
     return text.toStdString();
+}
+
+// The argument bytes a value of the parser came from. The parser sees every argument decoded
+// as UTF-8, which turns the bytes of a file name that is not UTF-8 into replacement
+// characters; the file system needs the name as it was given.
+std::string rawValue(const std::vector<std::string> &args, const QString &option,
+                     const QString &value)
+{
+    const std::string prefix = "--" + option.toStdString() + "=";
+    for (const std::string &arg : args) {
+        if (QString::fromStdString(arg) == value)
+            return arg;
+        if (arg.compare(0, prefix.size(), prefix) == 0 &&
+            QString::fromStdString(arg.substr(prefix.size())) == value)
+            return arg.substr(prefix.size());
+    }
+    return value.toStdString();
+}
+
+bool endsWith(const std::string &text, const char *suffix)
+{
+    const std::string s(suffix);
+    if (text.size() <= s.size())
+        return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = text[text.size() - s.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != s[i])
+            return false;
+    }
+    return true;
+}
+
+// A picture file is named for its kind, so that the name says what it holds.
+bool isPictureName(const std::string &path)
+{
+    return endsWith(path, ".svg") || endsWith(path, ".png");
 }
 
 } // namespace
@@ -114,7 +171,19 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
         if (name == QLatin1String("design")) {
             if (v.empty())
                 return formatText(kMsgMissingValue, option.c_str());
-            options.designPath = v;
+            options.designPath = rawValue(args, name, parser.value(name));
+        } else if (name == QLatin1String("diagram")) {
+            if (!isPictureName(v))
+                return formatText(kMsgBadDiagram, option.c_str(), v.c_str());
+            options.diagramPath = rawValue(args, name, parser.value(name));
+        } else if (name == QLatin1String("report")) {
+            if (!report::isReportPath(parser.value(name)))
+                return formatText(kMsgBadReport, option.c_str(), v.c_str());
+            options.reportPath = rawValue(args, name, parser.value(name));
+        } else if (name == QLatin1String("csv")) {
+            if (v.empty())
+                return formatText(kMsgMissingValue, option.c_str());
+            options.csvFolder = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("min") || name == QLatin1String("max")) {
             const std::optional<int> t = thresholdValue(v, 1, 320);
             if (!t)
@@ -129,6 +198,11 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
                 return formatText(kMsgBadChoice, option.c_str(), v.c_str(), "reserve или own");
             options.links = v == "reserve" ? compute::LinkSource::WithReservation
                                            : compute::LinkSource::WithoutReservation;
+        } else if (name == QLatin1String("rho")) {
+            const std::optional<int> rho = compute::rhoFromText(v);
+            if (!rho)
+                return formatText(kMsgBadRho, option.c_str(), v.c_str());
+            options.rho = *rho;
         } else if (name == QLatin1String("format")) {
             if (v != "text" && v != "json")
                 return formatText(kMsgBadChoice, option.c_str(), v.c_str(), "text или json");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 
@@ -21,6 +22,10 @@ struct Options
     compute::Criterion criterion = compute::Criterion::Load;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     Format format = Format::Text;
+    std::optional<std::string> diagramPath; // the network picture, .svg or .png
+    int rho = compute::kRhoDefault;         // hundredths of an Erlang
+    std::optional<std::string> reportPath;  // the report, .pdf or .html
+    std::optional<std::string> csvFolder;   // one CSV file per result table goes there
     bool help = false;
     bool version = false;
 };

@@ -1,21 +1,73 @@
 #include "cli/report.h"
 
 #include "cli/texts.h"
+#include "compute/itucheck.h"
+#include "compute/texts.h"
 #include "io/jsonwriter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#include <unictype.h>
+#include <unistr.h>
+#include <uniwidth.h>
 
 namespace cli {
 
 namespace {
 
-// Width in characters of a UTF-8 text.
-size_t displayWidth(const std::string &text)
+// A cell's text as the report prints it and the columns it takes on a terminal.
+struct Shown
 {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
+    std::string text;
+    size_t width = 0;
+};
+
+// Control and format characters (a newline, ESC, BEL, NUL, a bidirectional override…) would
+// break the table or act on the terminal, so they are printed as escapes: \n, \r, \t, \x1b for
+// the ASCII ones, \u{202e} for the others, and \xff for each byte that is not UTF-8. Wide
+// characters take two columns, combining marks none.
+Shown showText(const std::string &text)
+{
+    static const uc_general_category_t hidden =
+        uc_general_category_or(uc_general_category_or(UC_CATEGORY_Cc, UC_CATEGORY_Cf),
+                               uc_general_category_or(UC_CATEGORY_Zl, UC_CATEGORY_Zp));
+    Shown shown;
+    const auto *bytes = reinterpret_cast<const uint8_t *>(text.data());
+    size_t i = 0;
+    auto escape = [&](const char *format, unsigned value) {
+        char buffer[16];
+        const int length = std::snprintf(buffer, sizeof buffer, format, value);
+        shown.text.append(buffer, static_cast<size_t>(length));
+        shown.width += static_cast<size_t>(length);
+    };
+    while (i < text.size()) {
+        ucs4_t uc = 0;
+        const int length = u8_mbtoucr(&uc, bytes + i, text.size() - i);
+        if (length < 0) {
+            escape("\\x%02x", bytes[i]);
+            ++i;
+            continue;
+        }
+        const int width = uc_width(uc, "UTF-8");
+        if (uc == '\n')
+            escape("\\%c", 'n');
+        else if (uc == '\r')
+            escape("\\%c", 'r');
+        else if (uc == '\t')
+            escape("\\%c", 't');
+        else if (uc < 0x80 && (uc < 0x20 || uc == 0x7f))
+            escape("\\x%02x", uc);
+        else if (width < 0 || uc_is_general_category(uc, hidden))
+            escape("\\u{%04x}", uc);
+        else {
+            shown.text.append(text, i, static_cast<size_t>(length));
+            shown.width += static_cast<size_t>(width);
+        }
+        i += static_cast<size_t>(length);
+    }
+    return shown;
 }
 
 const char *stageCommand(const std::string &stage)
@@ -54,25 +106,81 @@ void writeGrid(io::JsonWriter &w, const char *name, const grid::TextGrid &g)
     w.endObject();
 }
 
+void writeItu(io::JsonWriter &w, const compute::ItuCheck &check)
+{
+    const auto station = [&](int k) { return check.stations[static_cast<size_t>(k)]; };
+    w.beginObject();
+    w.key("rho");
+    w.value(compute::rhoText(check.rho));
+    w.key("linksets");
+    w.beginArray();
+    for (const compute::ItuLinkSet &s : check.linkSets) {
+        w.beginObject();
+        w.key("a");
+        w.value(station(s.a));
+        w.key("b");
+        w.value(station(s.b));
+        w.key("load");
+        w.value(s.load);
+        w.key("failureLoad");
+        w.value(s.failureLoad);
+        w.key("failureOf");
+        if (s.failureOfA == 0) {
+            w.null();
+        } else {
+            w.beginArray(true);
+            w.value(station(s.failureOfA));
+            w.value(station(s.failureOfB));
+            w.endArray();
+        }
+        w.key("linksNormal");
+        w.value(s.linksNormal);
+        w.key("linksFailure");
+        w.value(s.linksFailure);
+        w.key("links");
+        w.value(s.links);
+        w.key("reserveLinks");
+        w.value(s.reserveLinks);
+        w.key("notes");
+        w.beginArray(true);
+        for (const std::string &note : compute::ituNotes(s))
+            w.value(note);
+        w.endArray();
+        w.endObject();
+    }
+    w.endArray();
+    w.key("links");
+    w.value(check.links);
+    w.key("reserveLinks");
+    w.value(check.reserveLinks);
+    w.endObject();
+}
+
 } // namespace
 
 void printGrid(std::ostream &out, const std::string &caption, const grid::TextGrid &g)
 {
     out << caption << '\n';
-    std::vector<size_t> widths(static_cast<size_t>(std::max(g.colCount(), 0)), 0);
-    for (int c = 0; c < g.colCount(); ++c)
-        for (int r = 0; r < g.rowCount(); ++r)
-            widths[static_cast<size_t>(c)] =
-                std::max(widths[static_cast<size_t>(c)], displayWidth(g.cell(c, r)));
-    for (int r = 0; r < g.rowCount(); ++r) {
-        std::string line;
+    const auto cols = static_cast<size_t>(std::max(g.colCount(), 0));
+    const auto rows = static_cast<size_t>(std::max(g.rowCount(), 0));
+    std::vector<Shown> cells;
+    cells.reserve(cols * rows);
+    std::vector<size_t> widths(cols, 0);
+    for (int r = 0; r < g.rowCount(); ++r)
         for (int c = 0; c < g.colCount(); ++c) {
-            const std::string &text = g.cell(c, r);
+            cells.push_back(showText(g.cell(c, r)));
+            widths[static_cast<size_t>(c)] =
+                std::max(widths[static_cast<size_t>(c)], cells.back().width);
+        }
+    for (size_t r = 0; r < rows; ++r) {
+        std::string line;
+        for (size_t c = 0; c < cols; ++c) {
+            const Shown &cell = cells[r * cols + c];
             if (c > 0)
                 line += "  ";
-            line += text;
-            if (c + 1 < g.colCount())
-                line.append(widths[static_cast<size_t>(c)] - displayWidth(text), ' ');
+            line += cell.text;
+            if (c + 1 < cols)
+                line.append(widths[c] - cell.width, ' ');
         }
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
@@ -83,11 +191,12 @@ void printGrid(std::ostream &out, const std::string &caption, const grid::TextGr
 
 void printTextReport(std::ostream &out, const Options &options, const Run &run)
 {
+    // Warnings and errors may quote a cell, so they are shown as cells are.
     for (const std::string &text : run.warnings.texts)
-        out << kWarningPrefix << text << '\n';
+        out << kWarningPrefix << showText(text).text << '\n';
     if (!run.errorStage.empty())
-        out << kErrorPrefix << " (" << stageCommand(run.errorStage) << "): " << run.errorMessage
-            << '\n';
+        out << kErrorPrefix << " (" << stageCommand(run.errorStage)
+            << "): " << showText(run.errorMessage).text << '\n';
     if (!run.warnings.texts.empty() || !run.errorStage.empty())
         out << '\n';
 
@@ -105,7 +214,7 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     printGrid(out, kV2Caption, k.ResultV2_tabl);
     printGrid(out, kKoef1Caption, k.ResultKoef1_tabl);
     printGrid(out, kKoef2Caption, k.ResultKoef2_tabl);
-    out << kNrcCaption << k.Nrc << "\n\n";
+    out << kNrcCaption << showText(k.Nrc).text << "\n\n";
 
     const compute::StructureResults &s = run.structure;
     const bool reserve = options.links == compute::LinkSource::WithReservation;
@@ -120,14 +229,23 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
 
     const compute::OptimisationResults &o = run.optimisation;
     printSection(out, kOptimisationSection);
-    out << kMinCaption << d.fields.Min << '\n'
-        << kMaxCaption << d.fields.Max << '\n'
+    out << kMinCaption << showText(d.fields.Min).text << '\n'
+        << kMaxCaption << showText(d.fields.Max).text << '\n'
         << (options.criterion == compute::Criterion::Delay ? kDelayCriterion : kLoadCriterion)
         << "\n\n";
     printGrid(out, kOpConnectivityCaption, o.OpSviaz_tabl);
     printGrid(out, kOpReservationCaption, o.OpRez_tabl);
     printGrid(out, kOpLoadCaption, o.OpNagruz_tabl);
     printGrid(out, kOpLinksCaption, o.OpZveno_tabl);
+
+    printSection(out, compute::kItuCaption);
+    out << kItuRhoCaption << compute::rhoText(options.rho) << '\n';
+    if (!run.itu) {
+        out << kItuNotRun << "\n\n";
+        return;
+    }
+    out << compute::ituTotals(*run.itu) << "\n\n";
+    printGrid(out, kItuTableCaption, compute::ituTable(*run.itu));
 }
 
 void printJsonReport(std::ostream &out, const Run &run)
@@ -190,6 +308,12 @@ void printJsonReport(std::ostream &out, const Run &run)
     writeGrid(w, "OpNagruz_tabl", o.OpNagruz_tabl);
     writeGrid(w, "OpZveno_tabl", o.OpZveno_tabl);
     w.endObject();
+
+    w.key("itu");
+    if (run.itu)
+        writeItu(w, *run.itu);
+    else
+        w.null();
     w.endObject();
     out << text;
 }

@@ -2,6 +2,7 @@
 
 #include "grid/textgrid.h"
 
+#include <map>
 #include <string>
 
 namespace compute {
@@ -65,6 +66,20 @@ struct EnabledStates
     bool operator==(const EnabledStates &other) const;
 };
 
+// A station's place in the network picture, in the picture's units (x to the right, y down).
+struct NodePosition
+{
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const NodePosition &other) const { return x == other.x && y == other.y; }
+    bool operator!=(const NodePosition &other) const { return !(*this == other); }
+};
+
+// Places of the nodes of the network picture by station number 1..20; a station without one sits
+// on the circle. Like the distances, a place belongs to a station number, not to its index.
+using NodePositions = std::map<int, NodePosition>;
+
 // The whole input of one design: the tables and fields of the main window and the distance
 // matrix.
 struct Design
@@ -83,6 +98,7 @@ struct Design
     Fields fields;
     CheckBoxes checkBoxes;
     EnabledStates enabled;
+    NodePositions nodePositions;
 
     // n, the station count: the integer value of Ntipestation.
     int stationCount() const;

@@ -66,6 +66,11 @@ void restoreSnapshot(const DesignSnapshot &snapshot, Design &design)
 
 bool sameDesign(const Design &a, const Design &b)
 {
+    return sameInputs(a, b) && a.nodePositions == b.nodePositions;
+}
+
+bool sameInputs(const Design &a, const Design &b)
+{
     for (int box = 1; box <= 9; ++box)
         if (a.checkBoxes[box] != b.checkBoxes[box])
             return false;

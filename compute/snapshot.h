@@ -18,8 +18,11 @@ DesignSnapshot takeSnapshot(const Design &design);
 void restoreSnapshot(const DesignSnapshot &snapshot, Design &design);
 
 // True when the two designs hold the same data: visible sizes, every stored cell (a cell never
-// written equals the empty text), field texts, check boxes and enabled states.
+// written equals the empty text), field texts, check boxes, enabled states and node positions.
 bool sameDesign(const Design &a, const Design &b);
+
+// The same without the node positions: what the computations read.
+bool sameInputs(const Design &a, const Design &b);
 
 // The computations, each reading a part of the design.
 enum class Computation { Coefficients, Structure, Optimisation };

@@ -6,8 +6,18 @@
 namespace grid {
 
 namespace {
+
 const std::string kEmpty;
+
+// Makes v hold size elements, doubling its capacity when it has to grow.
+template <typename T> void growTo(std::vector<T> &v, size_t size)
+{
+    if (size > v.capacity())
+        v.reserve(std::max(size, 2 * v.capacity()));
+    v.resize(size);
 }
+
+} // namespace
 
 TextGrid::TextGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
     : m_colCount(colCount), m_rowCount(rowCount), m_fixedCols(fixedCols), m_fixedRows(fixedRows)
@@ -16,8 +26,7 @@ TextGrid::TextGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
 
 TextGrid::TextGrid(const TextGrid &other)
     : m_colCount(other.m_colCount), m_rowCount(other.m_rowCount), m_fixedCols(other.m_fixedCols),
-      m_fixedRows(other.m_fixedRows), m_storeCols(other.m_storeCols),
-      m_storeRows(other.m_storeRows), m_cells(other.m_cells)
+      m_fixedRows(other.m_fixedRows), m_storeCols(other.m_storeCols), m_rows(other.m_rows)
 {
 }
 
@@ -30,8 +39,7 @@ TextGrid &TextGrid::operator=(const TextGrid &other)
     m_fixedCols = other.m_fixedCols;
     m_fixedRows = other.m_fixedRows;
     m_storeCols = other.m_storeCols;
-    m_storeRows = other.m_storeRows;
-    m_cells = other.m_cells;
+    m_rows = other.m_rows;
     if (m_observer)
         m_observer->sizeChanged();
     return *this;
@@ -39,35 +47,28 @@ TextGrid &TextGrid::operator=(const TextGrid &other)
 
 const std::string &TextGrid::cell(int col, int row) const
 {
-    if (col < 0 || row < 0 || col >= m_storeCols || row >= m_storeRows)
+    if (col < 0 || row < 0 || static_cast<size_t>(row) >= m_rows.size())
         return kEmpty;
-    return m_cells[static_cast<size_t>(row) * static_cast<size_t>(m_storeCols) +
-                   static_cast<size_t>(col)];
-}
-
-void TextGrid::grow(int col, int row)
-{
-    // Grow in steps so that filling a long column does not reallocate on every row.
-    const int newCols = std::max(m_storeCols, col + 1);
-    const int newRows = row < m_storeRows ? m_storeRows : std::max(row + 1, m_storeRows * 3 / 2);
-    std::vector<std::string> cells(static_cast<size_t>(newCols) * static_cast<size_t>(newRows));
-    for (int r = 0; r < m_storeRows; ++r)
-        for (int c = 0; c < m_storeCols; ++c)
-            cells[static_cast<size_t>(r) * static_cast<size_t>(newCols) + static_cast<size_t>(c)] =
-                std::move(m_cells[static_cast<size_t>(r) * static_cast<size_t>(m_storeCols) +
-                                  static_cast<size_t>(c)]);
-    m_cells = std::move(cells);
-    m_storeCols = newCols;
-    m_storeRows = newRows;
+    const std::vector<std::string> &cells = m_rows[static_cast<size_t>(row)];
+    if (static_cast<size_t>(col) >= cells.size())
+        return kEmpty;
+    return cells[static_cast<size_t>(col)];
 }
 
 void TextGrid::setCell(int col, int row, std::string text)
 {
     assert(col >= 0 && row >= 0);
-    if (col >= m_storeCols || row >= m_storeRows)
-        grow(col, row);
-    std::string &slot = m_cells[static_cast<size_t>(row) * static_cast<size_t>(m_storeCols) +
-                                static_cast<size_t>(col)];
+    const auto r = static_cast<size_t>(row);
+    const auto c = static_cast<size_t>(col);
+    if (r >= m_rows.size() || c >= m_rows[r].size()) {
+        if (text.empty())
+            return; // the cell reads "" already
+        if (r >= m_rows.size())
+            growTo(m_rows, r + 1);
+        growTo(m_rows[r], c + 1);
+        m_storeCols = std::max(m_storeCols, col + 1);
+    }
+    std::string &slot = m_rows[r][c];
     if (slot == text)
         return;
     slot = std::move(text);
@@ -111,9 +112,8 @@ std::vector<std::string> TextGrid::visibleRows() const
 
 void TextGrid::clearCells()
 {
-    m_cells.clear();
+    m_rows.clear();
     m_storeCols = 0;
-    m_storeRows = 0;
     if (m_observer)
         m_observer->sizeChanged();
 }

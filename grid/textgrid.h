@@ -41,9 +41,10 @@ public:
     int fixedCols() const { return m_fixedCols; }
     int fixedRows() const { return m_fixedRows; }
 
-    // Number of columns and rows that hold a stored cell; cells beyond read "".
+    // Number of columns and rows that hold a stored cell; cells beyond read "". Writing ""
+    // into a cell beyond them stores nothing.
     int storedCols() const { return m_storeCols; }
-    int storedRows() const { return m_storeRows; }
+    int storedRows() const { return static_cast<int>(m_rows.size()); }
 
     // The visible cells as rows of texts joined by '|', for tests and reports.
     std::vector<std::string> visibleRows() const;
@@ -55,15 +56,15 @@ public:
     void setObserver(Observer *observer) { m_observer = observer; }
 
 private:
-    void grow(int col, int row);
-
     int m_colCount = 0;
     int m_rowCount = 0;
     int m_fixedCols = 1;
     int m_fixedRows = 1;
-    int m_storeCols = 0;
-    int m_storeRows = 0;
-    std::vector<std::string> m_cells; // row-major, m_storeCols per row
+    int m_storeCols = 0; // the longest stored row
+    // Each row holds its cells up to the last one written, so a file with one wide row among
+    // many short ones costs its own size, and every write is amortised O(1): the vectors grow
+    // geometrically.
+    std::vector<std::vector<std::string>> m_rows;
     Observer *m_observer = nullptr;
 };
 

@@ -1,19 +1,20 @@
 #include "io/designfile.h"
 
 #include "compute/inputrules.h"
+#include "compute/texts.h"
 #include "grid/numtext.h"
+#include "io/fileaccess.h"
 #include "io/jsonwriter.h"
 #include "io/messages.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,9 +22,16 @@ namespace io {
 
 namespace {
 
+QString tr(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 constexpr const char *kFormat = "ss7plan-design";
 constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
+constexpr int kMaxPosition = 100000;
+constexpr const char *kPositionsKey = "nodePositions";
 
 // A field's key, its text in compute::Fields and the range of its arrow control; fields
 // without an arrow control are display texts, taken as they stand.
@@ -66,27 +74,87 @@ const char *const kCheckBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "Check
 // How the visible size of a grid has to fit the station count n.
 enum class Fit { Fixed, StationList, StationMatrix, PairList, Distances };
 
+// What the cells below and right of the fixed ones may hold. The windows let only digits be
+// typed into the numeric grids, so a file may hold there only what they can: digits, the empty
+// text and the markers the program writes itself.
+enum class Cells {
+    Free,
+    Digits,
+    Lengths,   // digits, "Не поддерживается", "Отключено"
+    Distances, // digits, and "-" on the diagonal
+};
+
 struct GridKey
 {
     const char *name;
     grid::TextGrid compute::Design::*grid;
     Fit fit;
+    Cells cells;
 };
 
 const GridKey kGrids[] = {
-    {"Lenght_ISUP", &compute::Design::Lenght_ISUP, Fit::Fixed},
-    {"ISHOD_tabl", &compute::Design::ISHOD_tabl, Fit::Fixed},
-    {"DLIT_tabl", &compute::Design::DLIT_tabl, Fit::Fixed},
-    {"TipeStation_tabl", &compute::Design::TipeStation_tabl, Fit::StationList},
-    {"Sviaznost_tabl", &compute::Design::Sviaznost_tabl, Fit::StationMatrix},
-    {"Emcost_tabl", &compute::Design::Emcost_tabl, Fit::PairList},
-    {"Rez_tabl", &compute::Design::Rez_tabl, Fit::StationMatrix},
-    {"Km_tabl", &compute::Design::Km_tabl, Fit::Distances},
+    {"Lenght_ISUP", &compute::Design::Lenght_ISUP, Fit::Fixed, Cells::Lengths},
+    {"ISHOD_tabl", &compute::Design::ISHOD_tabl, Fit::Fixed, Cells::Digits},
+    {"DLIT_tabl", &compute::Design::DLIT_tabl, Fit::Fixed, Cells::Digits},
+    {"TipeStation_tabl", &compute::Design::TipeStation_tabl, Fit::StationList, Cells::Free},
+    {"Sviaznost_tabl", &compute::Design::Sviaznost_tabl, Fit::StationMatrix, Cells::Free},
+    {"Emcost_tabl", &compute::Design::Emcost_tabl, Fit::PairList, Cells::Digits},
+    {"Rez_tabl", &compute::Design::Rez_tabl, Fit::StationMatrix, Cells::Free},
+    {"Km_tabl", &compute::Design::Km_tabl, Fit::Distances, Cells::Distances},
 };
 
-QString tr(const char *text)
+bool allDigits(const QString &text)
 {
-    return QString::fromUtf8(text);
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
+// Whether the text may stand in cell [c, r] of a grid whose cells are of the given kind.
+bool cellAccepted(Cells kind, const grid::TextGrid &g, qsizetype c, qsizetype r,
+                  const QString &text)
+{
+    if (kind == Cells::Free || c < g.fixedCols() || r < g.fixedRows() || allDigits(text))
+        return true;
+    switch (kind) {
+    case Cells::Lengths:
+        return text == tr(compute::kNotSupported) || text == tr(compute::kSwitchedOff);
+    case Cells::Distances:
+        return c == r && text == QLatin1String(compute::kDash);
+    default:
+        return false;
+    }
+}
+
+// A cell's text as a message shows it: control and format characters as escapes, and no
+// longer than a line.
+QString shownText(const QString &text)
+{
+    constexpr int kMost = 40;
+    QString shown;
+    int count = 0;
+    for (const char32_t ch : text.toUcs4()) {
+        if (++count > kMost) {
+            shown += QChar(0x2026);
+            break;
+        }
+        const QChar::Category category = QChar::category(ch);
+        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format ||
+                            category == QChar::Separator_Line ||
+                            category == QChar::Separator_Paragraph;
+        if (!hidden) {
+            shown += QString::fromUcs4(&ch, 1);
+        } else if (ch == U'\n') {
+            shown += QLatin1String("\\n");
+        } else if (ch == U'\r') {
+            shown += QLatin1String("\\r");
+        } else if (ch == U'\t') {
+            shown += QLatin1String("\\t");
+        } else if (ch < 0x100) {
+            shown += QStringLiteral("\\x%1").arg(static_cast<uint>(ch), 2, 16, QChar(u'0'));
+        } else {
+            shown += QStringLiteral("\\u{%1}").arg(static_cast<uint>(ch), 4, 16, QChar(u'0'));
+        }
+    }
+    return shown;
 }
 
 // The value of a text that an arrow control could have written: decimal digits without sign
@@ -185,7 +253,7 @@ QString readSize(const QJsonObject &object, const QString &gridName, const char 
     return {};
 }
 
-QString readCells(const QJsonObject &object, const QString &gridName, grid::TextGrid &g)
+QString readCells(const QJsonObject &object, const QString &gridName, Cells kind, grid::TextGrid &g)
 {
     if (!object.contains(QLatin1String("cells")))
         return {};
@@ -202,9 +270,13 @@ QString readCells(const QJsonObject &object, const QString &gridName, grid::Text
         const QJsonArray row = rows[r].toArray();
         if (row.size() > kMaxGridSize)
             return tr(kMsgGridTooLarge).arg(gridName);
-        for (qsizetype c = 0; c < row.size(); ++c)
+        for (qsizetype c = 0; c < row.size(); ++c) {
             if (!row[c].isString())
                 return tr(kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
+            const QString text = row[c].toString();
+            if (!cellAccepted(kind, g, c, r, text))
+                return tr(kMsgGridCellNotDigits).arg(gridName).arg(c).arg(r).arg(shownText(text));
+        }
     }
     g.clearCells();
     for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -299,7 +371,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
         if (error.isEmpty())
             error = readSize(object, name, "rowCount", rows);
         if (error.isEmpty())
-            error = readCells(object, name, g);
+            error = readCells(object, name, key.cells, g);
         if (!error.isEmpty())
             return error;
         const QString expected = sizeMismatch(key.fit, d, n, cols, rows);
@@ -311,6 +383,71 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     if (pairListMissing)
         compute::RebuildEmcostPairs(design);
     return {};
+}
+
+// A station number as a key: decimal digits without a leading zero, 1..20.
+int positionStation(const QString &key)
+{
+    if (key.isEmpty() || key.size() > 2 || key[0] == u'0')
+        return 0;
+    int v = 0;
+    for (QChar ch : key) {
+        if (ch < u'0' || ch > u'9')
+            return 0;
+        v = v * 10 + (ch.unicode() - u'0');
+    }
+    return v <= 20 ? v : 0;
+}
+
+bool positionCoordinate(const QJsonValue &v, int &out)
+{
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    if (d != std::floor(d) || d < -kMaxPosition || d > kMaxPosition)
+        return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+// The places of the picture's nodes; a file without them puts every node on the circle.
+QString readPositions(const QJsonObject &root, compute::NodePositions &positions)
+{
+    const QString name = QLatin1String(kPositionsKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue section = root.value(name);
+    if (!section.isObject())
+        return tr(kMsgNotJsonObject).arg(name);
+    const QJsonObject object = section.toObject();
+    compute::NodePositions read;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const int station = positionStation(it.key());
+        if (station == 0)
+            return tr(kMsgPositionStation).arg(it.key());
+        const QJsonArray pair = it.value().toArray();
+        compute::NodePosition p;
+        if (!it.value().isArray() || pair.size() != 2 || !positionCoordinate(pair[0], p.x) ||
+            !positionCoordinate(pair[1], p.y))
+            return tr(kMsgPositionValue).arg(station);
+        read[station] = p;
+    }
+    positions = read;
+    return {};
+}
+
+void writePositions(JsonWriter &w, const compute::NodePositions &positions)
+{
+    w.key(kPositionsKey);
+    w.beginObject();
+    for (const auto &[station, p] : positions) {
+        w.key(std::to_string(station));
+        w.beginArray(true);
+        w.value(p.x);
+        w.value(p.y);
+        w.endArray();
+    }
+    w.endObject();
 }
 
 void writeFields(JsonWriter &w, const compute::Fields &fields)
@@ -393,6 +530,9 @@ QByteArray designToJson(const compute::Design &design)
         writeGrid(w, design.*key.grid);
     }
     w.endObject();
+    // Only a design whose picture was arranged has the key, so other files stay as they were.
+    if (!design.nodePositions.empty())
+        writePositions(w, design.nodePositions);
     w.endObject();
     return QByteArray::fromStdString(out);
 }
@@ -420,6 +560,8 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
         error = readCheckBoxes(root, fresh.checkBoxes, missing);
     if (error.isEmpty())
         error = readGrids(root, fresh, missing);
+    if (error.isEmpty())
+        error = readPositions(root, fresh.nodePositions);
     if (!error.isEmpty())
         return error;
     if (missingKeys)
@@ -433,37 +575,24 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
 
 QString loadDesign(const QString &path, compute::Design &out, QStringList *missingKeys)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tr(kMsgOpenFailed).arg(path, file.errorString());
-    const QByteArray json = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return tr(kMsgOpenFailed).arg(path, file.errorString());
+    return loadDesignFromNativePath(QFile::encodeName(path), out, missingKeys);
+}
+
+QString loadDesignFromNativePath(const QByteArray &nativePath, compute::Design &out,
+                                 QStringList *missingKeys)
+{
+    QByteArray json;
+    const QString reason = readRegularFile(nativePath, json);
+    if (!reason.isEmpty())
+        return tr(kMsgOpenFailed).arg(QFile::decodeName(nativePath), reason);
     return designFromJson(json, out, missingKeys);
 }
 
 QString saveDesign(const compute::Design &design, const QString &path)
 {
-    // Renaming over a file the user protected would replace it all the same (and root may
-    // write anywhere), so a file without any write permission is refused here.
-    const QFileInfo info(path);
-    const auto writeBits =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && !info.isDir() && (!info.isWritable() || !(info.permissions() & writeBits)))
-        return tr(kMsgSaveFailed).arg(path, tr(kMsgTargetReadOnly));
-
-    const QByteArray json = designToJson(design);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr(kMsgSaveFailed).arg(path, file.errorString());
-    if (file.write(json) != json.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const QString reason = writeRegularFile(QFile::encodeName(path), designToJson(design));
+    if (!reason.isEmpty())
         return tr(kMsgSaveFailed).arg(path, reason);
-    }
-    if (!file.commit())
-        return tr(kMsgSaveFailed).arg(path, file.errorString());
     return {};
 }
 

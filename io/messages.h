@@ -6,6 +6,18 @@ namespace io {
 inline constexpr const char *kMsgOpenFailed = "Не удалось открыть файл «%1»: %2";
 inline constexpr const char *kMsgSaveFailed = "Не удалось сохранить файл «%1»: %2";
 inline constexpr const char *kMsgTargetReadOnly = "файл доступен только для чтения";
+inline constexpr const char *kMsgSystemError = "системная ошибка с кодом %1";
+inline constexpr const char *kMsgNotRegularFile = "это не обычный файл, а %1";
+inline constexpr const char *kMsgFileTooLarge =
+    "файл больше %1 МиБ, а файл проекта не бывает таким большим";
+
+// Kinds of files that are not regular ones, for kMsgNotRegularFile.
+inline constexpr const char *kKindDirectory = "каталог";
+inline constexpr const char *kKindFifo = "именованный канал (FIFO)";
+inline constexpr const char *kKindCharDevice = "символьное устройство";
+inline constexpr const char *kKindBlockDevice = "блочное устройство";
+inline constexpr const char *kKindSocket = "сокет";
+inline constexpr const char *kKindSpecial = "особый файл";
 
 inline constexpr const char *kMsgNotJson = "Файл не является документом JSON: %1 (байт %2)";
 inline constexpr const char *kMsgNotObject = "Файл не содержит объекта JSON";
@@ -30,9 +42,15 @@ inline constexpr const char *kMsgGridRowNotArray =
     "Таблица «%1», ключ «cells»: строка %2 не является списком текстов";
 inline constexpr const char *kMsgGridCellNotText =
     "Таблица «%1», ключ «cells»: ячейка [%2, %3] не является текстом";
+inline constexpr const char *kMsgGridCellNotDigits =
+    "Таблица «%1»: в ячейке [%2, %3] допускаются только цифры, а записано «%4»";
 inline constexpr const char *kMsgGridSize =
     "Таблица «%1»: размер %2 × %3 (столбцы × строки) не подходит для %4 станций, ожидается %5";
 
+inline constexpr const char *kMsgPositionStation =
+    "Ключ «nodePositions»: «%1» не является номером станции от 1 до 20";
+inline constexpr const char *kMsgPositionValue =
+    "Ключ «nodePositions», станция %1: ожидается [x, y], два целых числа от -100000 до 100000";
 inline constexpr const char *kMsgMissingKeys =
     "В файле нет ключей %1: для них взяты значения по умолчанию";
 

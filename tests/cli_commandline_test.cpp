@@ -46,11 +46,13 @@ std::string joined(const std::vector<std::string> &args)
     return text;
 }
 
-const char *const kUsage = "Использование: ss7plan-cli [--design FILE] [--check] [--min N] "
-                           "[--max N]\n"
-                           "                           [--criterion load|delay] [--links "
-                           "reserve|own]\n"
-                           "                           [--format text|json]\n";
+const char *const kUsage =
+    "Использование: ss7plan-cli [--design FILE] [--check] [--min N] "
+    "[--max N]\n"
+    "                           [--criterion load|delay] [--links "
+    "reserve|own]\n"
+    "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
+    "                           [--report FILE] [--csv DIR]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -127,6 +129,10 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --criterion load|delay ", "По умолчанию: load."},
         {"  --links reserve|own ", "По умолчанию: reserve."},
         {"  --format text|json ", "По умолчанию: text."},
+        {"  --diagram FILE ", "По умолчанию: схема не рисуется."},
+        {"  --rho VALUE ", "По умолчанию: 0.20."},
+        {"  --report FILE ", "По умолчанию: отчёт не записывается."},
+        {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };

@@ -1,0 +1,89 @@
+#include "diagram/export.h"
+
+#include "diagram/scene.h"
+#include "diagram/texts.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace diagram {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+bool hasSuffix(const QString &path, const char *suffix)
+{
+    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QByteArray toSvg(NetworkScene &scene)
+{
+    const QRectF rect = scene.pictureRect();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(rect.size().toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), rect.size()));
+    svg.setTitle(tr(kTitle));
+    {
+        QPainter painter(&svg);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(QPointF(0, 0), rect.size()), rect);
+    }
+    return buffer.data();
+}
+
+QImage toImage(NetworkScene &scene)
+{
+    const QRectF rect = scene.pictureRect();
+    QImage image(rect.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), rect.size()), rect);
+    return image;
+}
+
+bool isPictureFile(const QString &path)
+{
+    return hasSuffix(path, ".svg") || hasSuffix(path, ".png");
+}
+
+QString savePicture(NetworkScene &scene, const QString &path)
+{
+    if (!isPictureFile(path))
+        return tr(kMsgUnknownImageType).arg(path);
+    QByteArray bytes;
+    if (hasSuffix(path, ".svg")) {
+        bytes = toSvg(scene);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!toImage(scene).save(&buffer, "PNG"))
+            return tr(kMsgImageFailed).arg(path, QStringLiteral("PNG"));
+    }
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return tr(kMsgImageFailed).arg(path, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return tr(kMsgImageFailed).arg(path, reason);
+    }
+    if (!file.commit())
+        return tr(kMsgImageFailed).arg(path, file.errorString());
+    return {};
+}
+
+} // namespace diagram

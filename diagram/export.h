@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class QGraphicsScene;
+
+namespace diagram {
+
+class NetworkScene;
+
+// The picture as an SVG document, every text kept as text.
+QByteArray toSvg(NetworkScene &scene);
+
+// The picture as an image on white, one pixel per scene unit.
+QImage toImage(NetworkScene &scene);
+
+// True when path ends in .svg or .png (any case).
+bool isPictureFile(const QString &path);
+
+// Writes the picture to path as SVG or PNG, chosen by its extension, atomically. Returns the
+// empty text, or the message for the user.
+QString savePicture(NetworkScene &scene, const QString &path);
+
+} // namespace diagram

@@ -1,0 +1,792 @@
+#include "diagram/scene.h"
+
+#include "compute/texts.h"
+#include "diagram/texts.h"
+
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSimpleTextItem>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace diagram {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QString tr(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+QFont pictureFont(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Okabe–Ito colours for the station types; the shapes tell them apart as well.
+QColor kindColor(compute::StationKind kind)
+{
+    switch (kind) {
+    case compute::StationKind::Local:
+        return QColor(0x56, 0xB4, 0xE9); // sky blue
+    case compute::StationKind::Trunk:
+        return QColor(0xF0, 0xE4, 0x42); // yellow
+    case compute::StationKind::Gsm:
+        return QColor(0x00, 0x9E, 0x73); // bluish green
+    case compute::StationKind::Nmt:
+        return QColor(0xCC, 0x79, 0xA7); // reddish purple
+    case compute::StationKind::Other:
+        break;
+    }
+    return QColor(0xDD, 0xDD, 0xDD);
+}
+
+QPainterPath kindShape(compute::StationKind kind, double r)
+{
+    QPainterPath path;
+    switch (kind) {
+    case compute::StationKind::Local:
+        path.addEllipse(QPointF(0, 0), r, r);
+        break;
+    case compute::StationKind::Trunk:
+        path.addRoundedRect(QRectF(-r * 0.85, -r * 0.85, r * 1.7, r * 1.7), 3, 3);
+        break;
+    case compute::StationKind::Gsm:
+        path.moveTo(0, -r);
+        path.lineTo(r, 0);
+        path.lineTo(0, r);
+        path.lineTo(-r, 0);
+        path.closeSubpath();
+        break;
+    case compute::StationKind::Nmt:
+        path.moveTo(0, -r);
+        path.lineTo(r * 0.95, r * 0.75);
+        path.lineTo(-r * 0.95, r * 0.75);
+        path.closeSubpath();
+        break;
+    case compute::StationKind::Other:
+        for (int i = 0; i < 8; ++i) {
+            const double a = kPi / 8 + i * kPi / 4;
+            const QPointF p(r * std::cos(a), r * std::sin(a));
+            if (i == 0)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
+        }
+        path.closeSubpath();
+        break;
+    }
+    return path;
+}
+
+const char *kindName(compute::StationKind kind)
+{
+    switch (kind) {
+    case compute::StationKind::Local:
+        return compute::kTypeLocal;
+    case compute::StationKind::Trunk:
+        return compute::kTypeTrunk;
+    case compute::StationKind::Gsm:
+        return compute::kTypeGsm;
+    case compute::StationKind::Nmt:
+        return compute::kTypeNmt;
+    case compute::StationKind::Other:
+        break;
+    }
+    return kLegendOtherType;
+}
+
+double circleRadius(int n)
+{
+    return std::max(220.0, 45.0 * n);
+}
+
+double lineWidth(int32_t links)
+{
+    return std::clamp(1.2 + 0.8 * links, 1.2, 10.0);
+}
+
+QPen relationPen(const compute::DiagramRelation &r, compute::DiagramStage stage)
+{
+    switch (r.kind) {
+    case compute::RelationKind::Transit:
+        return QPen(QColor(0x77, 0x77, 0x77), 1.4, Qt::DotLine, Qt::FlatCap);
+    case compute::RelationKind::Moved:
+        return QPen(QColor(0x44, 0x44, 0x44), 1.6, Qt::DashLine, Qt::FlatCap);
+    case compute::RelationKind::Direct:
+        break;
+    }
+    if (stage == compute::DiagramStage::Design)
+        return QPen(QColor(0x33, 0x33, 0x33), 1.5);
+    if (!r.load || !r.links)
+        return QPen(QColor(0x99, 0x99, 0x99), 1.0);
+    return QPen(bandColor(compute::loadBand(*r.load, *r.links)), lineWidth(*r.links), Qt::SolidLine,
+                Qt::FlatCap);
+}
+
+QString stationText(const std::vector<compute::DiagramStation> &stations, int number)
+{
+    if (number >= 1 && number <= static_cast<int>(stations.size()))
+        return text(stations[static_cast<size_t>(number - 1)].index);
+    return {};
+}
+
+QString relationTip(const compute::DiagramRelation &r, const compute::Diagram &d)
+{
+    QStringList lines;
+    lines << stationText(d.stations, r.a) + QStringLiteral(" — ") + stationText(d.stations, r.b);
+    switch (r.kind) {
+    case compute::RelationKind::Direct:
+        lines << tr(r.carriesMoved ? kTipChanged : kTipDirect);
+        if (r.load) {
+            lines << tr(kTipLoad).arg(*r.load);
+            if (r.ownLoad && d.linkSource == compute::LinkSource::WithReservation)
+                lines << tr(kTipOwnLoad).arg(*r.ownLoad);
+            if (r.links) {
+                lines << tr(kTipLinks).arg(*r.links);
+                lines << tr(kTipUse).arg(compute::linkUsePercent(*r.load, *r.links));
+            }
+        } else if (d.stage != compute::DiagramStage::Design) {
+            lines << tr(kTipNoLoad);
+        }
+        break;
+    case compute::RelationKind::Transit:
+        lines << tr(kTipTransit).arg(text(r.viaIndex));
+        break;
+    case compute::RelationKind::Moved:
+        lines << tr(kTipMoved).arg(text(r.viaIndex));
+        if (r.load)
+            lines << tr(kTipMovedLoad).arg(*r.load);
+        break;
+    }
+    return lines.join(u'\n');
+}
+
+// Rectangles by the cells of a coarse grid over the scene, so that a label looks only at its
+// neighbours.
+class RectIndex
+{
+public:
+    void add(const QRectF &rect)
+    {
+        const int id = static_cast<int>(m_rects.size());
+        m_rects.push_back(rect);
+        forCells(rect, [&](int64_t key) { m_cells[key].push_back(id); });
+    }
+
+    int overlaps(const QRectF &rect) const
+    {
+        int count = 0;
+        ++m_stamp;
+        if (m_seen.size() < m_rects.size())
+            m_seen.resize(m_rects.size(), 0);
+        forCells(rect, [&](int64_t key) {
+            const auto it = m_cells.find(key);
+            if (it == m_cells.end())
+                return;
+            for (int id : it->second) {
+                if (m_seen[static_cast<size_t>(id)] == m_stamp)
+                    continue;
+                m_seen[static_cast<size_t>(id)] = m_stamp;
+                if (m_rects[static_cast<size_t>(id)].intersects(rect))
+                    ++count;
+            }
+        });
+        return count;
+    }
+
+private:
+    static constexpr double kCell = 64;
+
+    template <typename F> static void forCells(const QRectF &r, F &&f)
+    {
+        const int64_t x0 = static_cast<int64_t>(std::floor(r.left() / kCell));
+        const int64_t x1 = static_cast<int64_t>(std::floor(r.right() / kCell));
+        const int64_t y0 = static_cast<int64_t>(std::floor(r.top() / kCell));
+        const int64_t y1 = static_cast<int64_t>(std::floor(r.bottom() / kCell));
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y)
+                f(static_cast<int64_t>((static_cast<uint64_t>(x) << 32) ^
+                                       static_cast<uint32_t>(y)));
+    }
+
+    std::vector<QRectF> m_rects;
+    std::unordered_map<int64_t, std::vector<int>> m_cells;
+    mutable std::vector<unsigned> m_seen;
+    mutable unsigned m_stamp = 0;
+};
+
+} // namespace
+
+QColor bandColor(compute::LoadBand band)
+{
+    switch (band) {
+    case compute::LoadBand::Low:
+        return QColor(0x00, 0x72, 0xB2); // blue
+    case compute::LoadBand::Middle:
+        return QColor(0xE6, 0x9F, 0x00); // orange
+    case compute::LoadBand::High:
+        break;
+    }
+    return QColor(0xD5, 0x5E, 0x00); // vermillion
+}
+
+QPointF circlePosition(int k, int n)
+{
+    const double angle = -kPi / 2 + 2 * kPi * (k - 1) / std::max(n, 1);
+    const double r = circleRadius(n);
+    return {std::round(r * std::cos(angle)), std::round(r * std::sin(angle))};
+}
+
+// Nodes
+
+NodeItem::NodeItem(const compute::DiagramStation &station, NetworkScene *scene)
+    : m_scene(scene), m_station(station.number), m_kind(station.kind),
+      m_number(QString::number(station.number)), m_path(kindShape(station.kind, kRadius))
+{
+    setData(kRoleKey, static_cast<int>(Role::Node));
+    setData(kStationKey, station.number);
+    setZValue(3);
+}
+
+QRectF NodeItem::boundingRect() const
+{
+    return m_path.boundingRect().adjusted(-1, -1, 1, 1);
+}
+
+QPainterPath NodeItem::shape() const
+{
+    return m_path;
+}
+
+void NodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setPen(QPen(Qt::black, 1.2));
+    painter->setBrush(kindColor(m_kind));
+    painter->drawPath(m_path);
+    painter->setFont(pictureFont(12, true));
+    const QRectF box = m_kind == compute::StationKind::Nmt
+                           ? QRectF(-kRadius, -kRadius * 0.2, 2 * kRadius, kRadius * 0.9)
+                           : QRectF(-kRadius, -kRadius, 2 * kRadius, 2 * kRadius);
+    painter->drawText(box, Qt::AlignCenter, m_number);
+}
+
+QVariant NodeItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemPositionHasChanged && m_scene)
+        m_scene->nodeDragged(m_station);
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void NodeItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pressPos = pos();
+    QGraphicsItem::mousePressEvent(event);
+}
+
+void NodeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem::mouseReleaseEvent(event);
+    if (pos() != m_pressPos && m_scene)
+        m_scene->nodeDropped(m_station);
+}
+
+// Lines
+
+LineItem::LineItem(const compute::DiagramRelation &relation, NetworkScene *scene)
+    : m_scene(scene), m_relation(relation)
+{
+    setData(kRoleKey, static_cast<int>(Role::Line));
+    setData(kPairAKey, relation.a);
+    setData(kPairBKey, relation.b);
+    setPen(relationPen(relation, scene->diagram().stage));
+    setToolTip(relationTip(relation, scene->diagram()));
+    // The heavier a line, the further down, so that thin lines stay visible on top of it.
+    setZValue(relation.links ? 1.0 / (1 + *relation.links) : 1.5);
+    updatePath();
+}
+
+QString LineItem::labelText() const
+{
+    const compute::DiagramRelation &r = m_relation;
+    if (r.kind == compute::RelationKind::Direct && r.load && r.links)
+        return QStringLiteral("%1 / %2").arg(*r.links).arg(*r.load);
+    if (r.kind == compute::RelationKind::Moved && r.load)
+        return QStringLiteral("(%1)").arg(*r.load);
+    return {};
+}
+
+bool LineItem::curved() const
+{
+    const int via = m_relation.via;
+    return m_relation.kind != compute::RelationKind::Direct && via != 0 && via != m_relation.a &&
+           via != m_relation.b && m_scene->node(via);
+}
+
+// The control point of the quadratic curve that passes through the transit node halfway.
+QPointF LineItem::control() const
+{
+    const QPointF a = m_scene->nodeCentre(m_relation.a);
+    const QPointF b = m_scene->nodeCentre(m_relation.b);
+    return 2 * m_scene->nodeCentre(m_relation.via) - (a + b) / 2;
+}
+
+QPointF LineItem::pointAt(double t) const
+{
+    const QPointF a = m_scene->nodeCentre(m_relation.a);
+    const QPointF b = m_scene->nodeCentre(m_relation.b);
+    if (!curved())
+        return a + (b - a) * t;
+    return (1 - t) * (1 - t) * a + 2 * t * (1 - t) * control() + t * t * b;
+}
+
+QPointF LineItem::directionAt(double t) const
+{
+    const QPointF a = m_scene->nodeCentre(m_relation.a);
+    const QPointF b = m_scene->nodeCentre(m_relation.b);
+    QPointF d = b - a;
+    if (curved())
+        d = 2 * (1 - t) * (control() - a) + 2 * t * (b - control());
+    const double length = std::hypot(d.x(), d.y());
+    return length > 0 ? d / length : QPointF(1, 0);
+}
+
+void LineItem::updatePath()
+{
+    QPainterPath path(m_scene->nodeCentre(m_relation.a));
+    if (curved())
+        path.quadTo(control(), m_scene->nodeCentre(m_relation.b));
+    else
+        path.lineTo(m_scene->nodeCentre(m_relation.b));
+    setPath(path);
+}
+
+QPainterPath LineItem::shape() const
+{
+    // Thin lines are hard to hit with the mouse.
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(pen().widthF(), 8.0));
+    return stroker.createStroke(path());
+}
+
+void LineItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    emit m_scene->lineClicked(m_relation.a, m_relation.b);
+    event->accept();
+}
+
+// Labels
+
+LabelItem::LabelItem(const QString &text, const QFont &font) : m_text(text), m_font(font)
+{
+    const QFontMetricsF metrics(font);
+    const double w = metrics.horizontalAdvance(text) + 6;
+    const double h = metrics.height() + 2;
+    m_rect = QRectF(-w / 2, -h / 2, w, h);
+    setData(kRoleKey, static_cast<int>(Role::LineLabel));
+    setZValue(2);
+}
+
+QRectF LabelItem::boundingRect() const
+{
+    return m_rect;
+}
+
+void LabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setPen(QPen(QColor(0xBB, 0xBB, 0xBB), 0.8));
+    painter->setBrush(QColor(255, 255, 255, 235));
+    painter->drawRoundedRect(m_rect, 3, 3);
+    painter->setPen(Qt::black);
+    painter->setFont(m_font);
+    painter->drawText(m_rect, Qt::AlignCenter, m_text);
+}
+
+void LabelItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (auto *s = qobject_cast<NetworkScene *>(scene()))
+        emit s->lineClicked(data(kPairAKey).toInt(), data(kPairBKey).toInt());
+    event->accept();
+}
+
+// The scene
+
+NetworkScene::NetworkScene(QObject *parent) : QGraphicsScene(parent)
+{
+    setBackgroundBrush(Qt::white);
+}
+
+NetworkScene::~NetworkScene()
+{
+    // Items call back into the scene while it takes them down.
+    for (NodeItem *n : m_nodes)
+        if (n)
+            n->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+}
+
+NodeItem *NetworkScene::node(int station) const
+{
+    if (station < 1 || station > static_cast<int>(m_nodes.size()))
+        return nullptr;
+    return m_nodes[static_cast<size_t>(station - 1)];
+}
+
+QPointF NetworkScene::nodeCentre(int station) const
+{
+    const NodeItem *n = node(station);
+    return n ? n->pos() : QPointF();
+}
+
+LineItem *NetworkScene::line(int a, int b) const
+{
+    if (a > b)
+        std::swap(a, b);
+    for (LineItem *l : m_lines)
+        if (l->relation().a == a && l->relation().b == b)
+            return l;
+    return nullptr;
+}
+
+QRectF NetworkScene::pictureRect() const
+{
+    return itemsBoundingRect().adjusted(-16, -16, 16, 16);
+}
+
+void NetworkScene::setDiagram(const compute::Diagram &diagram,
+                              const compute::NodePositions &positions, const SceneOptions &options)
+{
+    for (NodeItem *n : m_nodes)
+        if (n)
+            n->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    m_nodes.clear();
+    m_lines.clear();
+    clear();
+    m_diagram = diagram;
+    m_options = options;
+
+    // Building is much faster without the index; the view turns it back on as it needs it.
+    const ItemIndexMethod index = itemIndexMethod();
+    setItemIndexMethod(NoIndex);
+
+    const int n = static_cast<int>(diagram.stations.size());
+    const QFont indexFont = pictureFont(11, true);
+    std::vector<int> relationCount(static_cast<size_t>(n) + 1, 0);
+    std::vector<int64_t> linkCount(static_cast<size_t>(n) + 1, 0);
+    for (const compute::DiagramRelation &r : diagram.relations)
+        if (r.kind == compute::RelationKind::Direct && r.a <= n && r.b <= n) {
+            ++relationCount[static_cast<size_t>(r.a)];
+            ++relationCount[static_cast<size_t>(r.b)];
+            linkCount[static_cast<size_t>(r.a)] += r.links.value_or(0);
+            linkCount[static_cast<size_t>(r.b)] += r.links.value_or(0);
+        }
+
+    m_nodes.reserve(static_cast<size_t>(n));
+    for (const compute::DiagramStation &s : diagram.stations) {
+        auto *item = new NodeItem(s, this);
+        const auto stored = positions.find(s.number);
+        const QPointF centre = stored != positions.end()
+                                   ? QPointF(stored->second.x, stored->second.y)
+                                   : circlePosition(s.number, n);
+        item->setPos(centre);
+        QString tip = tr(kTipStation).arg(s.number).arg(text(s.name), text(s.index), text(s.type));
+        if (diagram.stage != compute::DiagramStage::Design)
+            tip += u'\n' + tr(kTipStationLinks)
+                               .arg(relationCount[static_cast<size_t>(s.number)])
+                               .arg(linkCount[static_cast<size_t>(s.number)]);
+        item->setToolTip(tip);
+        if (options.movableNodes) {
+            item->setFlag(QGraphicsItem::ItemIsMovable);
+            item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+            item->setCursor(QCursor(Qt::OpenHandCursor));
+        }
+        addItem(item);
+        m_nodes.push_back(item);
+
+        // Index and name beside the node, away from the middle of the picture.
+        auto *label = new QGraphicsSimpleTextItem(item);
+        label->setData(kRoleKey, static_cast<int>(Role::NodeLabel));
+        label->setData(kStationKey, s.number);
+        label->setFont(indexFont);
+        QString caption = text(s.index);
+        if (!s.name.empty())
+            caption += u'\n' + text(s.name);
+        label->setText(caption);
+        const QRectF box = label->boundingRect();
+        double dx = centre.x();
+        double dy = centre.y();
+        const double length = std::hypot(dx, dy);
+        if (length < 1) {
+            dx = 0;
+            dy = 1;
+        } else {
+            dx /= length;
+            dy /= length;
+        }
+        // The box's point nearest the node lies on the ray out of the node.
+        const double gap = NodeItem::kRadius + 4;
+        const double x = dx * gap - box.width() / 2 + dx * box.width() / 2;
+        const double y = dy * gap - box.height() / 2 + dy * box.height() / 2;
+        label->setPos(x, y);
+        label->setToolTip(tip);
+    }
+
+    m_lines.reserve(diagram.relations.size());
+    for (const compute::DiagramRelation &r : diagram.relations) {
+        if (!node(r.a) || !node(r.b))
+            continue;
+        if (r.kind == compute::RelationKind::Transit && !options.showTransit)
+            continue;
+        auto *line = new LineItem(r, this);
+        addItem(line);
+        m_lines.push_back(line);
+    }
+    placeLabels();
+    addLegend();
+    if (!options.notice.isEmpty())
+        addNotice(options.notice);
+    setItemIndexMethod(index);
+    setSceneRect(pictureRect());
+}
+
+void NetworkScene::placeLabels()
+{
+    const QFont font = pictureFont(11);
+    // Nodes may never be covered; station captions and other labels only cost.
+    std::vector<QRectF> nodes;
+    nodes.reserve(m_nodes.size());
+    RectIndex soft;
+    const double r = NodeItem::kRadius + 3;
+    for (NodeItem *n : m_nodes) {
+        nodes.push_back(QRectF(n->pos() - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+        for (QGraphicsItem *child : n->childItems())
+            soft.add(child->sceneBoundingRect());
+    }
+    auto coversNode = [&](const QRectF &rect) {
+        return std::any_of(nodes.begin(), nodes.end(),
+                           [&](const QRectF &node) { return node.intersects(rect); });
+    };
+
+    static const double shares[] = {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.18, 0.82};
+    static const double offsets[] = {0, 13, -13, 26, -26};
+    for (LineItem *line : m_lines) {
+        const QString t = line->labelText();
+        if (t.isEmpty())
+            continue;
+        auto *label = new LabelItem(t, font);
+        label->setData(kPairAKey, line->relation().a);
+        label->setData(kPairBKey, line->relation().b);
+        label->setToolTip(line->toolTip());
+        const QRectF box = label->boundingRect();
+        double bestCost = 1e18;
+        QPointF best;
+        bool found = false;
+        for (double share : shares) {
+            const QPointF p = line->pointAt(share);
+            const QPointF d = line->directionAt(share);
+            const QPointF normal(-d.y(), d.x());
+            for (double offset : offsets) {
+                const QPointF c = p + normal * offset;
+                const QRectF rect = box.translated(c);
+                if (coversNode(rect))
+                    continue;
+                const double cost = soft.overlaps(rect) * 100.0 + std::abs(share - 0.5) * 10 +
+                                    std::abs(offset) * 0.1;
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = c;
+                    found = true;
+                }
+                if (cost == 0)
+                    break;
+            }
+            if (found && bestCost == 0)
+                break;
+        }
+        if (!found) {
+            // Nodes crowd the whole line: look around its middle in widening rings.
+            const QPointF middle = line->pointAt(0.5);
+            for (int ring = 1; ring <= 200 && !found; ++ring)
+                for (int step = 0; step < 16 && !found; ++step) {
+                    const double a = step * kPi / 8;
+                    const QPointF c = middle + QPointF(std::cos(a), std::sin(a)) * (ring * 12.0);
+                    if (!coversNode(box.translated(c))) {
+                        best = c;
+                        found = true;
+                    }
+                }
+            if (!found) {
+                QRectF all;
+                for (const QRectF &node : nodes)
+                    all |= node;
+                best = QPointF(middle.x(), all.top() - box.height());
+            }
+        }
+        label->setPos(best);
+        soft.add(box.translated(best));
+        addItem(label);
+        line->setLabel(label);
+    }
+}
+
+void NetworkScene::addLegend()
+{
+    const QRectF network = itemsBoundingRect();
+    const QFont font = pictureFont(11);
+    const QFont heading = pictureFont(11, true);
+    auto *frame = new QGraphicsRectItem();
+    frame->setData(kRoleKey, static_cast<int>(Role::Legend));
+    frame->setPen(QPen(QColor(0xBB, 0xBB, 0xBB), 1));
+    frame->setBrush(QColor(0xFA, 0xFA, 0xFA));
+    frame->setZValue(4);
+
+    double y = 8;
+    double width = 0;
+    auto addText = [&](const QString &t, const QFont &f, double x) {
+        auto *item = new QGraphicsSimpleTextItem(t, frame);
+        item->setFont(f);
+        item->setPos(x, y);
+        width = std::max(width, x + item->boundingRect().width());
+        return item;
+    };
+    auto row = [&](QGraphicsItem *symbol, const QString &t) {
+        symbol->setParentItem(frame);
+        symbol->setPos(22, y + 8);
+        addText(t, font, 44);
+        y += 20;
+    };
+    auto lineSymbol = [&](const QPen &pen) {
+        auto *item = new QGraphicsLineItem(-14, 0, 14, 0);
+        item->setPen(pen);
+        return item;
+    };
+
+    QString title = tr(kTitle) + QStringLiteral(" — ");
+    switch (m_diagram.stage) {
+    case compute::DiagramStage::Design:
+        title += tr(kStageDesign);
+        break;
+    case compute::DiagramStage::Structure:
+        title += tr(kStageStructure);
+        break;
+    case compute::DiagramStage::Optimised:
+        title += tr(kStageOptimised);
+        break;
+    }
+    if (m_diagram.stage != compute::DiagramStage::Design)
+        title +=
+            QStringLiteral(", ") + tr(m_diagram.linkSource == compute::LinkSource::WithReservation
+                                          ? kWithReservation
+                                          : kWithoutReservation);
+    addText(title, heading, 8);
+    y += 24;
+
+    addText(tr(kLegendTypes), heading, 8);
+    y += 18;
+    for (compute::StationKind kind : {compute::StationKind::Local, compute::StationKind::Trunk,
+                                      compute::StationKind::Gsm, compute::StationKind::Nmt}) {
+        auto *shape = new QGraphicsPathItem(kindShape(kind, 8));
+        shape->setPen(QPen(Qt::black, 1));
+        shape->setBrush(kindColor(kind));
+        row(shape, tr(kindName(kind)));
+    }
+    const bool anyOther = std::any_of(
+        m_diagram.stations.begin(), m_diagram.stations.end(),
+        [](const compute::DiagramStation &s) { return s.kind == compute::StationKind::Other; });
+    if (anyOther) {
+        auto *shape = new QGraphicsPathItem(kindShape(compute::StationKind::Other, 8));
+        shape->setPen(QPen(Qt::black, 1));
+        shape->setBrush(kindColor(compute::StationKind::Other));
+        row(shape, tr(kLegendOtherType));
+    }
+    y += 6;
+
+    addText(tr(kLegendLines), heading, 8);
+    y += 18;
+    compute::DiagramRelation direct;
+    if (m_diagram.stage == compute::DiagramStage::Design) {
+        row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(kLegendDirect));
+    } else {
+        row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(kLegendNoLoad));
+    }
+    compute::DiagramRelation transit;
+    transit.kind = compute::RelationKind::Transit;
+    if (m_options.showTransit)
+        row(lineSymbol(relationPen(transit, m_diagram.stage)), tr(kLegendTransit));
+    if (m_diagram.stage == compute::DiagramStage::Optimised) {
+        compute::DiagramRelation moved;
+        moved.kind = compute::RelationKind::Moved;
+        row(lineSymbol(relationPen(moved, m_diagram.stage)), tr(kLegendMoved));
+    }
+    if (m_diagram.stage != compute::DiagramStage::Design) {
+        y += 6;
+        addText(tr(kLegendLoad), heading, 8);
+        y += 18;
+        const std::pair<compute::LoadBand, const char *> bands[] = {
+            {compute::LoadBand::Low, kLegendLow},
+            {compute::LoadBand::Middle, kLegendMiddle},
+            {compute::LoadBand::High, kLegendHigh}};
+        for (const auto &[band, caption] : bands)
+            row(lineSymbol(QPen(bandColor(band), 5, Qt::SolidLine, Qt::FlatCap)), tr(caption));
+        addText(tr(kLegendWidth), font, 8);
+        y += 18;
+        addText(tr(kLegendLabel), font, 8);
+        y += 18;
+    }
+    frame->setRect(0, 0, width + 10, y + 4);
+    frame->setPos(network.left() - width - 10 - 40, network.top());
+    addItem(frame);
+}
+
+void NetworkScene::addNotice(const QString &notice)
+{
+    const QRectF all = itemsBoundingRect();
+    auto *item = new QGraphicsSimpleTextItem(notice);
+    item->setData(kRoleKey, static_cast<int>(Role::Notice));
+    item->setFont(pictureFont(14, true));
+    item->setBrush(QColor(0xD5, 0x5E, 0x00));
+    item->setPos(all.left(), all.top() - item->boundingRect().height() - 12);
+    item->setZValue(5);
+    addItem(item);
+}
+
+void NetworkScene::nodeDragged(int station)
+{
+    for (LineItem *line : m_lines) {
+        const compute::DiagramRelation &r = line->relation();
+        if (r.a != station && r.b != station && r.via != station)
+            continue;
+        line->updatePath();
+        if (line->label())
+            line->label()->setPos(line->pointAt(0.5));
+    }
+}
+
+void NetworkScene::nodeDropped(int station)
+{
+    const NodeItem *n = node(station);
+    if (!n)
+        return;
+    const QPoint at(static_cast<int>(std::lround(n->pos().x())),
+                    static_cast<int>(std::lround(n->pos().y())));
+    // Whoever hears of it may draw the scene anew, which must not happen under the item's
+    // own mouse handler.
+    QTimer::singleShot(0, this, [this, station, at] { emit nodeMoved(station, at); });
+}
+
+} // namespace diagram

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "compute/design.h"
+#include "compute/diagram.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+namespace diagram {
+
+class NodeItem;
+class LineItem;
+class LabelItem;
+
+// What a picture item stands for; item->data(kRoleKey) holds it.
+enum class Role { None, Node, NodeLabel, Line, LineLabel, Legend, Notice };
+inline constexpr int kRoleKey = 0;
+inline constexpr int kStationKey = 1; // nodes: the station number
+inline constexpr int kPairAKey = 2;   // lines and their labels: the two station numbers
+inline constexpr int kPairBKey = 3;
+
+struct SceneOptions
+{
+    bool showTransit = true; // the dotted transit relations
+    bool movableNodes = false;
+    QString notice; // drawn above the picture when not empty
+};
+
+// The colours of the load bands, Okabe–Ito, which readers with every common colour vision
+// deficiency tell apart.
+QColor bandColor(compute::LoadBand band);
+
+// Where station k of n sits when it has no stored place: on a circle in station order,
+// clockwise from the top.
+QPointF circlePosition(int k, int n);
+
+// The signalling network as a picture: a node per station, a line per relation, labels that
+// never cover a node, and a legend.
+class NetworkScene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    explicit NetworkScene(QObject *parent = nullptr);
+    ~NetworkScene() override;
+
+    // Draws the diagram anew; stations without a place in positions sit on the circle.
+    void setDiagram(const compute::Diagram &diagram, const compute::NodePositions &positions,
+                    const SceneOptions &options);
+    const compute::Diagram &diagram() const { return m_diagram; }
+
+    // Station k's node and the centre it is drawn at; nullptr for a station not drawn.
+    NodeItem *node(int station) const;
+    QPointF nodeCentre(int station) const;
+    const std::vector<LineItem *> &lines() const { return m_lines; }
+    LineItem *line(int a, int b) const;
+
+    // The rectangle every item fits in, with a margin; what an export draws.
+    QRectF pictureRect() const;
+
+signals:
+    // A node was dropped at a new place (sent once the mouse is released).
+    void nodeMoved(int station, QPoint position);
+    void lineClicked(int a, int b);
+
+private:
+    friend class NodeItem;
+    friend class LineItem;
+    friend class LabelItem;
+    void nodeDragged(int station);
+    void nodeDropped(int station);
+    void placeLabels();
+    void addLegend();
+    void addNotice(const QString &text);
+
+    compute::Diagram m_diagram;
+    SceneOptions m_options;
+    std::vector<NodeItem *> m_nodes; // by station number - 1
+    std::vector<LineItem *> m_lines;
+};
+
+// A station: its shape tells the type, its number inside, index and name beside it.
+class NodeItem : public QGraphicsItem
+{
+public:
+    NodeItem(const compute::DiagramStation &station, NetworkScene *scene);
+
+    int station() const { return m_station; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The node's shape in scene units around its centre, for the label placement.
+    static constexpr double kRadius = 18;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    NetworkScene *m_scene;
+    QPointF m_pressPos;
+    int m_station;
+    compute::StationKind m_kind;
+    QString m_number;
+    QPainterPath m_path;
+};
+
+// A relation: solid when direct, dotted through its transit station, dashed when moved.
+class LineItem : public QGraphicsPathItem
+{
+public:
+    LineItem(const compute::DiagramRelation &relation, NetworkScene *scene);
+
+    const compute::DiagramRelation &relation() const { return m_relation; }
+    // The label text, empty for a line without one.
+    QString labelText() const;
+    LabelItem *label() const { return m_label; }
+    void setLabel(LabelItem *label) { m_label = label; }
+    // Recomputes the path from the current node centres.
+    void updatePath();
+    // The point at share t of the way from a to b, and the direction there.
+    QPointF pointAt(double t) const;
+    QPointF directionAt(double t) const;
+    QPainterPath shape() const override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    QPointF control() const;
+    bool curved() const;
+
+    NetworkScene *m_scene;
+    compute::DiagramRelation m_relation;
+    LabelItem *m_label = nullptr;
+};
+
+// A line's figures on a light plate, so that they read over other lines.
+class LabelItem : public QGraphicsItem
+{
+public:
+    LabelItem(const QString &text, const QFont &font);
+
+    QString text() const { return m_text; }
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    QString m_text;
+    QFont m_font;
+    QRectF m_rect;
+};
+
+} // namespace diagram

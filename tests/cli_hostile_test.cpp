@@ -1,0 +1,127 @@
+#include "cli/batch.h"
+#include "cli/report.h"
+#include "compute/design.h"
+#include "io/designfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int runCli(const std::vector<std::string> &args, std::string &out, std::string &err)
+{
+    std::ostringstream o;
+    std::ostringstream e;
+    const int status = cli::runBatch(args, o, e);
+    out = o.str();
+    err = e.str();
+    return status;
+}
+
+// Control characters are printed as escapes, and columns line up by the width a terminal
+// gives each character: two for wide ones, none for combining marks.
+TEST(TextReport, ControlCharactersAreEscapedAndColumnsFollowTheDisplayedWidth)
+{
+    grid::TextGrid g(3, 4, 0, 0);
+    const char *const cells[4][3] = {
+        {"Индекс", "Имя", "x"},
+        {"a\nb", "漢字", "y"},
+        {"\x1b[31m", "е\xcc\x81", "z"},
+        {"\r\t", "\xe2\x80\xae!", "\xc2\x85"},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            g.setCell(c, r, cells[r][c]);
+    std::ostringstream out;
+    cli::printGrid(out, "Таблица", g);
+    EXPECT_EQ(out.str(), "Таблица\n"
+                         "Индекс    Имя        x\n"
+                         "a\\nb      漢字       y\n"
+                         "\\x1b[31m  е\xcc\x81          z\n"
+                         "\\r\\t      \\u{202e}!  \\u{0085}\n"
+                         "\n");
+}
+
+TEST(TextReport, NulBellAndBytesThatAreNoUtf8AreShownAsEscapes)
+{
+    grid::TextGrid g(2, 1, 0, 0);
+    g.setCell(0, 0, std::string("\x07\0\xff|", 4));
+    g.setCell(1, 0, "end");
+    std::ostringstream out;
+    cli::printGrid(out, "T", g);
+    EXPECT_EQ(out.str(), "T\n\\x07\\x00\\xff|  end\n\n");
+}
+
+// A station name full of terminal controls reaches the text report as escapes only: the only
+// control character left in the output is the line end.
+TEST(TextReport, StationNameWithControlsLeavesNoControlInTheReport)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    compute::Design d;
+    d.TipeStation_tabl.setCell(1, 2, "МЦК-2\r\n\x1b]0;title\x07\x1b[2J");
+    const QString path = dir.filePath("controls.json");
+    ASSERT_EQ(io::saveDesign(d, path), QString());
+    std::string out, err;
+    EXPECT_EQ(runCli({"--design", path.toStdString()}, out, err), 0);
+    EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                            [](char ch) {
+                                const auto u = static_cast<unsigned char>(ch);
+                                return (u < 0x20 && u != '\n') || u == 0x7f;
+                            }),
+              0);
+    EXPECT_NE(out.find("МЦК-2\\r\\n\\x1b]0;title\\x07\\x1b[2J"), std::string::npos);
+}
+
+// The batch runner hands the path to the file system byte for byte.
+TEST(BatchPaths, DesignPathThatIsNotUtf8Opens)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string name = QFile::encodeName(dir.path()).toStdString() + "/\xff\xfe.json";
+    const QByteArray json = io::designToJson(compute::Design());
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, json.constData(), static_cast<size_t>(json.size())), json.size());
+    ::close(fd);
+    std::string out, err;
+    EXPECT_EQ(runCli({"--design", name, "--format", "json"}, out, err), 0) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(runCli({"--design=" + name, "--format", "json"}, out, err), 0) << err;
+    EXPECT_EQ(err, "");
+    // The temporary folder cannot see the name to remove it.
+    ::unlink(name.c_str());
+}
+
+TEST(BatchPaths, EndlessInputsEndAtOnceWithTheMessage)
+{
+    const struct
+    {
+        const char *path;
+        const char *message;
+    } cases[] = {
+        {"/dev/zero", "ss7plan-cli: /dev/zero: Не удалось открыть файл «/dev/zero»: это не "
+                      "обычный файл, а символьное устройство\n"},
+        {"/dev/urandom", "ss7plan-cli: /dev/urandom: Не удалось открыть файл «/dev/urandom»: "
+                         "это не обычный файл, а символьное устройство\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string out, err;
+        EXPECT_EQ(runCli({"--design", c.path}, out, err), 2);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, c.message);
+    }
+}
+
+} // namespace
