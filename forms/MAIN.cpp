@@ -3,23 +3,19 @@
 #include "compute/coefficients.h"
 #include "compute/inputrules.h"
 #include "compute/network.h"
-#include "forms/About.h"
-#include "forms/ResultKoef.h"
-#include "forms/ResultStructure.h"
 #include "forms/appstate.h"
 #include "forms/designdocument.h"
-#include "forms/filedialogs.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
 #include "forms/history.h"
 #include "forms/pagecontrol.h"
+#include "forms/prompts.h"
 #include "forms/switchedgroup.h"
 #include "forms/updown.h"
 #include "forms/windowparts.h"
 #include "io/designfile.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -36,6 +32,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -73,6 +70,55 @@ void addFieldRow(QGridLayout *layout, QWidget *caption, QLineEdit *field, UpDown
 }
 
 } // namespace
+
+template <typename F> void TMainForm::runOnDesign(F &&handler, OpenEdits edits, const QString &step)
+{
+    runCommand(m_state, this, std::forward<F>(handler), edits, step);
+    showDesignState();
+}
+
+void TMainForm::command(void (TMainForm::*handler)(), OpenEdits edits)
+{
+    runOnDesign([this, handler] { (this->*handler)(); }, edits, stepName(handler));
+}
+
+QString TMainForm::stepName(void (TMainForm::*handler)()) const
+{
+    const std::pair<void (TMainForm::*)(), const char *> names[] = {
+        {&TMainForm::FormCreate, "Восстановление таблиц"},
+        {&TMainForm::ISHOD_tablExit, "Проверка исходности вызовов"},
+        {&TMainForm::NtipestationChange, "Проверка списка станций"},
+        {&TMainForm::Sviaznost_tablExit, "Проверка матрицы связности"},
+        {&TMainForm::Rez_tablExit, "Проверка матрицы резервирования"},
+        {&TMainForm::Sim1BtnClick, "Симметрия матрицы связности"},
+        {&TMainForm::SimBtnClick, "Симметрия матрицы резервирования"},
+        {&TMainForm::KoefBtnClick, "Нахождение коэффициентов сигнальной нагрузки"},
+        {&TMainForm::StructureBtnClick, "Вычисление структуры сети ОКС №7"},
+    };
+    for (const auto &[known, name] : names)
+        if (known == handler)
+            return QString::fromUtf8(name);
+    return kEditStep;
+}
+
+template <typename Sender, typename Signal>
+void TMainForm::connectCommand(Sender *sender, Signal signal, void (TMainForm::*handler)(),
+                               OpenEdits edits)
+{
+    connect(sender, signal, this, [this, handler, edits] { command(handler, edits); });
+}
+
+GridView::KeyPressHook TMainForm::keyHook(void (TMainForm::*handler)(char32_t &key))
+{
+    // Runs while the user types: an open cell editor is left as it is.
+    // What it changes belongs to the edit the key starts, recorded once the cell is stored.
+    return [this, handler](char32_t key) {
+        runCommand(
+            m_state, this, [&] { (this->*handler)(key); }, OpenEdits::Leave, QString());
+        showDesignState();
+        return key;
+    };
+}
 
 TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
 {
@@ -120,9 +166,9 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
                    QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"),
                    central, "StructureBtn");
     StructureBtn->setEnabled(false);
-    connect(KoefBtn, &QPushButton::clicked, this, &TMainForm::KoefBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &TMainForm::CloseBtnClick);
-    connect(StructureBtn, &QPushButton::clicked, this, &TMainForm::StructureBtnClick);
+    connectCommand(KoefBtn, &QPushButton::clicked, &TMainForm::KoefBtnClick);
+    connectCommand(CloseBtn, &QPushButton::clicked, &TMainForm::CloseBtnClick);
+    connectCommand(StructureBtn, &QPushButton::clicked, &TMainForm::StructureBtnClick);
     // CloseBtn is the window's cancel button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
@@ -145,7 +191,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     connectHistory();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popupAt(mapToGlobal(at)); });
+            [this](const QPoint &at) { emit popupRequested(mapToGlobal(at)); });
 
     TipeStation_tabl->fitColumnsToContents();
     // The pair list is shown whole in width, beside its scroll bar.
@@ -240,53 +286,23 @@ void TMainForm::buildMenus()
     AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
     AboutItem->setObjectName("AboutItem");
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    PopupNewItem = PopupMenu1->addAction(QStringLiteral("Восстановление таблиц"));
-    PopupNewItem->setObjectName("PopupNewItem");
-    PopupMenu1->addSeparator()->setObjectName("N1");
-    WindowSelector = new QActionGroup(this);
-    WindowSelector->setObjectName("WindowSelector");
-    WindowSelector->setExclusive(true);
-    PopupMainItem = PopupMenu1->addAction(QStringLiteral("Основная форма"));
-    PopupMainItem->setObjectName("PopupMainItem");
-    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("Коэффициенты ОКС №7"));
-    PopupKoefItem->setObjectName("PopupKoefItem");
-    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("Структура ОКС №7"));
-    PopupStructureItem->setObjectName("PopupStructureItem");
-    for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
-        item->setCheckable(true);
-        WindowSelector->addAction(item);
-    }
-    PopupMainItem->setChecked(true);
-    PopupStructureItem->setEnabled(false);
-    PopupMenu1->addSeparator()->setObjectName("N5");
-    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О программе"));
-    PopupAboutItem->setObjectName("PopupAboutItem");
-    PopupMenu1->addSeparator()->setObjectName("N3");
-    PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
-    PopupExitItem->setObjectName("PopupExitItem");
-
-    connect(OpenItem, &QAction::triggered, this, &TMainForm::OpenItemClick);
-    connect(SaveItem, &QAction::triggered, this, &TMainForm::SaveItemClick);
-    connect(SaveAsItem, &QAction::triggered, this, &TMainForm::SaveAsItemClick);
-    connect(UndoItem, &QAction::triggered, this, &TMainForm::UndoItemClick);
-    connect(RedoItem, &QAction::triggered, this, &TMainForm::RedoItemClick);
-    connect(NewItem, &QAction::triggered, this, &TMainForm::FormCreate);
-    connect(PopupNewItem, &QAction::triggered, this, &TMainForm::FormCreate);
-    connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
-    connect(PopupExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
-    connect(KoffItem, &QAction::triggered, this, &TMainForm::KoefBtnClick);
-    connect(StructureItem, &QAction::triggered, this, &TMainForm::StructureBtnClick);
-    connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
-    connect(PopupAboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
-    connect(PopupMainItem, &QAction::triggered, this, &TMainForm::PopupMainItemClick);
-    connect(PopupKoefItem, &QAction::triggered, this, &TMainForm::PopupKoefItemClick);
-    connect(PopupStructureItem, &QAction::triggered, this, &TMainForm::PopupStructureItemClick);
+    // Opening replaces the whole design or, failing, leaves everything as it was, an edit
+    // still being typed included.
+    connectCommand(OpenItem, &QAction::triggered, &TMainForm::OpenItemClick, OpenEdits::Leave);
+    connectCommand(SaveItem, &QAction::triggered, &TMainForm::SaveItemClick);
+    connectCommand(SaveAsItem, &QAction::triggered, &TMainForm::SaveAsItemClick);
+    // An edit still open is the last step, so it is stored before it can be undone.
+    connectCommand(UndoItem, &QAction::triggered, &TMainForm::UndoItemClick);
+    connectCommand(RedoItem, &QAction::triggered, &TMainForm::RedoItemClick);
+    connectCommand(NewItem, &QAction::triggered, &TMainForm::FormCreate);
+    connectCommand(ExitItem, &QAction::triggered, &TMainForm::ExitItemClick);
+    connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
+    connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
+    connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
 }
 
 QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*text,
-                                QWidget *parent)
+                                QWidget *parent, void (TMainForm::*handler)())
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -294,8 +310,16 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     edit->setMaximumWidth(56);
     edit->setText(QString::fromStdString(m_design.fields.*text));
     m_fields.push_back({edit, text});
-    const FieldLink link = m_fields.back();
-    connect(edit, &QLineEdit::textChanged, this, [this, link] { fieldEdited(link); });
+    const QString step = QStringLiteral("Изменение поля %1").arg(QLatin1String(name));
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler, step] {
+        runOnDesign(
+            [&] {
+                m_design.fields.*text = edit->text().toStdString();
+                if (handler)
+                    (this->*handler)();
+            },
+            OpenEdits::Store, step);
+    });
     return edit;
 }
 
@@ -305,7 +329,7 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int m
     arrows->setObjectName(name);
     const QString step = QStringLiteral("Изменение поля %1").arg(field->objectName());
     arrows->setStepScope([this, step](const std::function<void()> &run) {
-        DesignHistory::StepScope scope(&m_state.history(), step);
+        const DesignHistory::StepScope scope(&m_state.history(), step);
         run();
     });
     return arrows;
@@ -314,8 +338,8 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int m
 GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                               QWidget *parent)
 {
-    GridView *view = parts::createGridView(this, name, grid, hint, parts::GridLook{}, parent);
-    m_models.push_back(view->gridModel());
+    GridView *view =
+        parts::createGridView(m_state.views(), this, name, grid, hint, parts::GridLook{}, parent);
     // Every edit of a cell through the grid is a step of its own; what handlers write there
     // runs inside their own step.
     recordCellEdits(m_state.history(), view->gridModel());
@@ -340,7 +364,7 @@ void TMainForm::buildConstantsPage()
                 parts::makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1,
                                  "Label4"),
                 Lenght_Chet, UpDown2);
-    Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1);
+    Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1, &TMainForm::WisdnChange);
     UpDown4 = makeUpDown("UpDown4", Wisdn, 0, 100, TabSheet1);
     addFieldRow(layout,
                 parts::makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
@@ -370,10 +394,12 @@ void TMainForm::buildConstantsPage()
                 Ymax);
     layout->setRowStretch(layout->rowCount(), 1);
 
-    connect(Wisdn, &QLineEdit::textChanged, this, &TMainForm::WisdnChange);
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4};
     for (int i = 0; i < 4; ++i)
-        connect(boxes[i], &QCheckBox::clicked, this, [this, i] { CheckBoxClick(i + 1); });
+        connect(boxes[i], &QCheckBox::clicked, this, [this, i, box = boxes[i]] {
+            runOnDesign([&] { CheckBoxClick(i + 1); }, OpenEdits::Store,
+                        QStringLiteral("Переключение «%1»").arg(box->text()));
+        });
 }
 
 void TMainForm::buildServicesPage()
@@ -449,6 +475,7 @@ void TMainForm::buildServicesPage()
     int index = 0;
     for (const ServiceGroup &service : groups) {
         auto *switched = new SwitchedGroup(QString::fromUtf8(service.title), TabSheet2);
+        switched->setObjectName(QByteArray(service.group) + "Switch");
         QGroupBox *group = switched->group();
         group->setObjectName(service.group);
         group->setToolTip(QString::fromUtf8(service.hint));
@@ -476,7 +503,10 @@ void TMainForm::buildServicesPage()
         layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
         connect(switched->checkBox(), &QCheckBox::clicked, this,
-                [this, box] { CheckBoxClick(box); });
+                [this, box, check = switched->checkBox()] {
+                    runOnDesign([&] { CheckBoxClick(box); }, OpenEdits::Store,
+                                QStringLiteral("Переключение «%1»").arg(check->text()));
+                });
         ++index;
     }
     layout->setRowStretch(3, 1);
@@ -491,10 +521,7 @@ void TMainForm::buildLengthsPage()
         TabSheet3);
     Lenght_ISUP->setColumnWidths(120);
     layout->addWidget(Lenght_ISUP);
-    Lenght_ISUP->setKeyPressHook([this](char32_t c) {
-        Emcost_tablKeyPress(c);
-        return c;
-    });
+    Lenght_ISUP->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
 }
 
 void TMainForm::buildStatisticsPage()
@@ -533,11 +560,8 @@ void TMainForm::buildStatisticsPage()
     layout->addLayout(fields);
 
     for (GridView *view : {ISHOD_tabl, DLIT_tabl})
-        view->setKeyPressHook([this](char32_t c) {
-            Emcost_tablKeyPress(c);
-            return c;
-        });
-    ISHOD_tabl->setExitHook([this] { ISHOD_tablExit(); });
+        view->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
+    ISHOD_tabl->setExitHook([this] { command(&TMainForm::ISHOD_tablExit); });
 }
 
 void TMainForm::buildStationsPage()
@@ -546,7 +570,8 @@ void TMainForm::buildStationsPage()
     const QString hint = QStringLiteral("Количество телефонных станций в проектируемой сети");
     auto *count = new QGridLayout;
     count->setColumnStretch(0, 1);
-    Ntipestation = makeField("Ntipestation", &compute::Fields::Ntipestation, TabSheet5);
+    Ntipestation = makeField("Ntipestation", &compute::Fields::Ntipestation, TabSheet5,
+                             &TMainForm::NtipestationChange);
     Ntipestation->setToolTip(hint);
     UpDown14 = makeUpDown("UpDown14", Ntipestation, 3, 20, TabSheet5);
     UpDown14->setToolTip(hint);
@@ -559,19 +584,16 @@ void TMainForm::buildStationsPage()
     TipeStation_tabl->setColumnWidths(100);
     layout->addWidget(TipeStation_tabl, 1);
 
-    UpDown14->setChangingHook([this](bool &allow) { UpDown14Changing(allow); });
+    UpDown14->setChangingHook(
+        [this](bool &allow) { runOnDesign([&] { UpDown14Changing(allow); }); });
     // The reset before the step and the station list after it are one step of the user.
     UpDown14->setStepScope([this](const std::function<void()> &step) {
-        DesignHistory::StepScope scope(&m_state.history(),
-                                       QStringLiteral("Количество станций в сети"));
+        const DesignHistory::StepScope scope(&m_state.history(),
+                                             QStringLiteral("Количество станций в сети"));
         step();
     });
-    connect(Ntipestation, &QLineEdit::textChanged, this, &TMainForm::NtipestationChange);
-    TipeStation_tabl->setKeyPressHook([this](char32_t c) {
-        TipeStation_tablKeyPress(c);
-        return c;
-    });
-    TipeStation_tabl->setExitHook([this] { NtipestationChange(); });
+    TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+    TipeStation_tabl->setExitHook([this] { command(&TMainForm::NtipestationChange); });
 }
 
 void TMainForm::buildConnectivityPage()
@@ -591,12 +613,9 @@ void TMainForm::buildConnectivityPage()
                          TabSheet6, "Sim1Btn");
     layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
 
-    Sviaznost_tabl->setKeyPressHook([this](char32_t c) {
-        TipeStation_tablKeyPress(c);
-        return c;
-    });
-    Sviaznost_tabl->setExitHook([this] { Sviaznost_tablExit(); });
-    connect(Sim1Btn, &QPushButton::clicked, this, &TMainForm::Sim1BtnClick);
+    Sviaznost_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+    Sviaznost_tabl->setExitHook([this] { command(&TMainForm::Sviaznost_tablExit); });
+    connectCommand(Sim1Btn, &QPushButton::clicked, &TMainForm::Sim1BtnClick);
 }
 
 void TMainForm::buildCapacityPage()
@@ -607,10 +626,7 @@ void TMainForm::buildCapacityPage()
                  QStringLiteral("Количество разговорных каналов между станциями сети"), TabSheet7);
     Emcost_tabl->setColumnWidths(100);
     layout->addWidget(Emcost_tabl);
-    Emcost_tabl->setKeyPressHook([this](char32_t c) {
-        Emcost_tablKeyPress(c);
-        return c;
-    });
+    Emcost_tabl->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
 }
 
 void TMainForm::buildReservationPage()
@@ -637,41 +653,22 @@ void TMainForm::buildReservationPage()
     buttons->addWidget(SimBtn);
     layout->addLayout(buttons);
 
-    Rez_tabl->setExitHook([this] { Rez_tablExit(); });
+    Rez_tabl->setExitHook([this] { command(&TMainForm::Rez_tablExit); });
     connect(RezTablBtn, &QPushButton::clicked, this, [this] {
-        DesignHistory::StepScope scope(&m_state.history(), QStringLiteral("Автозаполнение"));
-        Rez_tablExit();
+        runOnDesign([this] { Rez_tablExit(); }, OpenEdits::Store, QStringLiteral("Автозаполнение"));
     });
-    connect(SimBtn, &QPushButton::clicked, this, &TMainForm::SimBtnClick);
-}
-
-template <typename F> void TMainForm::runOnDesign(const QString &step, F &&handler)
-{
-    DesignHistory::StepScope scope(&m_state.history(), step);
-    runHandler(this, std::forward<F>(handler));
-    showDesignState();
-}
-
-void TMainForm::showDesignQuietly()
-{
-    // The grids follow through their models. The fields are shown as they stand in the design:
-    // their change handlers would rewrite the tables (the station list, the pair list, the ISDN
-    // share), so they stay quiet while the widgets catch up.
-    std::vector<QSignalBlocker> quiet;
-    quiet.reserve(m_fields.size());
-    for (const FieldLink &link : m_fields)
-        quiet.emplace_back(link.edit);
-    showDesignState();
+    connectCommand(SimBtn, &QPushButton::clicked, &TMainForm::SimBtnClick);
 }
 
 void TMainForm::showDesignState()
 {
-    // Setting a field's text runs its change handler as typing would; that handler comes back
-    // here and finds nothing left to change.
+    // The design already holds these texts: their change handlers are for the user's edits.
     for (const FieldLink &link : m_fields) {
         const QString text = QString::fromStdString(m_design.fields.*link.text);
-        if (link.edit->text() != text)
+        if (link.edit->text() != text) {
+            const QSignalBlocker quiet(link.edit);
             link.edit->setText(text);
+        }
     }
     const compute::CheckBoxes &b = m_design.checkBoxes;
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
@@ -695,19 +692,11 @@ void TMainForm::showDesignState()
             group->setEnabled(enabled);
 }
 
-void TMainForm::fieldEdited(const FieldLink &link)
-{
-    m_design.fields.*link.text = link.edit->text().toStdString();
-}
-
 void TMainForm::FormCreate()
 {
-    // Stored first (by the question too), so that the restored text replaces it in the editor.
-    storeOpenEdits();
-    if (!m_document->maybeSave())
-        return;
-    runOnDesign(QStringLiteral("Восстановление таблиц"),
-                [this] { compute::writeDefaultTables(m_design); });
+    // The open edit is stored by now, so that the restored text replaces it in the editor too.
+    if (m_document->maybeSave())
+        compute::writeDefaultTables(m_design);
 }
 
 void TMainForm::OpenItemClick()
@@ -717,7 +706,7 @@ void TMainForm::OpenItemClick()
 
 void TMainForm::openDesign(const QString &path)
 {
-    m_document->open(path);
+    runOnDesign([&] { m_document->open(path); }, OpenEdits::Leave);
 }
 
 void TMainForm::SaveItemClick()
@@ -732,14 +721,11 @@ void TMainForm::SaveAsItemClick()
 
 void TMainForm::UndoItemClick()
 {
-    // An edit still open is the last step, so it is stored before it can be undone.
-    storeOpenEdits();
     m_state.history().undo();
 }
 
 void TMainForm::RedoItemClick()
 {
-    storeOpenEdits();
     m_state.history().redo();
 }
 
@@ -758,37 +744,21 @@ void TMainForm::connectHistory()
     connect(stack, &QUndoStack::indexChanged, this, showSteps);
     connect(stack, &QUndoStack::cleanChanged, this, showSteps);
     showSteps();
-    // Undo puts the design back and runs no handler; the views follow.
+    // Undo puts the whole design back and runs no handler; the views follow, and the
+    // thresholds of the structure window with them.
     connect(&history, &DesignHistory::restored, this, [this] {
-        showDesignQuietly();
+        showDesignState();
         emit designOpened();
     });
-
-    DesignDocument::Window window;
-    window.widget = this;
-    window.storeOpenEdits = [this] { storeOpenEdits(); };
-    window.showDesign = [this] { showDesignQuietly(); };
-    window.warnings = [this]() -> compute::Warnings & { return m_state.warnings(); };
-    m_document = new DesignDocument(m_design, history, window, this);
-    // Min and Max are shown by the structure results window, which listens here.
+    m_document = new DesignDocument(
+        m_state, this, [this] { showDesignState(); }, this);
     connect(m_document, &DesignDocument::opened, this, &TMainForm::designOpened);
     m_document->attachRecentFiles(FileItem, ExitItem);
 }
 
-void TMainForm::storeOpenEdits()
-{
-    // A menu item, a shortcut or an arrow button leaves the cell editor open, but the text typed
-    // there is part of what the user sees: the command reads, keeps or saves it.
-    for (GridView *view : findChildren<GridView *>())
-        if (view->isEditing())
-            if (QWidget *editor = view->indexWidget(view->currentIndex()))
-                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection,
-                                          Q_ARG(QWidget *, editor));
-}
-
 void TMainForm::FormActivate()
 {
-    PopupMainItem->setChecked(true);
+    emit activated();
 }
 
 void TMainForm::changeEvent(QEvent *event)
@@ -800,41 +770,30 @@ void TMainForm::changeEvent(QEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    // "Выход", Escape and the close box all end here.
+    // "Выход", Escape, the close box and the end of the desktop session all end here.
     if (!m_document->maybeSave()) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted()) {
-        m_state.saveWindows();
+    if (event->isAccepted())
         emit closed();
-    }
 }
 
 void TMainForm::KoefBtnClick()
 {
-    storeOpenEdits();
     // The structure command is enabled before anything is computed, so a failing run leaves
     // it enabled.
     StructureBtn->setEnabled(true);
     StructureItem->setEnabled(true);
-    PopupStructureItem->setEnabled(true);
-    PopupKoefItem->setChecked(true);
-    runOnDesign(KoefBtn->text(), [this] {
-        compute::findCoefficients(m_design, m_state.coefficients);
-        TResultKoefForm *results = m_state.resultKoefForm();
-        results->reloadGrids();
-        results->markComputed();
-        results->showResults();
-    });
+    emit coefficientCommandStarted();
+    compute::findCoefficients(m_design, m_state.coefficients);
+    emit coefficientsComputed();
 }
 
 void TMainForm::StructureBtnClick()
 {
-    storeOpenEdits();
-    PopupStructureItem->setChecked(true);
-    runOnDesign(StructureBtn->text(), [this] { m_state.resultStrForm()->runStructure(); });
+    emit structureRequested();
 }
 
 void TMainForm::CloseBtnClick()
@@ -849,103 +808,64 @@ void TMainForm::ExitItemClick()
 
 void TMainForm::AboutItemClick()
 {
-    m_state.aboutForm()->exec();
-}
-
-void TMainForm::PopupMainItemClick()
-{
-    PopupMainItem->setChecked(true);
-    m_state.resultKoefForm()->close();
-    m_state.resultStrForm()->close();
-}
-
-void TMainForm::PopupKoefItemClick()
-{
-    PopupKoefItem->setChecked(true);
-    KoefBtnClick();
-}
-
-void TMainForm::PopupStructureItemClick()
-{
-    PopupStructureItem->setChecked(true);
-    StructureBtnClick();
+    emit aboutRequested();
 }
 
 void TMainForm::Emcost_tablKeyPress(char32_t &key)
 {
-    runHandler(this, [&] { key = compute::filterDigit(key, m_state.warnings()); });
+    key = compute::filterDigit(key, m_state.warnings());
 }
 
 void TMainForm::ISHOD_tablExit()
 {
-    runOnDesign(QStringLiteral("Проверка исходности вызовов"),
-                [this] { compute::checkOutcomeShares(m_design, m_state.warnings()); });
+    compute::checkOutcomeShares(m_design, m_state.warnings());
 }
 
 void TMainForm::WisdnChange()
 {
-    runOnDesign(QStringLiteral("Изменение поля «Процент ISDN абонентов»"),
-                [this] { compute::applyIsdnShare(m_design); });
+    compute::applyIsdnShare(m_design);
 }
 
 void TMainForm::UpDown14Changing(bool &)
 {
-    // Runs with the count before the step; the step itself always goes ahead. Resizing the
-    // station list would drop a text still being typed into it.
-    storeOpenEdits();
-    runOnDesign(QStringLiteral("Количество станций в сети"),
-                [this] { compute::resetForStationStep(m_design); });
+    // Runs with the count before the step; the step itself always goes ahead.
+    compute::resetForStationStep(m_design);
 }
 
 void TMainForm::NtipestationChange()
 {
-    runOnDesign(QStringLiteral("Проверка списка станций"),
-                [this] { compute::applyStationList(m_design, m_state.warnings()); });
+    compute::applyStationList(m_design, m_state.warnings());
 }
 
 void TMainForm::TipeStation_tablKeyPress(char32_t &)
 {
     // The key itself is entered as typed.
-    // Part of the edit the key starts: the step is recorded when the cell is stored.
-    runOnDesign(QString(), [this] { compute::markReservationNotSet(m_design); });
+    compute::markReservationNotSet(m_design);
 }
 
 void TMainForm::Sviaznost_tablExit()
 {
-    runOnDesign(QStringLiteral("Проверка матрицы связности"),
-                [this] { compute::checkConnectivity(m_design, m_state.warnings()); });
+    compute::checkConnectivity(m_design, m_state.warnings());
 }
 
 void TMainForm::Rez_tablExit()
 {
-    runOnDesign(QStringLiteral("Проверка матрицы резервирования"),
-                [this] { compute::checkReservation(m_design, m_state.warnings()); });
+    compute::checkReservation(m_design, m_state.warnings());
 }
 
 void TMainForm::Sim1BtnClick()
 {
-    runOnDesign(QStringLiteral("Симметрия матрицы связности"), [this] {
-        compute::symmetrizeByLowerTriangle(m_design.Sviaznost_tabl, m_design.stationCount());
-    });
+    compute::symmetrizeByLowerTriangle(m_design.Sviaznost_tabl, m_design.stationCount());
 }
 
 void TMainForm::SimBtnClick()
 {
-    runOnDesign(QStringLiteral("Симметрия матрицы резервирования"), [this] {
-        compute::symmetrizeByLowerTriangle(m_design.Rez_tabl, m_design.stationCount());
-    });
+    compute::symmetrizeByLowerTriangle(m_design.Rez_tabl, m_design.stationCount());
 }
 
 void TMainForm::CheckBoxClick(int box)
 {
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
                           CheckBox6, CheckBox7, CheckBox8, CheckBox9};
-    const bool checked = boxes[box - 1]->isChecked();
-    runOnDesign(QStringLiteral("Переключение «%1»").arg(boxes[box - 1]->text()),
-                [&] { compute::applyCheckBox(m_design, box, checked); });
-}
-
-void TMainForm::popupAt(const QPoint &globalPos)
-{
-    PopupMenu1->popup(globalPos);
+    compute::applyCheckBox(m_design, box, boxes[box - 1]->isChecked());
 }

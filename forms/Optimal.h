@@ -23,6 +23,19 @@ class TOptimalForm : public QDialog
 public:
     explicit TOptimalForm(AppState &state);
 
+    // Brings the grids in line with the optimisation results.
+    void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
+
+    void CloseBtnClick();
+    void CloseItemClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    StaleMark *m_stale = nullptr;
     PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица связности"
     QWidget *TabSheet2; // "Матрица резервирования"
@@ -40,19 +53,6 @@ public:
     QMenu *PopupMenu1;
     QAction *CloseItem;
 
-    // Brings the grids in line with the optimisation results.
-    void reloadGrids();
-    // The computation has just filled the tables from the design as it stands.
-    void markComputed();
-
-    void CloseBtnClick();
-    void CloseItemClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    StaleMark *m_stale = nullptr;
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
 

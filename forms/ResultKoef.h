@@ -19,6 +19,29 @@ class TResultKoefForm : public QWidget
 public:
     explicit TResultKoefForm(AppState &state);
 
+    // Brings the grids and Nrc in line with the coefficient results.
+    void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
+    // Shows the window without making it modal and brings it to the front.
+    void showResults();
+
+    void FormActivate();
+    void CloseBtnClick();
+
+signals:
+    // The window became the active one.
+    void activated();
+    // CloseBtn is closing the window.
+    void closeRequested();
+    // The user asked for the shared pop-up menu at a global position.
+    void popupRequested(const QPoint &globalPos);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    StaleMark *m_stale = nullptr;
     PageControl *PageControl1;
     QWidget *TabSheet1;
     QWidget *TabSheet2;
@@ -31,21 +54,6 @@ public:
     QLineEdit *Nrc;
     QPushButton *CloseBtn;
 
-    // Brings the grids and Nrc in line with the coefficient results.
-    void reloadGrids();
-    // The computation has just filled the tables from the design as it stands.
-    void markComputed();
-    // Shows the window without making it modal and brings it to the front.
-    void showResults();
-
-    void FormActivate();
-    void CloseBtnClick();
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    StaleMark *m_stale = nullptr;
     void fitGrids();
     GridView *makeGrid(const char *name, grid::TextGrid &grid, int columnWidth, const QString &hint,
                        QWidget *parent);

@@ -1,8 +1,9 @@
 #include "forms/designdocument.h"
 
 #include "compute/checks.h"
-#include "forms/filedialogs.h"
+#include "forms/appstate.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/recentfiles.h"
 #include "io/designfile.h"
 
@@ -19,15 +20,17 @@ namespace {
 const char *const kUntitled = "Без имени";
 const char *const kOpenStep = "Открытие файла";
 const char *const kCheckStep = "Проверка открытого файла";
+const char *const kCellStep = "Правка ячейки";
 const char *const kFileGone = "Файл «%1» не найден; он убран из списка последних файлов";
 
 } // namespace
 
-DesignDocument::DesignDocument(compute::Design &design, DesignHistory &history, Window window,
+DesignDocument::DesignDocument(AppState &state, QWidget *window, std::function<void()> showDesign,
                                QObject *parent)
-    : QObject(parent), m_design(design), m_window(std::move(window)), m_history(history)
+    : QObject(parent), m_state(state), m_history(state.history()), m_window(window),
+      m_showDesign(std::move(showDesign))
 {
-    m_caption = m_window.widget->windowTitle();
+    m_caption = m_window->windowTitle();
     connect(&m_history, &DesignHistory::modifiedChanged, this, &DesignDocument::updateTitle);
     // The end of the desktop session is one more way out.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -47,17 +50,28 @@ void DesignDocument::updateTitle()
 {
     const QString name =
         m_path.isEmpty() ? QString::fromUtf8(kUntitled) : QFileInfo(m_path).fileName();
-    m_window.widget->setWindowTitle(name + QStringLiteral("[*] — ") + m_caption);
-    m_window.widget->setWindowModified(m_history.isModified());
+    m_window->setWindowTitle(name + QStringLiteral("[*] — ") + m_caption);
+    m_window->setWindowModified(m_history.isModified());
+}
+
+void DesignDocument::settle(bool storeEdits)
+{
+    if (storeEdits)
+        m_state.views().storeOpenEdits();
+    m_history.recordNow(QString::fromUtf8(kCellStep));
 }
 
 bool DesignDocument::maybeSave(bool storeEdits)
 {
-    if (storeEdits)
-        m_window.storeOpenEdits();
+    settle(storeEdits);
     if (!m_history.isModified())
         return true;
-    switch (askSaveChanges(m_window.widget)) {
+    SaveChoice choice;
+    {
+        const Views::Pause pause(m_state.views());
+        choice = m_state.prompts().askSaveChanges(m_window);
+    }
+    switch (choice) {
     case SaveChoice::Save:
         return save();
     case SaveChoice::Discard:
@@ -72,14 +86,18 @@ bool DesignDocument::save()
 {
     if (m_path.isEmpty())
         return saveAs();
-    m_window.storeOpenEdits();
+    settle(true);
     return writeTo(m_path);
 }
 
 bool DesignDocument::saveAs()
 {
-    m_window.storeOpenEdits();
-    const QString chosen = askDesignToSave(m_window.widget, startPath());
+    settle(true);
+    QString chosen;
+    {
+        const Views::Pause pause(m_state.views());
+        chosen = m_state.prompts().askDesignToSave(m_window, startPath());
+    }
     if (chosen.isEmpty())
         return false;
     return writeTo(withDesignSuffix(chosen));
@@ -87,9 +105,9 @@ bool DesignDocument::saveAs()
 
 bool DesignDocument::writeTo(const QString &path)
 {
-    const QString error = io::saveDesign(m_design, path);
+    const QString error = io::saveDesign(m_state.design, path);
     if (!error.isEmpty()) {
-        showFileError(m_window.widget, error);
+        showFileError(error);
         return false;
     }
     m_history.markSaved();
@@ -101,7 +119,11 @@ void DesignDocument::openCommand()
 {
     if (!maybeSave(false))
         return;
-    const QString path = askDesignToOpen(m_window.widget, startPath());
+    QString path;
+    {
+        const Views::Pause pause(m_state.views());
+        path = m_state.prompts().askDesignToOpen(m_window, startPath());
+    }
     if (!path.isEmpty())
         open(path);
 }
@@ -111,25 +133,29 @@ bool DesignDocument::open(const QString &path)
     // The design changes only when the whole file is valid, so a failure leaves every table and
     // field on screen as it was.
     QStringList missingKeys;
-    const QString error = io::loadDesign(path, m_design, &missingKeys);
+    const QString error = io::loadDesign(path, m_state.design, &missingKeys);
     if (!error.isEmpty()) {
-        showFileError(m_window.widget, error);
+        showFileError(error);
         return false;
     }
-    m_history.record(QString::fromUtf8(kOpenStep));
+    m_history.recordNow(QString::fromUtf8(kOpenStep));
     m_history.markSaved();
     setPath(path);
-    m_window.showDesign();
+    m_showDesign();
     emit opened();
-    compute::Warnings &warnings = m_window.warnings();
+    compute::Warnings &warnings = m_state.warnings();
     if (!missingKeys.isEmpty())
         warnings.show(io::missingKeysWarning(missingKeys).toStdString());
-    {
-        DesignHistory::StepScope step(&m_history, QString::fromUtf8(kCheckStep));
-        runHandler(m_window.widget, [&] { compute::checkWholeDesign(m_design, warnings); });
-    }
-    m_window.showDesign();
+    runHandler(m_state, m_window, [&] { compute::checkWholeDesign(m_state.design, warnings); });
+    m_history.recordNow(QString::fromUtf8(kCheckStep));
+    m_showDesign();
     return true;
+}
+
+void DesignDocument::showFileError(const QString &message)
+{
+    const Views::Pause pause(m_state.views());
+    m_state.prompts().showFileError(m_window, message);
 }
 
 void DesignDocument::setPath(const QString &path)
@@ -186,7 +212,7 @@ void DesignDocument::openRecent(const QString &path)
     if (!QFileInfo::exists(path)) {
         recentfiles::remove(path);
         rebuildRecentFiles();
-        showFileError(m_window.widget, QString::fromUtf8(kFileGone).arg(path));
+        showFileError(QString::fromUtf8(kFileGone).arg(path));
         return;
     }
     if (!maybeSave(false))

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "compute/design.h"
-#include "compute/warnings.h"
-#include "forms/history.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
 
+class AppState;
+class DesignHistory;
 class QAction;
 class QMenu;
 class QWidget;
@@ -19,23 +19,12 @@ class DesignDocument : public QObject
 {
     Q_OBJECT
 public:
-    // What the document needs of its window.
-    struct Window
-    {
-        QWidget *widget = nullptr;
-        // Stores the text of a cell editor still open.
-        std::function<void()> storeOpenEdits;
-        // Brings every widget in line with the design without running a handler.
-        std::function<void()> showDesign;
-        // Where opening reports the checks' findings.
-        std::function<compute::Warnings &()> warnings;
-    };
-
-    DesignDocument(compute::Design &design, DesignHistory &history, Window window,
+    // window: whose title shows the file and the mark, over which the boxes come up.
+    // showDesign: brings every widget in line with the design without running a handler.
+    DesignDocument(AppState &state, QWidget *window, std::function<void()> showDesign,
                    QObject *parent = nullptr);
     ~DesignDocument() override;
 
-    DesignHistory &history() { return m_history; }
     // The file the design was last opened from or saved to; empty before the first.
     QString path() const { return m_path; }
 
@@ -57,7 +46,7 @@ public:
     // checks then run, and what they mend is one more step, which marks the design modified.
     bool open(const QString &path);
 
-    // Keeps the recent files of the "Файл" menu after the action before.
+    // Keeps the recent files of the "Файл" menu before the action before.
     void attachRecentFiles(QMenu *fileMenu, QAction *before);
 
 signals:
@@ -65,7 +54,10 @@ signals:
     void opened();
 
 private:
+    // Stores an open cell editor, and makes what it and any handler left pending a step.
+    void settle(bool storeEdits);
     bool writeTo(const QString &path);
+    void showFileError(const QString &message);
     void setPath(const QString &path);
     void updateTitle();
     void rebuildRecentFiles();
@@ -73,9 +65,10 @@ private:
     // Where the file dialogs start.
     QString startPath() const;
 
-    compute::Design &m_design;
-    Window m_window;
+    AppState &m_state;
     DesignHistory &m_history;
+    QWidget *m_window;
+    std::function<void()> m_showDesign;
     QString m_path;
     QString m_caption;
     QMenu *m_fileMenu = nullptr;

@@ -44,7 +44,12 @@ DesignHistory::~DesignHistory() = default;
 bool DesignHistory::record(const QString &name)
 {
     // Inside a step its handlers are not steps of their own.
-    if (m_depth > 0 || compute::sameDesign(m_design, *m_current))
+    return m_depth == 0 && recordNow(name);
+}
+
+bool DesignHistory::recordNow(const QString &name)
+{
+    if (compute::sameDesign(m_design, *m_current))
         return false;
     compute::DesignSnapshot after = compute::takeSnapshot(m_design);
     compute::DesignSnapshot before = std::move(m_current);

@@ -27,6 +27,9 @@ public:
     // Ends one user step: when the design differs from the state the last step left, the change
     // becomes one undo step named name. Returns whether it did.
     bool record(const QString &name);
+    // The same inside a step too: a command that is more than one step (opening a file, then
+    // its checks) or that has to know whether the design is modified by now.
+    bool recordNow(const QString &name);
 
     // The design as it now stands is the saved one.
     void markSaved();

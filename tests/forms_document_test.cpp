@@ -1,8 +1,9 @@
+#include "tests/support/windowtest.h"
+
 #include "compute/design.h"
 #include "compute/snapshot.h"
 #include "forms/designdocument.h"
-#include "forms/filedialogs.h"
-#include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/recentfiles.h"
 #include "io/designfile.h"
 
@@ -20,13 +21,6 @@
 #include <memory>
 
 namespace {
-
-class Recorded : public compute::Warnings
-{
-public:
-    void show(const std::string &text) override { texts << QString::fromStdString(text); }
-    QStringList texts;
-};
 
 const char *const kCaption = "Разработка междугородней сигнальной сети ОКС №7";
 
@@ -56,23 +50,16 @@ private:
     void step()
     {
         change();
-        doc->history().record(QStringLiteral("Правка"));
+        history().record(QStringLiteral("Правка"));
     }
+    DesignHistory &history() { return state->history(); }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<QWidget> window;
-    std::unique_ptr<compute::Design> design;
-    std::unique_ptr<DesignHistory> history;
+    std::unique_ptr<AppState> state;
+    compute::Design *design = nullptr;
     std::unique_ptr<DesignDocument> doc;
-    Recorded warnings;
-    QList<SaveChoice> answers;
-    int asked = 0;
-    QString saveAnswer;
-    QString openAnswer;
-    int saveDialogs = 0;
-    QStringList fileErrors;
-    QStringList errors;
-    int stores = 0;
+    RecordingPrompts prompts;
     int shows = 0;
 };
 
@@ -88,49 +75,21 @@ void DocumentTest::init()
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath("settings"));
-    warnings.texts.clear();
-    answers.clear();
-    asked = 0;
-    saveAnswer.clear();
-    openAnswer.clear();
-    saveDialogs = 0;
-    fileErrors.clear();
-    errors.clear();
-    stores = 0;
+    prompts = RecordingPrompts();
     shows = 0;
-    setSaveChangesBox([this](QWidget *) {
-        ++asked;
-        return answers.isEmpty() ? SaveChoice::Cancel : answers.takeFirst();
-    });
-    setSaveDialog([this](QWidget *, const QString &) {
-        ++saveDialogs;
-        return saveAnswer;
-    });
-    setOpenDialog([this](QWidget *, const QString &) { return openAnswer; });
-    setFileErrorBox([this](QWidget *, const QString &m) { fileErrors << m; });
-    setErrorBox([this](QWidget *, const QString &m) { errors << m; });
     window = std::make_unique<QWidget>();
     window->setWindowTitle(QString::fromUtf8(kCaption));
-    design = std::make_unique<compute::Design>();
-    DesignDocument::Window hooks;
-    hooks.widget = window.get();
-    hooks.storeOpenEdits = [this] { ++stores; };
-    hooks.showDesign = [this] { ++shows; };
-    hooks.warnings = [this]() -> compute::Warnings & { return warnings; };
-    history = std::make_unique<DesignHistory>(*design);
-    connect(history.get(), &DesignHistory::restored, this, [this] { ++shows; });
-    doc = std::make_unique<DesignDocument>(*design, *history, hooks);
+    state = std::make_unique<AppState>();
+    state->setPrompts(&prompts);
+    design = &state->design;
+    connect(&history(), &DesignHistory::restored, this, [this] { ++shows; });
+    doc = std::make_unique<DesignDocument>(*state, window.get(), [this] { ++shows; });
 }
 
 void DocumentTest::cleanup()
 {
     doc.reset();
-    history.reset();
-    setSaveChangesBox({});
-    setSaveDialog({});
-    setOpenDialog({});
-    setFileErrorBox({});
-    setErrorBox({});
+    state.reset();
 }
 
 void DocumentTest::titleNamesTheFileAndTheMark()
@@ -140,14 +99,14 @@ void DocumentTest::titleNamesTheFileAndTheMark()
     QVERIFY(!window->isWindowModified());
     step();
     QVERIFY(window->isWindowModified());
-    saveAnswer = path("a");
+    prompts.saveAnswer = path("a");
     QVERIFY(doc->saveAs());
     QVERIFY(QFile::exists(path("a.json")));
     QCOMPARE(window->windowTitle(), QStringLiteral("a.json[*] — ") + caption);
     QVERIFY(!window->isWindowModified());
     step();
     QVERIFY(window->isWindowModified());
-    doc->history().undo();
+    history().undo();
     QVERIFY(!window->isWindowModified());
     QCOMPARE(shows, 1); // the views followed the undo
 }
@@ -185,22 +144,20 @@ void DocumentTest::givingUpAModifiedDesignAsks()
     QFETCH(bool, written);
     QFETCH(int, errorCount);
     if (named) {
-        saveAnswer = path("plan.json");
+        prompts.saveAnswer = path("plan.json");
         QVERIFY(doc->saveAs());
     }
     if (modified)
         step();
     const compute::DesignSnapshot now = compute::takeSnapshot(*design);
     if (answer >= 0)
-        answers << SaveChoice(answer);
-    saveAnswer = saveAs.isEmpty() ? QString() : path(saveAs);
-    stores = 0;
+        prompts.saveAnswers << SaveChoice(answer);
+    prompts.saveAnswer = saveAs.isEmpty() ? QString() : path(saveAs);
     QCOMPARE(doc->maybeSave(), goOn);
-    QCOMPARE(asked, answer >= 0 ? 1 : 0);
-    QVERIFY(stores >= 1); // an open cell editor counts as a change
-    QCOMPARE(fileErrors.size(), errorCount);
+    QCOMPARE(prompts.saveQuestions, answer >= 0 ? 1 : 0);
+    QCOMPARE(prompts.fileErrors.size(), errorCount);
     QVERIFY(compute::sameDesign(*design, *now)); // nothing else changed
-    const QString file = named ? path("plan.json") : withDesignSuffix(saveAnswer);
+    const QString file = named ? path("plan.json") : withDesignSuffix(prompts.saveAnswer);
     compute::Design onDisk;
     const bool readable = !file.isEmpty() && io::loadDesign(file, onDisk).isEmpty();
     QCOMPARE(readable && compute::sameDesign(onDisk, *design), written);
@@ -209,22 +166,22 @@ void DocumentTest::givingUpAModifiedDesignAsks()
 
 void DocumentTest::saveWritesTheCurrentFileWithoutADialog()
 {
-    saveAnswer = path("plan.json");
+    prompts.saveAnswer = path("plan.json");
     QVERIFY(doc->save()); // the first time it asks
-    QCOMPARE(saveDialogs, 1);
+    QCOMPARE(prompts.saveStarts.size(), 1);
     step();
-    saveAnswer.clear();
+    prompts.saveAnswer.clear();
     QVERIFY(doc->save());
-    QCOMPARE(saveDialogs, 1);
+    QCOMPARE(prompts.saveStarts.size(), 1);
     compute::Design onDisk;
     QCOMPARE(io::loadDesign(path("plan.json"), onDisk), QString());
     QCOMPARE(onDisk.fields.Kisp, design->fields.Kisp);
     QCOMPARE(doc->path(), path("plan.json"));
-    QVERIFY(!doc->history().isModified());
+    QVERIFY(!history().isModified());
 
-    saveAnswer = path("copy.json");
+    prompts.saveAnswer = path("copy.json");
     QVERIFY(doc->saveAs()); // always asks, and the copy becomes the current file
-    QCOMPARE(saveDialogs, 2);
+    QCOMPARE(prompts.saveStarts.size(), 2);
     QCOMPARE(doc->path(), path("copy.json"));
 }
 
@@ -247,40 +204,40 @@ void DocumentTest::openingRunsTheChecksAfterTheMissingKeys()
     file.close();
 
     step(); // something to ask about
-    answers << SaveChoice::Discard;
-    openAnswer = path("partial.json");
+    prompts.saveAnswers << SaveChoice::Discard;
+    prompts.openAnswer = path("partial.json");
     doc->openCommand();
-    QCOMPARE(asked, 1);
-    QCOMPARE(warnings.texts,
+    QCOMPARE(prompts.saveQuestions, 1);
+    QCOMPARE(prompts.warnings,
              (QStringList{"В файле нет ключей «grids.Lenght_ISUP», «grids.DLIT_tabl», "
                           "«grids.Emcost_tabl», «grids.Rez_tabl», «grids.Km_tabl»: для них взяты "
                           "значения по умолчанию",
                           "Сумма по всем исходностям должна быть равна 100%",
                           "Допускается ввод только четырех возможных типов станций: МнТС, "
                           "АМТС,GSM и NMT-450"}));
-    QVERIFY(errors.isEmpty());
+    QVERIFY(prompts.errors.isEmpty());
     QCOMPARE(design->ISHOD_tabl.cell(2, 1), std::string("50"));
     QCOMPARE(design->TipeStation_tabl.cell(2, 3), std::string("АМТС"));
     QCOMPARE(design->Sviaznost_tabl.cell(1, 5), std::string("прямой"));
     QCOMPARE(doc->path(), path("partial.json"));
-    QVERIFY(doc->history().isModified()); // the checks mended the file
-    QCOMPARE(doc->history().stack()->undoText(), QStringLiteral("Проверка открытого файла"));
+    QVERIFY(history().isModified()); // the checks mended the file
+    QCOMPARE(history().stack()->undoText(), QStringLiteral("Проверка открытого файла"));
 
     // One undo shows the file as it stands, which is what the file holds.
-    doc->history().undo();
-    QVERIFY(!doc->history().isModified());
+    history().undo();
+    QVERIFY(!history().isModified());
     QCOMPARE(design->TipeStation_tabl.cell(2, 3), std::string("XYZ"));
-    QCOMPARE(doc->history().stack()->undoText(), QStringLiteral("Открытие файла"));
-    doc->history().undo();
+    QCOMPARE(history().stack()->undoText(), QStringLiteral("Открытие файла"));
+    history().undo();
     QCOMPARE(design->fields.Kisp, std::string("87"));
 
     // A file the checks leave alone opens unmodified.
     QCOMPARE(io::saveDesign(compute::Design(), path("plain.json")), QString());
-    warnings.texts.clear();
-    answers << SaveChoice::Discard;
+    prompts.warnings.clear();
+    prompts.saveAnswers << SaveChoice::Discard;
     QVERIFY(doc->open(path("plain.json")));
-    QVERIFY(warnings.texts.isEmpty());
-    QVERIFY(!doc->history().isModified());
+    QVERIFY(prompts.warnings.isEmpty());
+    QVERIFY(!history().isModified());
 }
 
 void DocumentTest::fileThatCannotBeReadChangesNothing()
@@ -292,12 +249,12 @@ void DocumentTest::fileThatCannotBeReadChangesNothing()
     step();
     const compute::DesignSnapshot before = compute::takeSnapshot(*design);
     QVERIFY(!doc->open(path("bad.json")));
-    QCOMPARE(fileErrors,
+    QCOMPARE(prompts.fileErrors,
              QStringList{QStringLiteral("Поле «Kisp»: «0» не является целым числом от 1 до 100")});
     QVERIFY(compute::sameDesign(*design, *before));
     QVERIFY(doc->path().isEmpty());
-    QVERIFY(doc->history().isModified());
-    QCOMPARE(doc->history().stack()->count(), 1);
+    QVERIFY(history().isModified());
+    QCOMPARE(history().stack()->count(), 1);
 }
 
 void DocumentTest::recentFilesInTheMenuAndAFileThatHasGone()
@@ -307,7 +264,7 @@ void DocumentTest::recentFilesInTheMenuAndAFileThatHasGone()
     doc->attachRecentFiles(&menu, exit);
     QCOMPARE(menu.actions().size(), 1);
     for (const char *name : {"one.json", "two.json"}) {
-        saveAnswer = path(name);
+        prompts.saveAnswer = path(name);
         QVERIFY(doc->saveAs());
     }
     auto *first = menu.findChild<QAction *>("RecentFileItem1");
@@ -324,21 +281,22 @@ void DocumentTest::recentFilesInTheMenuAndAFileThatHasGone()
     QCOMPARE(io::saveDesign(other, path("one.json")), QString());
     second->trigger();
     QCOMPARE(design->fields.Kisp, std::string("42"));
-    QCOMPARE(asked, 0);
+    QCOMPARE(prompts.saveQuestions, 0);
     QCOMPARE(menu.findChild<QAction *>("RecentFileItem1")->data().toString(), path("one.json"));
 
     // A file that has gone is taken off the list with a message, and the design stays.
     QVERIFY(QFile::remove(path("two.json")));
     step();
     menu.findChild<QAction *>("RecentFileItem2")->trigger();
-    QCOMPARE(fileErrors, QStringList{QStringLiteral("Файл «%1» не найден; он убран из списка "
-                                                    "последних файлов")
-                                         .arg(path("two.json"))});
-    QCOMPARE(asked, 0);
+    QCOMPARE(prompts.fileErrors,
+             QStringList{QStringLiteral("Файл «%1» не найден; он убран из списка "
+                                        "последних файлов")
+                             .arg(path("two.json"))});
+    QCOMPARE(prompts.saveQuestions, 0);
     QCOMPARE(recentfiles::list(), QStringList{path("one.json")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(menu.findChildren<QAction *>(QRegularExpression("^RecentFileItem")).size(), 1);
-    QVERIFY(doc->history().isModified());
+    QVERIFY(history().isModified());
 }
 
 QTEST_MAIN(DocumentTest)

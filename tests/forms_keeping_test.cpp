@@ -1,4 +1,4 @@
-#include "forms_fixture.h"
+#include "tests/support/windowtest.h"
 
 #include "cli/batch.h"
 #include "compute/snapshot.h"
@@ -70,48 +70,35 @@ private:
     void edit(const char *text = "1000");
     QString channels() const { return cellText(p->design().Emcost_tabl, 2, 1); }
 
+    // A program sharing the settings of this test's folder.
+    void startProgram();
+
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Program> p;
-    QString saveAnswer;
-    QString openAnswer;
-    int saveDialogs = 0;
-    int openDialogs = 0;
-    QStringList fileErrors;
 };
 
 void KeepingTest::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    saveAnswer.clear();
-    openAnswer.clear();
-    saveDialogs = 0;
-    openDialogs = 0;
-    fileErrors.clear();
-    setSaveDialog([this](QWidget *, const QString &) {
-        ++saveDialogs;
-        return saveAnswer;
-    });
-    setOpenDialog([this](QWidget *, const QString &) {
-        ++openDialogs;
-        return openAnswer;
-    });
-    setFileErrorBox([this](QWidget *, const QString &message) { fileErrors << message; });
-    p = std::make_unique<Program>(dir->filePath("settings"));
+    startProgram();
     QVERIFY(QTest::qWaitForWindowActive(p->main()));
+}
+
+void KeepingTest::startProgram()
+{
+    p.reset();
+    p = std::make_unique<Program>(dir->filePath("settings"));
 }
 
 void KeepingTest::cleanup()
 {
     p.reset();
-    setSaveDialog({});
-    setOpenDialog({});
-    setFileErrorBox({});
 }
 
 void KeepingTest::saveAsPlan()
 {
-    saveAnswer = path("plan.json");
+    p->prompts.saveAnswer = path("plan.json");
     p->main()->findChild<QAction *>("SaveAsItem")->trigger();
     QVERIFY(QFile::exists(path("plan.json")));
 }
@@ -119,8 +106,8 @@ void KeepingTest::saveAsPlan()
 void KeepingTest::edit(const char *text)
 {
     TMainForm *m = p->main();
-    showPageOf(m->Emcost_tabl);
-    Program::typeInto(m->Emcost_tabl, 2, 1, QString::fromLatin1(text));
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 1, QString::fromLatin1(text));
     QCOMPARE(channels(), QString::fromLatin1(text));
 }
 
@@ -138,17 +125,17 @@ void KeepingTest::titleShowsTheFileAndTheMark()
     QCOMPARE(shownTitle(m), QStringLiteral("plan.json* — ") + caption);
     m->findChild<QAction *>("UndoItem")->trigger();
     QCOMPARE(shownTitle(m), QStringLiteral("plan.json — ") + caption);
-    showPageOf(m->CheckBox6);
-    clickBox(m->CheckBox6);
+    showPageOf(child<QCheckBox>(m, "CheckBox6"));
+    clickBox(child<QCheckBox>(m, "CheckBox6"));
     QCOMPARE(shownTitle(m), QStringLiteral("plan.json* — ") + caption);
     m->findChild<QAction *>("SaveItem")->trigger();
     QCOMPARE(shownTitle(m), QStringLiteral("plan.json — ") + caption);
-    showPageOf(m->Rez_tabl);
+    showPageOf(child<GridView>(m, "Rez_tabl"));
     m->findChild<QPushButton *>("SimBtn")->click(); // symmetric already: nothing changes
     QCOMPARE(shownTitle(m), QStringLiteral("plan.json — ") + caption);
     m->findChild<QAction *>("NewItem")->trigger(); // Lenght_ISUP shows INF and INR again
     QCOMPARE(shownTitle(m), QStringLiteral("plan.json* — ") + caption);
-    QCOMPARE(p->saveQuestions, 0);
+    QCOMPARE(p->prompts.saveQuestions, 0);
 }
 
 void KeepingTest::everyWayOutAsks_data()
@@ -186,18 +173,18 @@ void KeepingTest::everyWayOutAsks()
     if (modified)
         edit("1000");
     const QString inWindow = channels();
-    p->saveAnswers << SaveChoice(answer);
-    openAnswer = path("other.json");
+    p->prompts.saveAnswers << SaveChoice(answer);
+    p->prompts.openAnswer = path("other.json");
     QSignalSpy closed(m, &TMainForm::closed);
     const bool leaving =
         way != QStringLiteral("Открыть…") && way != QStringLiteral("Восстановление таблиц");
 
     if (way == QStringLiteral("Выход")) {
-        m->CloseBtn->click();
+        child<QPushButton>(m, "CloseBtn")->click();
     } else if (way == QStringLiteral("ExitItem")) {
         m->findChild<QAction *>("ExitItem")->trigger();
     } else if (way == QStringLiteral("Escape")) {
-        m->KoefBtn->setFocus();
+        child<QPushButton>(m, "KoefBtn")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else if (way == QStringLiteral("close box")) {
         m->windowHandle()->close();
@@ -208,9 +195,10 @@ void KeepingTest::everyWayOutAsks()
     }
 
     const bool cancelled = modified && SaveChoice(answer) == SaveChoice::Cancel;
-    QCOMPARE(p->saveQuestions, modified ? 1 : 0);
-    QCOMPARE(saveDialogs, 1); // only the first "Сохранить как…": plan.json is the current file
-    QVERIFY(fileErrors.isEmpty());
+    QCOMPARE(p->prompts.saveQuestions, modified ? 1 : 0);
+    QCOMPARE(p->prompts.saveStarts.size(),
+             1); // only the first "Сохранить как…": plan.json is the current file
+    QVERIFY(p->prompts.fileErrors.isEmpty());
     compute::Design onDisk;
     QCOMPARE(io::loadDesign(path("plan.json"), onDisk), QString());
     const bool saved = modified && SaveChoice(answer) == SaveChoice::Save;
@@ -220,14 +208,14 @@ void KeepingTest::everyWayOutAsks()
     QCOMPARE(m->isVisible(), !leaving || cancelled);
     if (cancelled) {
         // Everything stays as it was.
-        QCOMPARE(openDialogs, 0);
+        QCOMPARE(p->prompts.openStarts.size(), 0);
         QCOMPARE(channels(), inWindow);
         QCOMPARE(p->design().fields.Kisp, std::string("88"));
         QVERIFY(m->isWindowModified());
         return;
     }
     if (way == QStringLiteral("Открыть…")) {
-        QCOMPARE(openDialogs, 1);
+        QCOMPARE(p->prompts.openStarts.size(), 1);
         QCOMPARE(p->design().fields.Kisp, std::string("42"));
         QCOMPARE(shownTitle(m), QStringLiteral("other.json — ") + QString::fromUtf8(kCaption));
     } else if (way == QStringLiteral("Восстановление таблиц")) {
@@ -241,13 +229,14 @@ void KeepingTest::failedSaveKeepsTheProgramOpen()
     TMainForm *m = p->main();
     edit();
     QSignalSpy closed(m, &TMainForm::closed);
-    p->saveAnswers << SaveChoice::Save;
-    saveAnswer = path("no/such/folder/plan.json");
-    m->CloseBtn->click();
-    QCOMPARE(p->saveQuestions, 1);
-    QCOMPARE(fileErrors.size(), 1);
-    QVERIFY2(fileErrors.first().startsWith(QStringLiteral("Не удалось сохранить файл «")),
-             qPrintable(fileErrors.first()));
+    p->prompts.saveAnswers << SaveChoice::Save;
+    p->prompts.saveAnswer = path("no/such/folder/plan.json");
+    child<QPushButton>(m, "CloseBtn")->click();
+    QCOMPARE(p->prompts.saveQuestions, 1);
+    QCOMPARE(p->prompts.fileErrors.size(), 1);
+    QVERIFY2(
+        p->prompts.fileErrors.first().startsWith(QStringLiteral("Не удалось сохранить файл «")),
+        qPrintable(p->prompts.fileErrors.first()));
     QVERIFY(m->isVisible());
     QCOMPARE(closed.size(), 0);
     QVERIFY(m->isWindowModified());
@@ -257,13 +246,13 @@ void KeepingTest::failedSaveKeepsTheProgramOpen()
 void KeepingTest::saveWritesTheCurrentFileWithoutADialog()
 {
     TMainForm *m = p->main();
-    saveAnswer = path("plan.json");
+    p->prompts.saveAnswer = path("plan.json");
     QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier); // the first time it asks a name
-    QCOMPARE(saveDialogs, 1);
+    QCOMPARE(p->prompts.saveStarts.size(), 1);
     edit();
-    saveAnswer = path("elsewhere.json");
+    p->prompts.saveAnswer = path("elsewhere.json");
     QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(saveDialogs, 1);
+    QCOMPARE(p->prompts.saveStarts.size(), 1);
     QVERIFY(!QFile::exists(path("elsewhere.json")));
     compute::Design onDisk;
     QCOMPARE(io::loadDesign(path("plan.json"), onDisk), QString());
@@ -271,7 +260,7 @@ void KeepingTest::saveWritesTheCurrentFileWithoutADialog()
     QVERIFY(!m->isWindowModified());
     // "Сохранить как…" always asks, and the new file becomes the current one.
     QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(saveDialogs, 2);
+    QCOMPARE(p->prompts.saveStarts.size(), 2);
     QVERIFY(QFile::exists(path("elsewhere.json")));
     QCOMPARE(shownTitle(m), QStringLiteral("elsewhere.json — ") + QString::fromUtf8(kCaption));
 }
@@ -281,23 +270,25 @@ void KeepingTest::recentFilesAndAFileThatHasGone()
     TMainForm *m = p->main();
     QCOMPARE(m->findChildren<QAction *>(QRegularExpression("^RecentFileItem")).size(), 0);
     saveAsPlan();
-    saveAnswer = path("second.json");
+    p->prompts.saveAnswer = path("second.json");
     m->findChild<QAction *>("SaveAsItem")->trigger();
     QStringList listed;
-    for (QAction *a : m->FileItem->actions())
+    for (QAction *a : child<QMenu>(m, "FileItem")->actions())
         if (a->objectName().startsWith(QStringLiteral("RecentFileItem")))
             listed << a->data().toString();
     QCOMPARE(listed, (QStringList{path("second.json"), path("plan.json")}));
     // The recent files stand above "Выход".
-    QCOMPARE(m->FileItem->actions().constLast()->objectName(), QStringLiteral("ExitItem"));
+    QCOMPARE(child<QMenu>(m, "FileItem")->actions().constLast()->objectName(),
+             QStringLiteral("ExitItem"));
 
     QVERIFY(QFile::remove(path("plan.json")));
     m->findChild<QAction *>("RecentFileItem2")->trigger();
-    QCOMPARE(fileErrors, QStringList{QStringLiteral("Файл «%1» не найден; он убран из списка "
-                                                    "последних файлов")
-                                         .arg(path("plan.json"))});
+    QCOMPARE(p->prompts.fileErrors,
+             QStringList{QStringLiteral("Файл «%1» не найден; он убран из списка "
+                                        "последних файлов")
+                             .arg(path("plan.json"))});
     listed.clear();
-    for (QAction *a : m->FileItem->actions())
+    for (QAction *a : child<QMenu>(m, "FileItem")->actions())
         if (a->objectName().startsWith(QStringLiteral("RecentFileItem")))
             listed << a->data().toString();
     QCOMPARE(listed, QStringList{path("second.json")});
@@ -305,15 +296,9 @@ void KeepingTest::recentFilesAndAFileThatHasGone()
     QCOMPARE(shownTitle(m), QStringLiteral("second.json — ") + QString::fromUtf8(kCaption));
 
     // The dialogs start in the last folder on the next run.
-    cleanup();
-    QStringList starts;
-    setOpenDialog([&starts](QWidget *, const QString &start) {
-        starts << start;
-        return QString();
-    });
-    p = std::make_unique<Program>(dir->filePath("settings"));
+    startProgram();
     p->main()->findChild<QAction *>("OpenItem")->trigger();
-    QCOMPARE(starts, QStringList{dir->path()});
+    QCOMPARE(p->prompts.openStarts, QStringList{dir->path()});
     QVERIFY(p->main()->findChild<QAction *>("RecentFileItem1"));
 }
 
@@ -325,20 +310,20 @@ void KeepingTest::windowsComeBackAsTheyWereLeft()
     const QPoint pos(screen.left() + 7, screen.top() + 5);
     m->resize(size);
     m->move(pos);
-    m->PC2->setCurrentIndex(2);
-    m->PageControl1->setCurrentIndex(3);
-    m->KoefBtn->click();
-    p->results()->PageControl1->setCurrentIndex(2);
+    child<QTabWidget>(m, "PC2")->setCurrentIndex(2);
+    child<QTabWidget>(m, "PageControl1")->setCurrentIndex(3);
+    child<QPushButton>(m, "KoefBtn")->click();
+    child<QTabWidget>(p->results(), "PageControl1")->setCurrentIndex(2);
     m->close();
     QVERIFY(QFile::exists(QSettings().fileName()));
 
-    p = std::make_unique<Program>(dir->filePath("settings"));
+    startProgram();
     m = p->main();
     QCOMPARE(m->size(), size);
     QCOMPARE(m->pos(), pos);
-    QCOMPARE(m->PC2->currentIndex(), 2);
-    QCOMPARE(m->PageControl1->currentIndex(), 3);
-    QCOMPARE(p->results()->PageControl1->currentIndex(), 2);
+    QCOMPARE(child<QTabWidget>(m, "PC2")->currentIndex(), 2);
+    QCOMPARE(child<QTabWidget>(m, "PageControl1")->currentIndex(), 3);
+    QCOMPARE(child<QTabWidget>(p->results(), "PageControl1")->currentIndex(), 2);
 
     // A broken settings file gives the defaults.
     p.reset();
@@ -346,9 +331,9 @@ void KeepingTest::windowsComeBackAsTheyWereLeft()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[MainForm]\npos=@Point(\x01\nsize=@Size(-3 x)\nPC2=\xff\xfe\n[");
     file.close();
-    p = std::make_unique<Program>(dir->filePath("settings"));
-    QCOMPARE(p->main()->PC2->currentIndex(), 0);
-    QCOMPARE(p->main()->PageControl1->currentIndex(), 0);
+    startProgram();
+    QCOMPARE(child<QTabWidget>(p->main(), "PC2")->currentIndex(), 0);
+    QCOMPARE(child<QTabWidget>(p->main(), "PageControl1")->currentIndex(), 0);
     QVERIFY(p->main()->size() != size);
 }
 
@@ -360,10 +345,10 @@ void KeepingTest::positionOffScreenComesBackOnIt()
         settings.setValue(QStringLiteral("MainForm/pos"), QPoint(30000, -20000));
         settings.setValue(QStringLiteral("ResultKoefForm/pos"), QPoint(-30000, 40000));
     }
-    p = std::make_unique<Program>(dir->filePath("settings"));
+    startProgram();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.contains(QRect(p->main()->pos(), QSize(40, 40))));
-    p->main()->KoefBtn->click();
+    child<QPushButton>(p->main(), "KoefBtn")->click();
     QVERIFY(screen.contains(QRect(p->results()->pos(), QSize(40, 40))));
 }
 
@@ -396,18 +381,18 @@ void KeepingTest::openingChecksAsTheBatchRunnerDoes()
     }
 
     TMainForm *m = p->main();
-    openAnswer = path("wrong.json");
+    p->prompts.openAnswer = path("wrong.json");
     m->findChild<QAction *>("OpenItem")->trigger();
     const QStringList expected{QString::fromUtf8(compute::kWarnStationTypes)};
-    QCOMPARE(p->warnings.texts, expected);
+    QCOMPARE(p->prompts.warnings, expected);
     QCOMPARE(batchWarnings, expected);
     QVERIFY(m->isWindowModified());
     QCOMPARE(cellText(p->design().TipeStation_tabl, 2, 3), QStringLiteral("АМТС"));
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 3), QStringLiteral("прямой"));
 
-    m->KoefBtn->click();
-    m->StructureBtn->click();
-    QVERIFY(p->errors.isEmpty());
+    child<QPushButton>(m, "KoefBtn")->click();
+    child<QPushButton>(m, "StructureBtn")->click();
+    QVERIFY(p->prompts.errors.isEmpty());
     QStringList windowLoads;
     for (const std::string &row : p->state.structure.Nagruz_tabl.visibleRows())
         windowLoads << QString::fromStdString(row);
@@ -429,24 +414,26 @@ void KeepingTest::undoAndRedoOfAnEdit()
                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
     edit();
     QCOMPARE(undo->text(), QStringLiteral("Отменить: Правка ячейки"));
-    m->KoefBtn->setFocus();
+    child<QPushButton>(m, "KoefBtn")->setFocus();
     QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(channels(), QStringLiteral("959"));
-    QCOMPARE(m->Emcost_tabl->model()->index(1, 2).data().toString(), QStringLiteral("959"));
+    QCOMPARE(child<GridView>(m, "Emcost_tabl")->model()->index(1, 2).data().toString(),
+             QStringLiteral("959"));
     QCOMPARE(redo->text(), QStringLiteral("Повторить: Правка ячейки"));
     QVERIFY(!m->isWindowModified());
     QTest::keyClick(m, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(channels(), QStringLiteral("1000"));
     QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(m->Emcost_tabl->model()->index(1, 2).data().toString(), QStringLiteral("1000"));
+    QCOMPARE(child<GridView>(m, "Emcost_tabl")->model()->index(1, 2).data().toString(),
+             QStringLiteral("1000"));
 
     // An arrow step of the station count is one step with the reset before it.
-    m->UpDown14->step(1);
+    child<UpDown>(m, "UpDown14")->step(1);
     QCOMPARE(undo->text(), QStringLiteral("Отменить: Количество станций в сети"));
     QCOMPARE(p->design().Rez_tabl.rowCount(), 11);
     undo->trigger();
-    QCOMPARE(m->Ntipestation->text(), QStringLiteral("9"));
+    QCOMPARE(child<QLineEdit>(m, "Ntipestation")->text(), QStringLiteral("9"));
     QCOMPARE(p->design().Rez_tabl.rowCount(), 10);
     QCOMPARE(cellText(p->design().Rez_tabl, 2, 1), QStringLiteral("АМТС-3"));
     QCOMPARE(channels(), QStringLiteral("1000"));
@@ -456,42 +443,44 @@ void KeepingTest::undoOfACheckRunsNoHandler()
 {
     TMainForm *m = p->main();
     auto *undo = m->findChild<QAction *>("UndoItem");
-    showPageOf(m->Sviaznost_tabl);
+    showPageOf(child<GridView>(m, "Sviaznost_tabl"));
     // The key resets the reservation matrix; that belongs to the edit.
-    Program::typeInto(m->Sviaznost_tabl, 1, 5, "x");
+    Program::typeInto(child<GridView>(m, "Sviaznost_tabl"), 1, 5, "x");
     QCOMPARE(cellText(p->design().Rez_tabl, 1, 2), QStringLiteral("Не задано"));
     QCOMPARE(undo->text(), QStringLiteral("Отменить: Правка ячейки"));
-    m->KoefBtn->setFocus(Qt::MouseFocusReason); // leaving the matrix runs its check
-    QCOMPARE(p->warnings.texts, QStringList{QString::fromUtf8(compute::kWarnTransitIndex)});
+    child<QPushButton>(m, "KoefBtn")
+        ->setFocus(Qt::MouseFocusReason); // leaving the matrix runs its check
+    QCOMPARE(p->prompts.warnings, QStringList{QString::fromUtf8(compute::kWarnTransitIndex)});
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 5), QStringLiteral("?прямой?"));
     QCOMPARE(undo->text(), QStringLiteral("Отменить: Проверка матрицы связности"));
 
     undo->trigger();
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 5), QStringLiteral("x"));
-    QCOMPARE(m->Sviaznost_tabl->model()->index(5, 1).data().toString(), QStringLiteral("x"));
+    QCOMPARE(child<GridView>(m, "Sviaznost_tabl")->model()->index(5, 1).data().toString(),
+             QStringLiteral("x"));
     undo->trigger();
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 5), QStringLiteral("прямой"));
     QCOMPARE(cellText(p->design().Rez_tabl, 1, 2), QStringLiteral("АМТС-3"));
     QVERIFY(!m->isWindowModified());
     // No check ran again, and the redone mends come back as they were.
-    QCOMPARE(p->warnings.texts.size(), 1);
+    QCOMPARE(p->prompts.warnings.size(), 1);
     m->findChild<QAction *>("RedoItem")->trigger();
     m->findChild<QAction *>("RedoItem")->trigger();
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 5), QStringLiteral("?прямой?"));
-    QCOMPARE(p->warnings.texts.size(), 1);
-    QVERIFY(p->errors.isEmpty());
+    QCOMPARE(p->prompts.warnings.size(), 1);
+    QVERIFY(p->prompts.errors.isEmpty());
 }
 
 void KeepingTest::undoOfARestore()
 {
     TMainForm *m = p->main();
     edit();
-    showPageOf(m->CheckBox5);
-    clickBox(m->CheckBox5);
+    showPageOf(child<QCheckBox>(m, "CheckBox5"));
+    clickBox(child<QCheckBox>(m, "CheckBox5"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 6), QStringLiteral("Отключено"));
-    p->saveAnswers << SaveChoice::Discard;
+    p->prompts.saveAnswers << SaveChoice::Discard;
     m->findChild<QAction *>("NewItem")->trigger();
-    QCOMPARE(p->saveQuestions, 1);
+    QCOMPARE(p->prompts.saveQuestions, 1);
     QCOMPARE(channels(), QStringLiteral("959"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 6), QStringLiteral("3"));
     QCOMPARE(m->findChild<QAction *>("UndoItem")->text(),
@@ -499,21 +488,21 @@ void KeepingTest::undoOfARestore()
     m->findChild<QAction *>("UndoItem")->trigger();
     QCOMPARE(channels(), QStringLiteral("1000"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 6), QStringLiteral("Отключено"));
-    QVERIFY(!m->CheckBox5->isChecked());
-    QVERIFY(!m->GroupBox1->isEnabled());
+    QVERIFY(!child<QCheckBox>(m, "CheckBox5")->isChecked());
+    QVERIFY(!child<QGroupBox>(m, "GroupBox1")->isEnabled());
     m->findChild<QAction *>("UndoItem")->trigger(); // the check box, with the field it wrote
-    QVERIFY(m->CheckBox5->isChecked());
-    QVERIFY(m->GroupBox1->isEnabled());
-    QCOMPARE(m->Wsus->text(), QStringLiteral("6"));
+    QVERIFY(child<QCheckBox>(m, "CheckBox5")->isChecked());
+    QVERIFY(child<QGroupBox>(m, "GroupBox1")->isEnabled());
+    QCOMPARE(child<QLineEdit>(m, "Wsus")->text(), QStringLiteral("6"));
 }
 
 void KeepingTest::resultsThatNoLongerMatchSaySo()
 {
     TMainForm *m = p->main();
     const QString line = QStringLiteral("Исходные данные изменены после расчёта");
-    m->KoefBtn->click();
-    m->StructureBtn->click();
-    TResultStrForm *structure = p->state.resultStrForm();
+    child<QPushButton>(m, "KoefBtn")->click();
+    child<QPushButton>(m, "StructureBtn")->click();
+    TResultStrForm *structure = p->str();
     QCOMPARE(stale(p->results()), QString());
     QCOMPARE(stale(structure), QString());
 
@@ -525,13 +514,14 @@ void KeepingTest::resultsThatNoLongerMatchSaySo()
     m->findChild<QAction *>("UndoItem")->trigger();
     QCOMPARE(stale(structure), QString());
 
-    m->UpDown7->step(-1); // Kisp: the coefficients, and the structure built on them
+    child<UpDown>(m, "UpDown7")
+        ->step(-1); // Kisp: the coefficients, and the structure built on them
     QCOMPARE(stale(p->results()), line);
     QCOMPARE(stale(structure), line);
-    m->KoefBtn->click();
+    child<QPushButton>(m, "KoefBtn")->click();
     QCOMPARE(stale(p->results()), QString());
     QCOMPARE(stale(structure), line);
-    m->StructureBtn->click();
+    child<QPushButton>(m, "StructureBtn")->click();
     QCOMPARE(stale(structure), QString());
 }
 
