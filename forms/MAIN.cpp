@@ -283,6 +283,11 @@ void TMainForm::buildMenus()
 
     HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
     HelppItem->setObjectName("HelppItem");
+    ManualItem = HelppItem->addAction(QStringLiteral("Руководство пользователя"));
+    ManualItem->setObjectName("ManualItem");
+    ManualItem->setShortcut(QKeySequence::HelpContents);
+    // F1 opens the manual from whichever window of the program is in front.
+    ManualItem->setShortcutContext(Qt::ApplicationShortcut);
     AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
     AboutItem->setObjectName("AboutItem");
 
@@ -298,6 +303,7 @@ void TMainForm::buildMenus()
     connectCommand(ExitItem, &QAction::triggered, &TMainForm::ExitItemClick);
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
+    connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
 }
 
@@ -804,6 +810,11 @@ void TMainForm::CloseBtnClick()
 void TMainForm::ExitItemClick()
 {
     close();
+}
+
+void TMainForm::ManualItemClick()
+{
+    emit manualRequested();
 }
 
 void TMainForm::AboutItemClick()

@@ -46,6 +46,7 @@ public:
     void StructureBtnClick();
     void CloseBtnClick();
     void ExitItemClick();
+    void ManualItemClick();
     void AboutItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
@@ -85,6 +86,8 @@ signals:
     void coefficientsComputed();
     // The structure command was given here.
     void structureRequested();
+    // "Руководство пользователя" was chosen, or F1 pressed in any window.
+    void manualRequested();
     // "О программе" was chosen.
     void aboutRequested();
 
@@ -185,6 +188,7 @@ private:
     QAction *KoffItem;
     QAction *StructureItem;
     QMenu *HelppItem;
+    QAction *ManualItem;
     QAction *AboutItem;
 
     struct FieldLink

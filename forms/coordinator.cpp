@@ -3,6 +3,7 @@
 #include "forms/About.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
+#include "forms/Manual.h"
 #include "forms/Optimal.h"
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
@@ -29,6 +30,7 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    m_manual.reset();
     m_km.reset();
     m_optimal.reset();
     m_resultStr.reset();
@@ -136,6 +138,7 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
     // The program ends with the main window: every window is kept as the user left it.
     connect(main, &TMainForm::closed, this, &Coordinator::saveWindows);
+    connect(main, &TMainForm::manualRequested, this, &Coordinator::showManual);
     // An opened design file brings thresholds of its own.
     connect(main, &TMainForm::designOpened, this, [this] {
         if (m_resultStr)
@@ -214,6 +217,13 @@ void Coordinator::showAbout()
 {
     createHiddenWindows();
     m_state.runModal(m_about.get());
+}
+
+void Coordinator::showManual()
+{
+    if (!m_manual)
+        m_manual = std::make_unique<TManualForm>();
+    m_manual->showInFront();
 }
 
 void Coordinator::showCoefficients()

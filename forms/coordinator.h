@@ -10,6 +10,7 @@ class QMenu;
 class QPoint;
 class TAboutForm;
 class TKmForm;
+class TManualForm;
 class TMainForm;
 class TOptimalForm;
 class TResultKoefForm;
@@ -38,6 +39,8 @@ public:
     TResultStrForm *resultStrForm() const { return m_resultStr.get(); }
     TOptimalForm *optimalForm() const { return m_optimal.get(); }
     TKmForm *kmForm() const { return m_km.get(); }
+    // Created the first time the user asks for the manual.
+    TManualForm *manualForm() const { return m_manual.get(); }
 
     // The windows the selector marks.
     enum class Window { Main, Coefficients, Structure };
@@ -58,6 +61,7 @@ private:
     void select(Window window);
     void popupAt(const QPoint &globalPos);
     void showAbout();
+    void showManual();
     void showCoefficients();
     void runStructure();
     void showOptimisation();
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<TResultStrForm> m_resultStr;
     std::unique_ptr<TOptimalForm> m_optimal;
     std::unique_ptr<TKmForm> m_km;
+    std::unique_ptr<TManualForm> m_manual;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *PopupNewItem = nullptr;
