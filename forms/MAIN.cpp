@@ -155,14 +155,14 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     PC2->setCurrentIndex(0);
 
     KoefBtn = makeButton(
-        QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"),
+        QStringLiteral("&Нахождение коэффициентов сигнальной нагрузки"),
         QStringLiteral(
             "Переход к программе рассчета коэффициентов сигнальной нагрузки для сети ОКС №7"),
         central, "KoefBtn");
-    CloseBtn = makeButton(QStringLiteral("Выход"), QStringLiteral("Выход из программы"), central,
+    CloseBtn = makeButton(QStringLiteral("Вы&ход"), QStringLiteral("Выход из программы"), central,
                           "CloseBtn");
     StructureBtn =
-        makeButton(QStringLiteral("Вычисление структуры сети ОКС №7"),
+        makeButton(QStringLiteral("&Вычисление структуры сети ОКС №7"),
                    QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"),
                    central, "StructureBtn");
     StructureBtn->setEnabled(false);
@@ -246,49 +246,62 @@ void TMainForm::growToContents()
 void TMainForm::buildMenus()
 {
     menuBar()->setObjectName("MainMenu1");
-    FileItem = menuBar()->addMenu(QStringLiteral("Файл"));
+    FileItem = menuBar()->addMenu(QStringLiteral("&Файл"));
     FileItem->setObjectName("FileItem");
-    OpenItem = FileItem->addAction(QStringLiteral("Открыть…"));
+    OpenItem = FileItem->addAction(QStringLiteral("&Открыть…"));
     OpenItem->setObjectName("OpenItem");
     OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveItem = FileItem->addAction(QStringLiteral("Сохранить"));
+    SaveItem = FileItem->addAction(QStringLiteral("&Сохранить"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAsItem = FileItem->addAction(QStringLiteral("Сохранить как…"));
+    SaveAsItem = FileItem->addAction(QStringLiteral("Сохранить &как…"));
     SaveAsItem->setObjectName("SaveAsItem");
     SaveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    NewItem = FileItem->addAction(QStringLiteral("Восстановление таблиц"));
+    NewItem = FileItem->addAction(QStringLiteral("&Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
-    ExitItem = FileItem->addAction(QStringLiteral("Выход"));
+    ExitItem = FileItem->addAction(QStringLiteral("В&ыход"));
     ExitItem->setObjectName("ExitItem");
 
-    EditItem = menuBar()->addMenu(QStringLiteral("Правка"));
+    EditItem = menuBar()->addMenu(QStringLiteral("П&равка"));
     EditItem->setObjectName("EditItem");
-    UndoItem = EditItem->addAction(QStringLiteral("Отменить"));
+    UndoItem = EditItem->addAction(QStringLiteral("&Отменить"));
     UndoItem->setObjectName("UndoItem");
     UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    RedoItem = EditItem->addAction(QStringLiteral("Повторить"));
+    RedoItem = EditItem->addAction(QStringLiteral("&Повторить"));
     RedoItem->setObjectName("RedoItem");
     RedoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    RunItem = menuBar()->addMenu(QStringLiteral("Выполнение"));
+    RunItem = menuBar()->addMenu(QStringLiteral("Вы&полнение"));
     RunItem->setObjectName("RunItem");
-    KoffItem = RunItem->addAction(QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"));
+    KoffItem = RunItem->addAction(QStringLiteral("&Нахождение коэффициентов сигнальной нагрузки"));
     KoffItem->setObjectName("KoffItem");
-    StructureItem = RunItem->addAction(QStringLiteral("Вычисление структуры сети ОКС №7"));
+    StructureItem = RunItem->addAction(QStringLiteral("&Вычисление структуры сети ОКС №7"));
     StructureItem->setObjectName("StructureItem");
     StructureItem->setEnabled(false);
+    // The optimisation is the command of the structure results window; it can be run once that
+    // window has results to start from.
+    OptimalItem = RunItem->addAction(QStringLiteral("&Показать результат оптимизации"));
+    OptimalItem->setObjectName("OptimalItem");
+    OptimalItem->setEnabled(false);
+    // The three computations in their order, from any window of the program that is not
+    // waiting for a modal one.
+    const std::pair<QAction *, int> runKeys[] = {
+        {KoffItem, Qt::Key_F5}, {StructureItem, Qt::Key_F6}, {OptimalItem, Qt::Key_F7}};
+    for (const auto &[item, key] : runKeys) {
+        item->setShortcut(QKeySequence(key));
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
 
-    HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
+    HelppItem = menuBar()->addMenu(QStringLiteral("&Справка"));
     HelppItem->setObjectName("HelppItem");
-    ManualItem = HelppItem->addAction(QStringLiteral("Руководство пользователя"));
+    ManualItem = HelppItem->addAction(QStringLiteral("&Руководство пользователя"));
     ManualItem->setObjectName("ManualItem");
     ManualItem->setShortcut(QKeySequence::HelpContents);
     // F1 opens the manual from whichever window of the program is in front.
     ManualItem->setShortcutContext(Qt::ApplicationShortcut);
-    AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
+    AboutItem = HelppItem->addAction(QStringLiteral("&О программе"));
     AboutItem->setObjectName("AboutItem");
 
     // Opening replaces the whole design or, failing, leaves everything as it was, an edit
@@ -305,6 +318,8 @@ void TMainForm::buildMenus()
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
+    // The structure window runs it as its own command.
+    connect(OptimalItem, &QAction::triggered, this, &TMainForm::optimisationRequested);
 }
 
 QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*text,
@@ -403,8 +418,9 @@ void TMainForm::buildConstantsPage()
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4};
     for (int i = 0; i < 4; ++i)
         connect(boxes[i], &QCheckBox::clicked, this, [this, i, box = boxes[i]] {
-            runOnDesign([&] { CheckBoxClick(i + 1); }, OpenEdits::Store,
-                        QStringLiteral("Переключение «%1»").arg(box->text()));
+            runOnDesign(
+                [&] { CheckBoxClick(i + 1); }, OpenEdits::Store,
+                QStringLiteral("Переключение «%1»").arg(box->text().remove(QLatin1Char('&'))));
         });
 }
 
@@ -511,7 +527,8 @@ void TMainForm::buildServicesPage()
         connect(switched->checkBox(), &QCheckBox::clicked, this,
                 [this, box, check = switched->checkBox()] {
                     runOnDesign([&] { CheckBoxClick(box); }, OpenEdits::Store,
-                                QStringLiteral("Переключение «%1»").arg(check->text()));
+                                QStringLiteral("Переключение «%1»")
+                                    .arg(check->text().remove(QLatin1Char('&'))));
                 });
         ++index;
     }
@@ -613,7 +630,7 @@ void TMainForm::buildConnectivityPage()
                                 "телефонного трафика"),
                  TabSheet6);
     layout->addWidget(Sviaznost_tabl, 1);
-    Sim1Btn = makeButton(QStringLiteral("Симметрия"),
+    Sim1Btn = makeButton(QStringLiteral("Си&мметрия"),
                          QStringLiteral("Автоматичесское приведение таблицы связности к "
                                         "симметричной по нижнему треугольнику"),
                          TabSheet6, "Sim1Btn");
@@ -646,10 +663,10 @@ void TMainForm::buildReservationPage()
                         TabSheet8);
     Rez_tabl->setColumnWidths(80);
     layout->addWidget(Rez_tabl, 1);
-    RezTablBtn = makeButton(QStringLiteral("Автозаполнение"),
+    RezTablBtn = makeButton(QStringLiteral("&Автозаполнение"),
                             QStringLiteral("Автоматичесское заполнение таблицы резервирования"),
                             TabSheet8, "RezTablBtn");
-    SimBtn = makeButton(QStringLiteral("Симметрия"),
+    SimBtn = makeButton(QStringLiteral("Си&мметрия"),
                         QStringLiteral("Автоматичесское приведение таблицы резервирования к "
                                        "симметричной по нижнему треугольнику"),
                         TabSheet8, "SimBtn");
@@ -741,11 +758,11 @@ void TMainForm::connectHistory()
     QUndoStack *stack = history.stack();
     const auto showSteps = [this, stack] {
         UndoItem->setEnabled(stack->canUndo());
-        UndoItem->setText(stack->canUndo() ? QStringLiteral("Отменить: ") + stack->undoText()
-                                           : QStringLiteral("Отменить"));
+        UndoItem->setText(stack->canUndo() ? QStringLiteral("&Отменить: ") + stack->undoText()
+                                           : QStringLiteral("&Отменить"));
         RedoItem->setEnabled(stack->canRedo());
-        RedoItem->setText(stack->canRedo() ? QStringLiteral("Повторить: ") + stack->redoText()
-                                           : QStringLiteral("Повторить"));
+        RedoItem->setText(stack->canRedo() ? QStringLiteral("&Повторить: ") + stack->redoText()
+                                           : QStringLiteral("&Повторить"));
     };
     connect(stack, &QUndoStack::indexChanged, this, showSteps);
     connect(stack, &QUndoStack::cleanChanged, this, showSteps);
@@ -800,6 +817,11 @@ void TMainForm::KoefBtnClick()
 void TMainForm::StructureBtnClick()
 {
     emit structureRequested();
+}
+
+void TMainForm::enableOptimisation()
+{
+    OptimalItem->setEnabled(true);
 }
 
 void TMainForm::CloseBtnClick()

@@ -116,8 +116,8 @@ void DesignFileTest::menuOrderAndShortcuts()
         items << a->objectName() + QLatin1Char('|') +
                      (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(items,
-             (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить", "SaveAsItem|Сохранить как…",
-                          "NewItem|Восстановление таблиц", "N2|-", "ExitItem|Выход"}));
+             (QStringList{"OpenItem|&Открыть…", "SaveItem|&Сохранить", "SaveAsItem|Сохранить &как…",
+                          "NewItem|&Восстановление таблиц", "N2|-", "ExitItem|В&ыход"}));
     QCOMPARE(child<QAction>(m, "OpenItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(child<QAction>(m, "SaveItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(child<QAction>(m, "SaveAsItem")->shortcut(),
@@ -211,7 +211,7 @@ void DesignFileTest::savedDesignComesBackWhole()
     QCOMPARE(cellText(d.Rez_tabl, 1, 2), QStringLiteral("АМТС-6"));
     // Their mends are an undo step of their own; undone, the design is shown as it was saved.
     QCOMPARE(child<QAction>(m, "UndoItem")->text(),
-             QStringLiteral("Отменить: Проверка открытого файла"));
+             QStringLiteral("&Отменить: Проверка открытого файла"));
     child<QAction>(m, "UndoItem")->trigger();
     QCOMPARE(screen(), saved);
     QCOMPARE(io::designToJson(d), design);

@@ -406,20 +406,20 @@ void KeepingTest::undoAndRedoOfAnEdit()
     TMainForm *m = p->main();
     auto *undo = m->findChild<QAction *>("UndoItem");
     auto *redo = m->findChild<QAction *>("RedoItem");
-    QCOMPARE(m->findChild<QMenu *>("EditItem")->title(), QStringLiteral("Правка"));
+    QCOMPARE(m->findChild<QMenu *>("EditItem")->title(), QStringLiteral("П&равка"));
     QVERIFY(!undo->isEnabled() && !redo->isEnabled());
     QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     QCOMPARE(redo->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
     edit();
-    QCOMPARE(undo->text(), QStringLiteral("Отменить: Правка ячейки"));
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Правка ячейки"));
     child<QPushButton>(m, "KoefBtn")->setFocus();
     QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(channels(), QStringLiteral("959"));
     QCOMPARE(child<GridView>(m, "Emcost_tabl")->model()->index(1, 2).data().toString(),
              QStringLiteral("959"));
-    QCOMPARE(redo->text(), QStringLiteral("Повторить: Правка ячейки"));
+    QCOMPARE(redo->text(), QStringLiteral("&Повторить: Правка ячейки"));
     QVERIFY(!m->isWindowModified());
     QTest::keyClick(m, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(channels(), QStringLiteral("1000"));
@@ -430,7 +430,7 @@ void KeepingTest::undoAndRedoOfAnEdit()
 
     // An arrow step of the station count is one step with the reset before it.
     child<UpDown>(m, "UpDown14")->step(1);
-    QCOMPARE(undo->text(), QStringLiteral("Отменить: Количество станций в сети"));
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Количество станций в сети"));
     QCOMPARE(p->design().Rez_tabl.rowCount(), 11);
     undo->trigger();
     QCOMPARE(child<QLineEdit>(m, "Ntipestation")->text(), QStringLiteral("9"));
@@ -447,12 +447,12 @@ void KeepingTest::undoOfACheckRunsNoHandler()
     // The key resets the reservation matrix; that belongs to the edit.
     Program::typeInto(child<GridView>(m, "Sviaznost_tabl"), 1, 5, "x");
     QCOMPARE(cellText(p->design().Rez_tabl, 1, 2), QStringLiteral("Не задано"));
-    QCOMPARE(undo->text(), QStringLiteral("Отменить: Правка ячейки"));
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Правка ячейки"));
     child<QPushButton>(m, "KoefBtn")
         ->setFocus(Qt::MouseFocusReason); // leaving the matrix runs its check
     QCOMPARE(p->prompts.warnings, QStringList{QString::fromUtf8(compute::kWarnTransitIndex)});
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 5), QStringLiteral("?прямой?"));
-    QCOMPARE(undo->text(), QStringLiteral("Отменить: Проверка матрицы связности"));
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Проверка матрицы связности"));
 
     undo->trigger();
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 5), QStringLiteral("x"));
@@ -484,7 +484,7 @@ void KeepingTest::undoOfARestore()
     QCOMPARE(channels(), QStringLiteral("959"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 6), QStringLiteral("3"));
     QCOMPARE(m->findChild<QAction *>("UndoItem")->text(),
-             QStringLiteral("Отменить: Восстановление таблиц"));
+             QStringLiteral("&Отменить: Восстановление таблиц"));
     m->findChild<QAction *>("UndoItem")->trigger();
     QCOMPARE(channels(), QStringLiteral("1000"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 6), QStringLiteral("Отключено"));
