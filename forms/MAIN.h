@@ -7,6 +7,7 @@
 #include "compute/design.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "report/report.h"
 
 class AppState;
 class DesignDocument;
@@ -42,6 +43,12 @@ public:
     void SaveAsItemClick();
     void UndoItemClick();
     void RedoItemClick();
+    // Every result table of the computations that ran, one CSV file each, into a chosen folder.
+    void ExportCsvItemClick();
+    // The report of the design and its results as a PDF file.
+    void ReportPdfItemClick();
+    // The same report printed, after a preview.
+    void PrintItemClick();
     void KoefBtnClick();
     void StructureBtnClick();
     void CloseBtnClick();
@@ -184,6 +191,9 @@ private:
     QAction *OpenItem;
     QAction *SaveItem;
     QAction *SaveAsItem;
+    QAction *ExportCsvItem;
+    QAction *ReportPdfItem;
+    QAction *PrintItem;
     QAction *NewItem;
     QAction *ExitItem;
     QMenu *EditItem;
@@ -239,4 +249,8 @@ private:
     std::vector<FieldLink> m_fields;
     bool m_complete = false;
     DesignDocument *m_document = nullptr;
+    // What the report shows: the design on screen and the results as they stand.
+    report::ReportData reportData() const;
+    // The design file's folder and name with another suffix, for the export dialogs.
+    QString suggestedPath(const QString &suffix) const;
 };

@@ -9,6 +9,13 @@ class TMistake;
 // The answer to "Сохранить изменения?" before the modified design is given up.
 enum class SaveChoice { Save, Discard, Cancel };
 
+// What an export asks the user for.
+enum class ExportTarget {
+    CsvFile,   // one table as CSV
+    CsvFolder, // the folder for every result table
+    PdfFile,   // the report
+};
+
 // The modal boxes and dialogs through which the windows tell or ask the user something. The
 // program shows the real ones; tests answer and record them instead.
 class Prompts
@@ -29,6 +36,10 @@ public:
     // Asks "Сохранить изменения?" with "Сохранить", "Не сохранять" and "Отмена" (also Escape and
     // the box's close button).
     virtual SaveChoice askSaveChanges(QWidget *parent) = 0;
+    // Asks where results leave the program; suggested is the file or folder the dialog starts
+    // at. Returns the chosen path, or the empty text when the user cancelled.
+    virtual QString askExportTarget(QWidget *parent, ExportTarget target,
+                                    const QString &suggested) = 0;
 };
 
 // The real boxes and dialogs.
@@ -50,6 +61,8 @@ public:
     QString askDesignToSave(QWidget *parent, const QString &startPath) override;
     void showFileError(QWidget *parent, const QString &message) override;
     SaveChoice askSaveChanges(QWidget *parent) override;
+    QString askExportTarget(QWidget *parent, ExportTarget target,
+                            const QString &suggested) override;
 
 private:
     std::unique_ptr<TMistake> m_warningBox;

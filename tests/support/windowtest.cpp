@@ -34,6 +34,12 @@ void RecordingPrompts::showFileError(QWidget *, const QString &message)
     fileErrors << message;
 }
 
+QString RecordingPrompts::askExportTarget(QWidget *, ExportTarget target, const QString &)
+{
+    exportsAsked << target;
+    return exportAnswer;
+}
+
 SaveChoice RecordingPrompts::askSaveChanges(QWidget *)
 {
     ++saveQuestions;
