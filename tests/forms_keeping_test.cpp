@@ -59,6 +59,7 @@ private slots:
     void openingChecksAsTheBatchRunnerDoes();
     void undoAndRedoOfAnEdit();
     void undoOfACheckRunsNoHandler();
+    void undoOfAPaste();
     void undoOfARestore();
     void resultsThatNoLongerMatchSaySo();
 
@@ -469,6 +470,25 @@ void KeepingTest::undoOfACheckRunsNoHandler()
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 5), QStringLiteral("?прямой?"));
     QCOMPARE(p->prompts.warnings.size(), 1);
     QVERIFY(p->prompts.errors.isEmpty());
+}
+
+void KeepingTest::undoOfAPaste()
+{
+    TMainForm *m = p->main();
+    auto *emcost = child<GridView>(m, "Emcost_tabl");
+    showPageOf(emcost);
+    emcost->setFocus();
+    emcost->setCurrentIndex(emcost->model()->index(1, 2));
+    emcost->pasteText(QStringLiteral("11\n22\n33"));
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 3), QStringLiteral("33"));
+    auto *undo = child<QAction>(m, "UndoItem");
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Вставка"));
+    undo->trigger();
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 1), QStringLiteral("959"));
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 2), QStringLiteral("309"));
+    QCOMPARE(cellText(p->design().Emcost_tabl, 2, 3), QStringLiteral("60"));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!m->isWindowModified());
 }
 
 void KeepingTest::undoOfARestore()
