@@ -711,6 +711,14 @@ report::ReportData TMainForm::reportData() const
     out.optimisationState = m_state.optimisationRun;
     out.links = m_state.links;
     out.criterion = m_state.criterion;
+    // The check by E.733 at its usual ρ, from the structure as it stands.
+    if (m_state.structureRun.kind == report::StageState::Done) {
+        try {
+            out.itu = compute::checkByItuMethod(m_state.structure, out.rho);
+        } catch (const std::exception &) {
+            out.itu.reset();
+        }
+    }
     return out;
 }
 

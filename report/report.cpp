@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include "compute/distances.h"
+#include "compute/texts.h"
 #include "report/savefile.h"
 #include "report/texts.h"
 
@@ -437,6 +438,20 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
         w.grid(tr(kOpLoadCaption), o.OpNagruz_tabl);
         w.heading(3, tr(kOpLinksPage));
         w.grid(tr(kOpLinksCaption), o.OpZveno_tabl);
+    }
+    w.heading(2, QString::fromUtf8(compute::kItuCaption), true);
+    w.paragraph(tr(kItuRhoLine).arg(text(compute::rhoText(data.rho))));
+    if (!data.itu) {
+        w.paragraph(tr(kItuNotRun), true);
+    } else {
+        w.paragraph(text(compute::ituTotals(*data.itu)));
+        // The two stations of a link set name its row in every column block.
+        const grid::TextGrid table = compute::ituTable(*data.itu);
+        grid::TextGrid shownTable(table.colCount(), table.rowCount(), 2, 1);
+        for (int r = 0; r < table.rowCount(); ++r)
+            for (int c = 0; c < table.colCount(); ++c)
+                shownTable.setCell(c, r, table.cell(c, r));
+        w.grid(tr(kItuTableCaption), shownTable);
     }
     if (!data.picture.isNull()) {
         w.heading(2, tr(kPictureSection), true);
