@@ -1,8 +1,11 @@
 #include "forms/MAIN.h"
 
 #include "compute/coefficients.h"
+#include "compute/diagram.h"
 #include "compute/inputrules.h"
 #include "compute/network.h"
+#include "diagram/export.h"
+#include "diagram/scene.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -719,6 +722,22 @@ report::ReportData TMainForm::reportData() const
             out.itu.reset();
         }
     }
+    // The picture of what was computed last: the optimised network, else the structure, else
+    // the design.
+    compute::Diagram picture;
+    if (m_state.optimisationRun.kind == report::StageState::Done) {
+        picture = compute::optimisedDiagram(m_design, m_state.structure, m_state.optimisation,
+                                            m_state.links);
+    } else if (m_state.structureRun.kind == report::StageState::Done) {
+        picture = compute::structureDiagram(m_design, m_state.structure, m_state.links);
+        if (out.itu)
+            compute::addItuCheck(picture, *out.itu);
+    } else {
+        picture = compute::designDiagram(m_design);
+    }
+    diagram::NetworkScene scene;
+    scene.setDiagram(picture, m_design.nodePositions, {});
+    out.picture = diagram::toImage(scene, 2);
     return out;
 }
 
