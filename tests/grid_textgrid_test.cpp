@@ -171,8 +171,8 @@ TEST(Rounding, FailuresCarryTheirMessages)
 
 TEST(Links, SmallestWholeNumberOfLinks)
 {
-    const std::pair<int32_t, int32_t> cases[] = {{0, 0},         {1, 1},        {200, 1},  {201, 2},
-                                                 {400, 2},       {401, 3},      {1381, 7}, {600, 3},
+    const std::pair<int32_t, int32_t> cases[] = {{0, 0},     {1, 1},      {200, 1},  {201, 2},
+                                                 {400, 2},   {401, 3},    {1381, 7}, {600, 3},
                                                  {199999, 1000}, {200000, 1000}};
     for (auto [load, links] : cases) {
         SCOPED_TRACE(load);
