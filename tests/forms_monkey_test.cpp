@@ -402,6 +402,19 @@ public:
         return choice.isEmpty() ? QString() : m_folder + "/" + choice;
     }
 
+    // Where results are exported to: nothing (cancelled), a file or folder of the monkey's
+    // folder, or one that cannot be written.
+    QString chooseExport(ExportTarget target)
+    {
+        const QStringList choices =
+            target == ExportTarget::CsvFolder
+                ? QStringList{QString(), QString(), "folder", "missing", "fifo"}
+                : QStringList{QString(), QString(), "t.csv", "r.pdf", "folder", "fifo"};
+        const QString choice = choices[pick(choices.size())];
+        note("export to '" + choice.toStdString() + "'");
+        return choice.isEmpty() ? QString() : m_folder + "/" + choice;
+    }
+
 private:
     std::mt19937 m_random;
     QString m_folder;
@@ -421,6 +434,10 @@ public:
     QString askDesignToSave(QWidget *, const QString &) override
     {
         return monkey->chooseFile(false);
+    }
+    QString askExportTarget(QWidget *, ExportTarget target, const QString &) override
+    {
+        return monkey->chooseExport(target);
     }
 };
 
