@@ -77,3 +77,10 @@ int AppState::runModal(QDialog *dialog)
     const Views::Pause pause(m_views);
     return dialog->exec();
 }
+
+void AppState::runPaste(const std::function<void()> &paste)
+{
+    const DesignHistory::StepScope step(&history(), QStringLiteral("Вставка"));
+    const WarnOnce once(*this);
+    paste();
+}
