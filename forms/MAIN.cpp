@@ -217,6 +217,9 @@ void TMainForm::buildMenus()
     StructureItem = RunItem->addAction(QStringLiteral("Вычисление структуры сети ОКС №7"));
     StructureItem->setObjectName("StructureItem");
     StructureItem->setEnabled(false);
+    DiagramItem = RunItem->addAction(QStringLiteral("Схема сети"));
+    DiagramItem->setObjectName("DiagramItem");
+    DiagramItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
     HelppItem->setObjectName("HelppItem");
@@ -258,6 +261,7 @@ void TMainForm::buildMenus()
     connect(PopupExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
     connect(KoffItem, &QAction::triggered, this, &TMainForm::KoefBtnClick);
     connect(StructureItem, &QAction::triggered, this, &TMainForm::StructureBtnClick);
+    connect(DiagramItem, &QAction::triggered, this, &TMainForm::DiagramItemClick);
     connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
     connect(PopupAboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
     connect(PopupMainItem, &QAction::triggered, this, &TMainForm::PopupMainItemClick);
@@ -755,6 +759,20 @@ void TMainForm::StructureBtnClick()
     storeOpenEdits();
     PopupStructureItem->setChecked(true);
     runOnDesign([this] { m_state.resultStrForm()->runStructure(); });
+}
+
+void TMainForm::DiagramItemClick()
+{
+    storeOpenEdits();
+    m_state.showDiagram();
+}
+
+void TMainForm::showConnectivityCell(int col, int row)
+{
+    PC2->setCurrentWidget(TabSheet6);
+    Sviaznost_tabl->setCurrentIndex(Sviaznost_tabl->model()->index(row, col));
+    raise();
+    activateWindow();
 }
 
 void TMainForm::CloseBtnClick()

@@ -115,6 +115,7 @@ public:
     QMenu *RunItem;
     QAction *KoffItem;
     QAction *StructureItem;
+    QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;
     QAction *AboutItem;
 
@@ -135,6 +136,9 @@ public:
     void SaveItemClick();
     void KoefBtnClick();
     void StructureBtnClick();
+    void DiagramItemClick();
+    // Shows the connectivity matrix with the cell [col, row] current.
+    void showConnectivityCell(int col, int row);
     void CloseBtnClick();
     void ExitItemClick();
     void AboutItemClick();

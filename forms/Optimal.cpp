@@ -1,5 +1,7 @@
 #include "forms/Optimal.h"
 
+#include <QTimer>
+
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
@@ -100,6 +103,16 @@ GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const Q
     // The grid's own context menu would hide the window's.
     view->setContextMenuPolicy(Qt::NoContextMenu);
     return view;
+}
+
+void TOptimalForm::showLinkCell(int col, int row)
+{
+    PageControl1->setCurrentWidget(TabSheet3);
+    OpZveno_tabl->setCurrentIndex(OpZveno_tabl->model()->index(row, col));
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            exec();
+    });
 }
 
 void TOptimalForm::reloadGrids()

@@ -41,6 +41,9 @@ public:
 
     // Brings the grids in line with the optimisation results.
     void reloadGrids();
+    // Opens the window with the link count of the cell [col, row] current, once the event
+    // that asked for it has ended.
+    void showLinkCell(int col, int row);
 
     void CloseBtnClick();
     void CloseItemClick();

@@ -126,9 +126,19 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
 
+    DiagramBtn = new QPushButton(QStringLiteral("Схема сети"), this);
+    DiagramBtn->setObjectName("DiagramBtn");
+    DiagramBtn->setToolTip(QStringLiteral("Показать сеть ОКС №7 на схеме"));
+    connect(DiagramBtn, &QPushButton::clicked, this, &TResultStrForm::DiagramBtnClick);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
-    layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseBtn);
+    buttons->addWidget(DiagramBtn);
+    buttons->addStretch();
+    layout->addLayout(buttons);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -290,6 +300,7 @@ void TResultStrForm::runStructure()
 {
     m_state.mainForm()->PopupStructureItem->setChecked(true);
     bool completed = false;
+    const compute::LinkSource picked = linkSource();
     runHandler(errorParent(), [&] {
         const compute::LinkSource source = linkSource();
         // Computed on a copy that replaces the tables in one go: the views start afresh once
@@ -309,10 +320,23 @@ void TResultStrForm::runStructure()
             compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), linkSource());
         completed = true;
     });
+    m_state.noteStructureRun(picked, completed);
     if (!completed)
         return;
     reloadGrids();
     parts::showInFront(this, m_shownBefore);
+}
+
+void TResultStrForm::showLinkCell(int col, int row)
+{
+    PageControl1->setCurrentWidget(TabSheet4);
+    Zveno_tabl->setCurrentIndex(Zveno_tabl->model()->index(row, col));
+    parts::showInFront(this, m_shownBefore);
+}
+
+void TResultStrForm::DiagramBtnClick()
+{
+    m_state.showDiagram();
 }
 
 void TResultStrForm::FormActivate()
@@ -406,6 +430,7 @@ void TResultStrForm::OptimalBtnClick()
                           m_state.optimisation);
         completed = true;
     });
+    m_state.noteOptimisationRun(source, completed);
     if (!completed)
         return;
     TOptimalForm *results = m_state.optimalForm();

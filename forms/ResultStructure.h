@@ -65,6 +65,7 @@ public:
     QPushButton *OptimalBtn;
 
     QPushButton *CloseBtn;
+    QPushButton *DiagramBtn; // "Схема сети"
 
     // The structure command from all its entry points: computes the structure and, when that
     // completed, shows the window without making it modal and brings it to the front.
@@ -74,7 +75,11 @@ public:
     // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
     void showThresholds();
 
+    // Shows the link counts with the cell [col, row] current, in front.
+    void showLinkCell(int col, int row);
+
     // Handlers
+    void DiagramBtnClick();
     void FormActivate();
     void FormDeactivate();
     void CloseBtnClick();

@@ -1,6 +1,7 @@
 #include "forms/appstate.h"
 
 #include "forms/About.h"
+#include "forms/Diagram.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
 #include "forms/Optimal.h"
@@ -34,6 +35,7 @@ AppState::AppState() : m_warningBox(std::make_unique<WarningBox>(*this))
 
 AppState::~AppState()
 {
+    m_diagram.reset();
     m_km.reset();
     m_optimal.reset();
     m_resultStr.reset();
@@ -106,6 +108,56 @@ TOptimalForm *AppState::optimalForm()
 {
     createHiddenWindows();
     return m_optimal.get();
+}
+
+TDiagramForm *AppState::diagramForm()
+{
+    // Created when first asked for: most sessions never draw the picture.
+    if (!m_diagram) {
+        m_diagram = std::make_unique<TDiagramForm>(*this);
+        // A line of the picture leads to its cell in the grid the picture was drawn from.
+        QObject::connect(m_diagram.get(), &TDiagramForm::pairClicked, m_diagram.get(),
+                         [this](compute::DiagramStage stage, int a, int b) {
+                             switch (stage) {
+                             case compute::DiagramStage::Design:
+                                 mainForm()->showConnectivityCell(a, b);
+                                 break;
+                             case compute::DiagramStage::Structure:
+                                 resultStrForm()->showLinkCell(a, b);
+                                 break;
+                             case compute::DiagramStage::Optimised:
+                                 optimalForm()->showLinkCell(a, b);
+                                 break;
+                             }
+                         });
+    }
+    return m_diagram.get();
+}
+
+void AppState::showDiagram()
+{
+    TDiagramForm *form = diagramForm();
+    form->show();
+    form->raise();
+    form->activateWindow();
+    form->refresh();
+}
+
+void AppState::noteStructureRun(compute::LinkSource source, bool complete)
+{
+    ++structureInputs.runs;
+    structureInputs.design = compute::takeSnapshot(design);
+    structureInputs.source = source;
+    structureInputs.complete = complete;
+}
+
+void AppState::noteOptimisationRun(compute::LinkSource source, bool complete)
+{
+    ++optimisationInputs.runs;
+    optimisationInputs.design = compute::takeSnapshot(design);
+    optimisationInputs.source = source;
+    optimisationInputs.complete = complete;
+    optimisationInputs.structureRun = structureInputs.runs;
 }
 
 TKmForm *AppState::kmForm()

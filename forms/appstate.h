@@ -3,6 +3,7 @@
 #include "compute/coefficients.h"
 #include "compute/design.h"
 #include "compute/optimisation.h"
+#include "compute/snapshot.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
 
@@ -15,6 +16,7 @@ class TResultKoefForm;
 class TResultStrForm;
 class TOptimalForm;
 class TKmForm;
+class TDiagramForm;
 
 // Everything the windows share: the design and the results live in grids and field texts here,
 // the windows only show them. Created once by the program and given to every window.
@@ -30,6 +32,23 @@ public:
     compute::CoefficientResults coefficients;
     compute::StructureResults structure;
     compute::OptimisationResults optimisation;
+
+    // What a result set was computed from, for the network picture to tell whether it still
+    // matches the design: how often the command ran, the design and link source of its last
+    // run, and whether that run completed.
+    struct ResultInputs
+    {
+        int runs = 0;
+        compute::DesignSnapshot design;
+        compute::LinkSource source = compute::LinkSource::WithReservation;
+        bool complete = true;
+        int structureRun = 0; // the optimisation: the structure run it started from
+    };
+    ResultInputs structureInputs;
+    ResultInputs optimisationInputs;
+    // After each run of the structure or the optimisation command, complete or not.
+    void noteStructureRun(compute::LinkSource source, bool complete);
+    void noteOptimisationRun(compute::LinkSource source, bool complete);
 
     // Where the checks report problems: the warning box, or a recording sink in tests.
     compute::Warnings &warnings() { return *m_warnings; }
@@ -51,6 +70,9 @@ public:
     TResultStrForm *resultStrForm();
     TOptimalForm *optimalForm();
     TKmForm *kmForm();
+    TDiagramForm *diagramForm();
+    // Shows the window "Схема сети" in front, drawn from the design and results as they stand.
+    void showDiagram();
 
 private:
     std::unique_ptr<compute::Warnings> m_warningBox;
@@ -64,4 +86,5 @@ private:
     std::unique_ptr<TResultStrForm> m_resultStr;
     std::unique_ptr<TOptimalForm> m_optimal;
     std::unique_ptr<TKmForm> m_km;
+    std::unique_ptr<TDiagramForm> m_diagram;
 };
