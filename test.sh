@@ -11,5 +11,6 @@ werror=OFF
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
       -DSS7_SANITIZE=ON -DSS7_WERROR="$werror" -DSS7_BENCH=OFF >/dev/null
 cmake --build build/test -j "$(ss7_jobs)"
-cd build/test
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$(ss7_jobs)"
+(cd build/test &&
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$(ss7_jobs)")
+scripts/check-package.sh

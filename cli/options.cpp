@@ -52,6 +52,10 @@ const std::vector<OptionEntry> &batchOptions()
                         "расширению (.svg, .png), без дисплея: сеть после оптимизации, если она "
                         "выполнена, иначе структуру сети, иначе исходные данные."),
          QStringLiteral("схема не рисуется")},
+        {QCommandLineOption(QStringLiteral("rho"), {}, QStringLiteral("VALUE")),
+         QStringLiteral("ρ проверки сети по E.733: нагрузка на звено в нормальном режиме, Эрл, "
+                        "от 0.10 до 0.40 с шагом 0.01; при отказе одного пучка — до 2ρ."),
+         QStringLiteral("0.20")},
     };
     return entries;
 }
@@ -59,7 +63,8 @@ const std::vector<OptionEntry> &batchOptions()
 const QString kAbout = QStringLiteral(
     "Выполняет без окон три расчёта сети ОКС №7 так, как их выполняет пользователь окон: "
     "«Нахождение коэффициентов сигнальной нагрузки», «Вычисление структуры сети ОКС №7» и "
-    "«Показать результат оптимизации», — и печатает все таблицы результатов.");
+    "«Показать результат оптимизации», — и печатает все таблицы результатов с проверкой сети "
+    "по E.733.");
 
 const QString kExitStatuses = QStringLiteral(
     "Коды завершения:\n"
@@ -174,6 +179,11 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
                 return formatText(kMsgBadChoice, option.c_str(), v.c_str(), "reserve или own");
             options.links = v == "reserve" ? compute::LinkSource::WithReservation
                                            : compute::LinkSource::WithoutReservation;
+        } else if (name == QLatin1String("rho")) {
+            const std::optional<int> rho = compute::rhoFromText(v);
+            if (!rho)
+                return formatText(kMsgBadRho, option.c_str(), v.c_str());
+            options.rho = *rho;
         } else if (name == QLatin1String("format")) {
             if (v != "text" && v != "json")
                 return formatText(kMsgBadChoice, option.c_str(), v.c_str(), "text или json");

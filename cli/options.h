@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 
@@ -22,6 +23,7 @@ struct Options
     compute::LinkSource links = compute::LinkSource::WithReservation;
     Format format = Format::Text;
     std::optional<std::string> diagramPath; // the network picture, .svg or .png
+    int rho = compute::kRhoDefault;         // hundredths of an Erlang
     bool help = false;
     bool version = false;
 };

@@ -1,6 +1,8 @@
 #include "cli/report.h"
 
 #include "cli/texts.h"
+#include "compute/itucheck.h"
+#include "compute/texts.h"
 #include "io/jsonwriter.h"
 
 #include <algorithm>
@@ -104,6 +106,56 @@ void writeGrid(io::JsonWriter &w, const char *name, const grid::TextGrid &g)
     w.endObject();
 }
 
+void writeItu(io::JsonWriter &w, const compute::ItuCheck &check)
+{
+    const auto station = [&](int k) { return check.stations[static_cast<size_t>(k)]; };
+    w.beginObject();
+    w.key("rho");
+    w.value(compute::rhoText(check.rho));
+    w.key("linksets");
+    w.beginArray();
+    for (const compute::ItuLinkSet &s : check.linkSets) {
+        w.beginObject();
+        w.key("a");
+        w.value(station(s.a));
+        w.key("b");
+        w.value(station(s.b));
+        w.key("load");
+        w.value(s.load);
+        w.key("failureLoad");
+        w.value(s.failureLoad);
+        w.key("failureOf");
+        if (s.failureOfA == 0) {
+            w.null();
+        } else {
+            w.beginArray(true);
+            w.value(station(s.failureOfA));
+            w.value(station(s.failureOfB));
+            w.endArray();
+        }
+        w.key("linksNormal");
+        w.value(s.linksNormal);
+        w.key("linksFailure");
+        w.value(s.linksFailure);
+        w.key("links");
+        w.value(s.links);
+        w.key("reserveLinks");
+        w.value(s.reserveLinks);
+        w.key("notes");
+        w.beginArray(true);
+        for (const std::string &note : compute::ituNotes(s))
+            w.value(note);
+        w.endArray();
+        w.endObject();
+    }
+    w.endArray();
+    w.key("links");
+    w.value(check.links);
+    w.key("reserveLinks");
+    w.value(check.reserveLinks);
+    w.endObject();
+}
+
 } // namespace
 
 void printGrid(std::ostream &out, const std::string &caption, const grid::TextGrid &g)
@@ -185,6 +237,15 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     printGrid(out, kOpReservationCaption, o.OpRez_tabl);
     printGrid(out, kOpLoadCaption, o.OpNagruz_tabl);
     printGrid(out, kOpLinksCaption, o.OpZveno_tabl);
+
+    printSection(out, compute::kItuCaption);
+    out << kItuRhoCaption << compute::rhoText(options.rho) << '\n';
+    if (!run.itu) {
+        out << kItuNotRun << "\n\n";
+        return;
+    }
+    out << compute::ituTotals(*run.itu) << "\n\n";
+    printGrid(out, kItuTableCaption, compute::ituTable(*run.itu));
 }
 
 void printJsonReport(std::ostream &out, const Run &run)
@@ -247,6 +308,12 @@ void printJsonReport(std::ostream &out, const Run &run)
     writeGrid(w, "OpNagruz_tabl", o.OpNagruz_tabl);
     writeGrid(w, "OpZveno_tabl", o.OpZveno_tabl);
     w.endObject();
+
+    w.key("itu");
+    if (run.itu)
+        writeItu(w, *run.itu);
+    else
+        w.null();
     w.endObject();
     out << text;
 }

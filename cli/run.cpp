@@ -34,6 +34,7 @@ void runComputations(const Options &options, Run &run)
     if (!runStage(run, "structure", [&] {
             compute::computeStructure(run.design, run.coefficients, options.links, run.structure,
                                       run.warnings);
+            run.itu = compute::checkByItuMethod(run.structure, options.rho);
         }))
         return;
     runStage(run, "optimisation", [&] {

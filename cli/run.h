@@ -3,10 +3,12 @@
 #include "cli/options.h"
 #include "compute/coefficients.h"
 #include "compute/design.h"
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
 
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -20,13 +22,15 @@ struct Run
     compute::CoefficientResults coefficients;
     compute::StructureResults structure;
     compute::OptimisationResults optimisation;
+    std::optional<compute::ItuCheck> itu; // none when the structure did not run to its end
     std::string errorStage; // "check", "coefficients", "structure", "optimisation"; empty: none
     std::string errorMessage;
 };
 
 // What a user of the windows does with the design on screen: the checks when asked for, then
-// the coefficients, the structure and the optimisation, stopping at the first error. The
-// thresholds must already be in the design's fields.
+// the coefficients, the structure (checked by the ITU-T method at options.rho) and the
+// optimisation, stopping at the first error. The thresholds must already be in the design's
+// fields.
 void runComputations(const Options &options, Run &run);
 
 } // namespace cli

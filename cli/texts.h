@@ -17,6 +17,8 @@ inline constexpr const char *kMsgRepeatedOption = "параметр «%s» ук�
 inline constexpr const char *kMsgBadChoice = "«%s»: недопустимое значение «%s» (допускается %s)";
 inline constexpr const char *kMsgBadDiagram = "«%s»: «%s» — ожидается файл .svg или .png";
 inline constexpr const char *kMsgBadThreshold = "«%s»: «%s» не является целым числом от %d до %d";
+inline constexpr const char *kMsgBadRho =
+    "«%s»: «%s» не является числом от 0.10 до 0.40 с шагом 0.01";
 
 // Window captions head the sections of the text report.
 inline constexpr const char *kMainSection = "Исходные данные для вычисления сети ОКС:";
@@ -75,6 +77,11 @@ inline constexpr const char *kOpReservationCaption =
     "маршрутов:";
 inline constexpr const char *kOpLoadCaption =
     "Сигнальная нагрузка. Сигнальная нагрузка между пунктами сигнализации   Y *10^3, Эрл";
+inline constexpr const char *kItuRhoCaption = "Нагрузка на звено в нормальном режиме ρ, Эрл: ";
+inline constexpr const char *kItuTableCaption = "Пучки звеньев сигнализации:";
+inline constexpr const char *kItuNotRun =
+    "Проверка не выполнена: структура сети ОКС №7 не вычислена";
+
 inline constexpr const char *kOpLinksCaption =
     "Оптимальное количество звеньев сигнализации. Количество звеньев сигнализации, необходимых "
     "для построения сети ОКС №7:";

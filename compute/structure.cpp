@@ -128,9 +128,11 @@ void writeLoads(const Design &d, const grid::TextGrid &koef2, int n, StructureRe
         }
 }
 
-// Each pair's load also rides on both legs of its second-choice route.
-void addReserveLoads(const Design &d, int n, StructureResults &out)
+// Each pair's load also rides on both legs of its second-choice route. Returns the transit each
+// pair took.
+std::vector<int> addReserveLoads(const Design &d, int n, StructureResults &out)
 {
+    std::vector<int> transits(static_cast<size_t>((n + 1) * (n + 1)), 0);
     grid::TextGrid &rezerv = out.Rezerv_tabl;
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) {
@@ -145,7 +147,9 @@ void addReserveLoads(const Design &d, int n, StructureResults &out)
             rezerv.setCell(t, i, rezerv.cell(i, t));
             addToCell(rezerv, j, t, load);
             rezerv.setCell(t, j, rezerv.cell(j, t));
+            transits[static_cast<size_t>(i * (n + 1) + j)] = t;
         }
+    return transits;
 }
 
 void writeRoutingTable(const Design &d, int n, StructureResults &out)
@@ -197,6 +201,7 @@ void computeStructure(Design &design, const CoefficientResults &coefficients, Li
                       StructureResults &results, Warnings &warnings)
 {
     const int n = design.stationCount();
+    results.reserveTransit.clear();
     if (reservationNotSet(design)) {
         checkReservation(design, warnings);
         warnings.show(kWarnAutoFill);
@@ -213,7 +218,7 @@ void computeStructure(Design &design, const CoefficientResults &coefficients, Li
         for (int j = 0; j <= n; ++j)
             results.Rezerv_tabl.setCell(i, j, results.Nagruz_tabl.cell(i, j));
 
-    addReserveLoads(design, n, results);
+    std::vector<int> transits = addReserveLoads(design, n, results);
 
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
@@ -223,6 +228,7 @@ void computeStructure(Design &design, const CoefficientResults &coefficients, Li
 
     writeRoutingTable(design, n, results);
     fillLinkCounts(results, n, linkSource);
+    results.reserveTransit = std::move(transits);
 }
 
 void fillLinkCounts(StructureResults &results, int n, LinkSource linkSource)

@@ -5,6 +5,8 @@
 #include "compute/warnings.h"
 #include "grid/textgrid.h"
 
+#include <vector>
+
 namespace compute {
 
 // The grids of the structure results window.
@@ -14,6 +16,11 @@ struct StructureResults
     grid::TextGrid Rezerv_tabl{10, 10};
     grid::TextGrid Zveno_tabl{10, 10};
     grid::TextGrid Marshrut_tabl{6, 400, 0, 1};
+
+    // The transit station (1..n) of each pair's second-choice route as the reservation step took
+    // it, at [i * (n + 1) + j] for the pair i < j, 0 for none. Empty unless the last computation
+    // ran to its end, so it also tells a completed structure from a failed one.
+    std::vector<int> reserveTransit;
 };
 
 // Which load the link counts of Zveno_tabl follow: RezRBtn (with reservation) or UnRezRBtn.
@@ -23,8 +30,8 @@ enum class LinkSource { WithReservation, WithoutReservation };
 // writes the loads, the loads with reservation, the link counts and the routing table, and
 // leaves Zveno_tabl showing the counts of linkSource. Throws grid::Error at the first failing
 // cell; every cell written before stays written.
-void computeStructure(Design &design, const CoefficientResults &coefficients,
-                      LinkSource linkSource, StructureResults &results, Warnings &warnings);
+void computeStructure(Design &design, const CoefficientResults &coefficients, LinkSource linkSource,
+                      StructureResults &results, Warnings &warnings);
 
 // The radio buttons' link counts: every Zveno_tabl cell over 1..n that is not "-" gets the
 // link count of the same cell of Rezerv_tabl or Nagruz_tabl.

@@ -48,4 +48,36 @@ inline constexpr const char *kRouteReserve = "Резервный";
 // Errors of the structure computation; each %s takes one station index, in order.
 inline constexpr const char *kErrNoChannelCount = "Нет количества каналов для пары станций %s и %s";
 
+// The check of the link sets by the ITU-T method; the caption names its window and section.
+inline constexpr const char *kItuCaption = "Проверка сети по E.733";
+inline constexpr const char *kNoteOverMaximum = "больше 16 звеньев в пучке";
+inline constexpr const char *kNoteUneven = "неравномерное распределение нагрузки по звеньям";
+inline constexpr const char *kNoteNoReserve =
+    "нет пути второго выбора: при отказе пучка его нагрузка теряется";
+inline constexpr const char *kItuHeaders[11] = {"Станция А",
+                                                "Станция Б",
+                                                "Нагрузка Y *10^3, Эрл",
+                                                "При отказе F *10^3, Эрл",
+                                                "Отказ пучка",
+                                                "Звеньев в норме",
+                                                "Звеньев при отказе",
+                                                "Звеньев по E.733",
+                                                "Звеньев по программе",
+                                                "Разница",
+                                                "Примечания"};
+inline constexpr const char *kItuPairSeparator = " – ";
+inline constexpr const char *kItuNoteSeparator = "; ";
+// %s: the method's total, the program's total, the difference and its percentage.
+inline constexpr const char *kItuTotals =
+    "Звеньев по E.733: %s, по программе (с учетом резервирования): %s, разница: %s%s";
+inline constexpr const char *kErrItuNoStructure =
+    "Структура сети ОКС №7 не вычислена: сначала выполните «Вычисление структуры сети ОКС №7»";
+// %s: the two station indexes and the cell's text.
+inline constexpr const char *kErrItuLoad =
+    "Сигнальная нагрузка между станциями %s и %s не является целым числом: '%s'";
+inline constexpr const char *kErrItuReservedLoad =
+    "Сигнальная нагрузка с учетом резервирования между станциями %s и %s не является целым "
+    "числом: '%s'";
+inline constexpr const char *kErrItuRho = "Нагрузка на звено ρ должна быть от 0.10 до 0.40 Эрл";
+
 } // namespace compute

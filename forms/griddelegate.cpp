@@ -1,11 +1,62 @@
 #include "forms/griddelegate.h"
 
+#include "forms/gridmodel.h"
 #include "forms/gridview.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 GridDelegate::GridDelegate(GridView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    QStyleOptionViewItem look(option);
+    const GridModel *model = m_view->gridModel();
+    const bool fixed = model && model->isFixedCell(index.column(), index.row());
+    const bool focused = m_view->hasFocus() || m_view->isEditing();
+    const bool current = !fixed && index == m_view->currentIndex();
+    look.state &= ~QStyle::State_HasFocus;
+    if (fixed) {
+        look.state &= ~QStyle::State_Selected;
+    } else if (!focused && (look.state & QStyle::State_Selected)) {
+        // A selection the user is not working in is shown pale, and the current cell only by
+        // its outline.
+        if (current) {
+            look.state &= ~QStyle::State_Selected;
+            // The view has filled the selected cell's row panel already.
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Active, QPalette::Base));
+        } else {
+            const QColor strong = option.palette.color(QPalette::Active, QPalette::Highlight);
+            const QColor base = option.palette.color(QPalette::Active, QPalette::Base);
+            const QColor pale((strong.red() + 3 * base.red()) / 4,
+                              (strong.green() + 3 * base.green()) / 4,
+                              (strong.blue() + 3 * base.blue()) / 4);
+            look.palette.setColor(QPalette::Inactive, QPalette::Highlight, pale);
+            look.palette.setColor(QPalette::Active, QPalette::Highlight, pale);
+            look.palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                                  option.palette.color(QPalette::Active, QPalette::Text));
+            look.palette.setColor(QPalette::Active, QPalette::HighlightedText,
+                                  option.palette.color(QPalette::Active, QPalette::Text));
+        }
+    }
+    QStyledItemDelegate::paint(painter, look, index);
+    if (!current)
+        return;
+    painter->save();
+    const QRect cell = option.rect.adjusted(0, 0, -1, -1);
+    if (focused) {
+        painter->setPen(
+            QPen(option.palette.color(QPalette::Active, QPalette::Highlight).darker(170), 2));
+        painter->drawRect(cell.adjusted(1, 1, 0, 0));
+    } else {
+        painter->setPen(
+            QPen(option.palette.color(QPalette::Active, QPalette::Dark), 1, Qt::DashLine));
+        painter->drawRect(cell);
+    }
+    painter->restore();
+}
 
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)
 {

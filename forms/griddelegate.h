@@ -12,6 +12,11 @@ class GridDelegate : public QStyledItemDelegate
 public:
     explicit GridDelegate(GridView *view);
 
+    // The current cell of the grid that has the focus is filled and framed; that of a grid
+    // without the focus is only outlined, and a fixed cell is never drawn as current.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 

@@ -2,13 +2,16 @@
 
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"
+#include "forms/gridpanes.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
@@ -20,6 +23,9 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     verticalHeader()->setMinimumSectionSize(16);
     setItemDelegate(new GridDelegate(this));
     setMouseTracking(true);
+    // Scrolled by pixels, so that no cell hides half under the fixed rows and columns.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     connect(qApp, &QApplication::focusChanged, this,
@@ -36,8 +42,11 @@ void GridView::setGridModel(GridModel *model)
 {
     m_model = model;
     setModel(model);
-    // Columns and rows that come into sight are widened to their texts as well.
+    // Columns and rows that come into sight are widened to their texts as well, and so are
+    // the columns of texts that change.
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::fitColumnsToContents);
+    connect(model, &QAbstractItemModel::dataChanged, this, &GridView::fitCells);
+    createPanes();
     const grid::TextGrid &g = model->grid();
     if (g.colCount() > g.fixedCols() && g.rowCount() > g.fixedRows())
         setCurrentIndex(model->index(g.fixedRows(), g.fixedCols()));
@@ -46,6 +55,16 @@ void GridView::setGridModel(GridModel *model)
 void GridView::setColumnWidths(int width)
 {
     horizontalHeader()->setDefaultSectionSize(width);
+    for (FrozenPane *pane : {m_topPane, m_leftPane, m_cornerPane})
+        if (pane)
+            pane->followSizes();
+    placePanes();
+}
+
+int GridView::textWidth(const QString &text) const
+{
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    return fontMetrics().horizontalAdvance(text) + padding;
 }
 
 void GridView::fitColumnsToContents()
@@ -54,16 +73,210 @@ void GridView::fitColumnsToContents()
         return;
     // Measured on the texts themselves: much cheaper than asking the delegate cell by cell.
     const grid::TextGrid &g = m_model->grid();
-    const QFontMetrics metrics(font());
     const int standard = horizontalHeader()->defaultSectionSize();
-    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     for (int c = 0; c < g.colCount(); ++c) {
-        int width = c < model()->columnCount() && columnWidth(c) > 0 ? columnWidth(c) : standard;
+        const int now =
+            c < model()->columnCount() && columnWidth(c) > 0 ? columnWidth(c) : standard;
+        int wanted = now;
         for (int r = 0; r < g.rowCount(); ++r)
-            width = qMax(width,
-                         metrics.horizontalAdvance(QString::fromStdString(g.cell(c, r))) + padding);
-        setColumnWidth(c, width);
+            wanted = qMax(wanted, textWidth(QString::fromStdString(g.cell(c, r))));
+        setColumnWidth(c, qMax(now, qMin(wanted, kWidestColumn)));
     }
+}
+
+void GridView::fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!m_model || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    const grid::TextGrid &g = m_model->grid();
+    for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+        const int now = columnWidth(c);
+        int wanted = now;
+        for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+            wanted = qMax(wanted, textWidth(QString::fromStdString(g.cell(c, r))));
+        if (wanted > now && now < kWidestColumn)
+            setColumnWidth(c, qMin(wanted, kWidestColumn));
+    }
+}
+
+bool GridView::showCutText(const QTableView *view, QHelpEvent *event)
+{
+    const QModelIndex index = view->indexAt(event->pos());
+    if (!index.isValid())
+        return false;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (textWidth(text) <= columnWidth(index.column()))
+        return false;
+    QToolTip::showText(event->globalPos(), text, view->viewport(), view->visualRect(index));
+    return true;
+}
+
+bool GridView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && showCutText(this, static_cast<QHelpEvent *>(event)))
+        return true;
+    return QTableView::viewportEvent(event);
+}
+
+void GridView::createPanes()
+{
+    const grid::TextGrid &g = m_model->grid();
+    if (g.fixedRows() > 0)
+        m_topPane = new FrozenPane(this, FrozenPane::Edge::Top);
+    if (g.fixedCols() > 0)
+        m_leftPane = new FrozenPane(this, FrozenPane::Edge::Left);
+    if (m_topPane && m_leftPane)
+        m_cornerPane = new FrozenPane(this, FrozenPane::Edge::Corner);
+    if (m_topPane)
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_topPane->horizontalScrollBar(),
+                &QScrollBar::setValue);
+    if (m_leftPane)
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_leftPane->verticalScrollBar(),
+                &QScrollBar::setValue);
+    const auto follow = [this] {
+        for (FrozenPane *pane : {m_topPane, m_leftPane, m_cornerPane})
+            if (pane)
+                pane->followSizes();
+        placePanes();
+    };
+    // After the panes' own handling of the reset, which they saw connected before this.
+    connect(m_model, &QAbstractItemModel::modelReset, this, follow);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) {
+                for (FrozenPane *pane : {m_topPane, m_leftPane, m_cornerPane})
+                    if (pane)
+                        pane->setColumnWidth(section, size);
+                placePanes();
+            });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) {
+                for (FrozenPane *pane : {m_topPane, m_leftPane, m_cornerPane})
+                    if (pane)
+                        pane->setRowHeight(section, size);
+                placePanes();
+            });
+    follow();
+}
+
+int GridView::fixedWidth() const
+{
+    int width = 0;
+    if (m_model)
+        for (int c = 0; c < m_model->grid().fixedCols() && c < m_model->columnCount(); ++c)
+            width += columnWidth(c);
+    return width;
+}
+
+int GridView::fixedHeight() const
+{
+    int height = 0;
+    if (m_model)
+        for (int r = 0; r < m_model->grid().fixedRows() && r < m_model->rowCount(); ++r)
+            height += rowHeight(r);
+    return height;
+}
+
+void GridView::placePanes()
+{
+    const QRect area = viewport()->geometry();
+    const int width = qMin(fixedWidth(), area.width());
+    const int height = qMin(fixedHeight(), area.height());
+    if (m_topPane) {
+        m_topPane->setGeometry(area.x(), area.y(), area.width(), height);
+        m_topPane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+        m_topPane->setVisible(height > 0);
+        m_topPane->raise();
+    }
+    if (m_leftPane) {
+        m_leftPane->setGeometry(area.x(), area.y(), width, area.height());
+        m_leftPane->verticalScrollBar()->setValue(verticalScrollBar()->value());
+        m_leftPane->setVisible(width > 0);
+        m_leftPane->raise();
+    }
+    if (m_cornerPane) {
+        m_cornerPane->setGeometry(area.x(), area.y(), width, height);
+        m_cornerPane->setVisible(width > 0 && height > 0);
+        m_cornerPane->raise();
+    }
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placePanes();
+}
+
+void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || isFixed(index))
+        return;
+    // The panes cover the fixed cells' strip of the viewport: a cell must show beside it.
+    const QRect cell = visualRect(index);
+    if (m_leftPane && cell.left() < fixedWidth())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + cell.left() -
+                                        fixedWidth());
+    if (m_topPane && cell.top() < fixedHeight())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + cell.top() - fixedHeight());
+}
+
+bool GridView::isFixed(const QModelIndex &index) const
+{
+    return m_model && index.isValid() && m_model->isFixedCell(index.column(), index.row());
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex from = currentIndex();
+    if (!m_model || !from.isValid())
+        return QTableView::moveCursor(action, modifiers);
+    const int fixedCols = m_model->grid().fixedCols();
+    const int fixedRows = m_model->grid().fixedRows();
+    const int cols = model()->columnCount();
+    const int rows = model()->rowCount();
+    if (fixedCols >= cols || fixedRows >= rows)
+        return from;
+    if (action == MoveNext || action == MovePrevious) {
+        // Tab runs through the cells row by row, over the fixed ones, wrapping at either end.
+        int col = from.column() + (action == MoveNext ? 1 : -1);
+        int row = from.row();
+        if (col >= cols) {
+            col = fixedCols;
+            row = row + 1 >= rows ? fixedRows : row + 1;
+        } else if (col < fixedCols) {
+            col = cols - 1;
+            row = row - 1 < fixedRows ? rows - 1 : row - 1;
+        }
+        return model()->index(row, col);
+    }
+    const QModelIndex to = QTableView::moveCursor(action, modifiers);
+    if (!to.isValid())
+        return to;
+    return model()->index(qMax(to.row(), fixedRows), qMax(to.column(), fixedCols));
+}
+
+void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!isFixed(current))
+        return;
+    const int fixedCols = m_model->grid().fixedCols();
+    const int fixedRows = m_model->grid().fixedRows();
+    if (fixedCols < model()->columnCount() && fixedRows < model()->rowCount())
+        setCurrentIndex(
+            model()->index(qMax(current.row(), fixedRows), qMax(current.column(), fixedCols)));
+}
+
+void GridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void GridView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void GridView::fitHeightToRows()
@@ -130,22 +343,22 @@ QKeyEvent replacementKey(const QKeyEvent *original, char32_t c)
 
 } // namespace
 
-GridView::Border GridView::borderAt(const QPoint &pos) const
+GridView::Border GridView::borderAt(const QTableView *view, const QPoint &pos) const
 {
     constexpr int kGrip = 3;
     const int fixedRows = m_model ? m_model->grid().fixedRows() : 0;
     const int fixedCols = m_model ? m_model->grid().fixedCols() : 0;
-    const int row = rowAt(pos.y());
-    const int col = columnAt(pos.x());
+    const int row = view->rowAt(pos.y());
+    const int col = view->columnAt(pos.x());
     if (row >= 0 && row < std::max(fixedRows, 1) && col >= 0) {
-        const int left = columnViewportPosition(col);
+        const int left = view->columnViewportPosition(col);
         if (std::abs(pos.x() - (left + columnWidth(col))) <= kGrip)
             return {Qt::Horizontal, col};
         if (col > 0 && std::abs(pos.x() - left) <= kGrip)
             return {Qt::Horizontal, col - 1};
     }
     if (col >= 0 && col < std::max(fixedCols, 1) && row >= 0) {
-        const int top = rowViewportPosition(row);
+        const int top = view->rowViewportPosition(row);
         if (std::abs(pos.y() - (top + rowHeight(row))) <= kGrip)
             return {Qt::Vertical, row};
         if (row > 0 && std::abs(pos.y() - top) <= kGrip)
@@ -154,33 +367,31 @@ GridView::Border GridView::borderAt(const QPoint &pos) const
     return {};
 }
 
-void GridView::mousePressEvent(QMouseEvent *event)
+bool GridView::borderMousePress(const QTableView *view, QMouseEvent *event)
 {
     const Border border =
-        event->button() == Qt::LeftButton ? borderAt(event->position().toPoint()) : Border{};
-    if (border.section < 0) {
-        QTableView::mousePressEvent(event);
-        return;
-    }
+        event->button() == Qt::LeftButton ? borderAt(view, event->position().toPoint()) : Border{};
+    if (border.section < 0)
+        return false;
     m_resizing = border;
     const bool across = border.orientation == Qt::Horizontal;
     m_resizeFrom = across ? event->position().toPoint().x() : event->position().toPoint().y();
     m_resizeStartSize = across ? columnWidth(border.section) : rowHeight(border.section);
     event->accept();
+    return true;
 }
 
-void GridView::mouseMoveEvent(QMouseEvent *event)
+bool GridView::borderMouseMove(const QTableView *view, QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (m_resizing.section < 0) {
-        const Border border = borderAt(pos);
+        const Border border = borderAt(view, pos);
         if (border.section < 0)
-            viewport()->unsetCursor();
+            view->viewport()->unsetCursor();
         else
-            viewport()->setCursor(border.orientation == Qt::Horizontal ? Qt::SplitHCursor
-                                                                       : Qt::SplitVCursor);
-        QTableView::mouseMoveEvent(event);
-        return;
+            view->viewport()->setCursor(border.orientation == Qt::Horizontal ? Qt::SplitHCursor
+                                                                             : Qt::SplitVCursor);
+        return false;
     }
     constexpr int kSmallest = 8;
     if (m_resizing.orientation == Qt::Horizontal)
@@ -190,16 +401,34 @@ void GridView::mouseMoveEvent(QMouseEvent *event)
         setRowHeight(m_resizing.section,
                      std::max(kSmallest, m_resizeStartSize + pos.y() - m_resizeFrom));
     event->accept();
+    return true;
+}
+
+bool GridView::borderMouseRelease(QMouseEvent *event)
+{
+    if (m_resizing.section < 0)
+        return false;
+    m_resizing = {};
+    event->accept();
+    return true;
+}
+
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    if (!borderMousePress(this, event))
+        QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!borderMouseMove(this, event))
+        QTableView::mouseMoveEvent(event);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_resizing.section < 0) {
+    if (!borderMouseRelease(event))
         QTableView::mouseReleaseEvent(event);
-        return;
-    }
-    m_resizing = {};
-    event->accept();
 }
 
 void GridView::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 #include <QTableView>
 #include <functional>
 
+class FrozenPane;
 class GridModel;
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
@@ -23,8 +24,10 @@ public:
     void setKeyPressHook(KeyPressHook hook) { m_keyPressHook = std::move(hook); }
     void setExitHook(ExitHook hook) { m_exitHook = std::move(hook); }
     void setColumnWidths(int width);
-    // Widens the columns whose texts would not fit; none gets narrower.
+    // Widens the columns whose texts would not fit, up to kWidestColumn; none gets narrower.
     void fitColumnsToContents();
+    // A column grows to its texts only up to this width; a longer text shows in a tool tip.
+    static constexpr int kWidestColumn = 320;
     // Makes the grid exactly as high as its rows, for small tables of fixed size.
     void fitHeightToRows();
     // Keeps the grid at least as wide as all its columns.
@@ -39,14 +42,31 @@ public:
     // was replaced and must not go on.
     bool filterEditorKey(QWidget *editor, QKeyEvent *event);
 
+    // The panes that keep the fixed rows (Top), fixed columns (Left) and the cells both hold
+    // (Corner) in view; nullptr where the grid has no such cells.
+    FrozenPane *topPane() const { return m_topPane; }
+    FrozenPane *leftPane() const { return m_leftPane; }
+    FrozenPane *cornerPane() const { return m_cornerPane; }
+
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The current cell is never a fixed one, as the user cannot edit or select those.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void updateGeometries() override;
+    bool viewportEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     // Dragging a border between two header cells resizes that column or row.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    friend class FrozenPane;
+
     // A column (Horizontal) or row (Vertical) whose far border lies under a point of the
     // header cells.
     struct Border
@@ -54,7 +74,23 @@ private:
         Qt::Orientation orientation = Qt::Horizontal;
         int section = -1;
     };
-    Border borderAt(const QPoint &pos) const;
+    // pos is in the viewport of view, the grid itself or one of its panes.
+    Border borderAt(const QTableView *view, const QPoint &pos) const;
+    // The border dragging of the grid and its panes; true when the event was taken.
+    bool borderMousePress(const QTableView *view, QMouseEvent *event);
+    bool borderMouseMove(const QTableView *view, QMouseEvent *event);
+    bool borderMouseRelease(QMouseEvent *event);
+    // Shows the whole text of a cell that its column cuts off; false leaves the hint to Qt.
+    bool showCutText(const QTableView *view, QHelpEvent *event);
+
+    void createPanes();
+    void placePanes();
+    int fixedWidth() const;
+    int fixedHeight() const;
+    bool isFixed(const QModelIndex &index) const;
+    // Widens the columns of the cells in the range to their texts.
+    void fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    int textWidth(const QString &text) const;
 
     bool contains(const QWidget *widget) const;
     void focusMoved(QWidget *now);
@@ -68,4 +104,7 @@ private:
     Border m_resizing;        // the border being dragged, section -1 when none
     int m_resizeFrom = 0;     // where the drag started, along the border's direction
     int m_resizeStartSize = 0;
+    FrozenPane *m_topPane = nullptr;
+    FrozenPane *m_leftPane = nullptr;
+    FrozenPane *m_cornerPane = nullptr;
 };

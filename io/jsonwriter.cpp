@@ -123,6 +123,12 @@ void JsonWriter::value(int number)
     m_out += std::to_string(number);
 }
 
+void JsonWriter::value(int64_t number)
+{
+    beforeValue();
+    m_out += std::to_string(number);
+}
+
 void JsonWriter::value(bool flag)
 {
     beforeValue();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     void value(std::string_view text);
     void value(const char *text) { value(std::string_view(text)); }
     void value(int number);
+    void value(int64_t number);
     void value(bool flag);
     void null();
 

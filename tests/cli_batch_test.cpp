@@ -109,10 +109,10 @@ TEST_F(BatchTest, BuiltInDesignGivesTheKnownFiguresOfAllThreeComputations)
     EXPECT_EQ(warnings(o.json), std::vector<std::string>{});
 
     EXPECT_EQ(cell(o.json, "coefficients", "ResultLenght_tabl", 1, 1), "38");
-    EXPECT_EQ(rows(o.json, "coefficients", "ResultKoef1_tabl"),
-              (std::vector<std::string>{"Тип абонентов|Yo *10^6, Эрл", "Обычный абонент|150",
-                                        "ISDN абонент|164", "Абонент GSM|258",
-                                        "Абонент NMT-450|263"}));
+    EXPECT_EQ(
+        rows(o.json, "coefficients", "ResultKoef1_tabl"),
+        (std::vector<std::string>{"Тип абонентов|Yo *10^6, Эрл", "Обычный абонент|150",
+                                  "ISDN абонент|164", "Абонент GSM|258", "Абонент NMT-450|263"}));
     EXPECT_EQ(rows(o.json, "coefficients", "ResultKoef2_tabl"),
               (std::vector<std::string>{"Тип абонентов|Ko *10^6, Эрл", "Абонент ТфОП|230",
                                         "Абонент GSM|393", "Абонент NMT-450|401"}));
@@ -159,11 +159,12 @@ TEST_F(BatchTest, JsonHoldsExactlyTheVisibleCellsOfEveryGrid)
     const Outcome o = runCli({"--format=json"});
     ASSERT_EQ(o.status, 0) << o.err;
     const QStringList keys = o.json.keys();
-    EXPECT_EQ(keys, (QStringList{"coefficients", "error", "main", "optimisation", "structure",
-                                 "warnings"}));
+    EXPECT_EQ(keys, (QStringList{"coefficients", "error", "itu", "main", "optimisation",
+                                 "structure", "warnings"}));
     // The object's keys come in the order of the report, whatever a parser does with them.
-    const char *const order[] = {"\"warnings\"", "\"error\"", "\"main\"", "\"coefficients\"",
-                                 "\"structure\"", "\"optimisation\""};
+    const char *const order[] = {"\"warnings\"",     "\"error\"",     "\"main\"",
+                                 "\"coefficients\"", "\"structure\"", "\"optimisation\"",
+                                 "\"itu\""};
     size_t last = 0;
     for (const char *key : order) {
         const size_t at = o.out.find(key);
@@ -177,14 +178,22 @@ TEST_F(BatchTest, JsonHoldsExactlyTheVisibleCellsOfEveryGrid)
         int cols;
         int rows;
     } sizes[] = {
-        {"main", "TipeStation_tabl", 3, 10},       {"main", "Sviaznost_tabl", 10, 10},
-        {"main", "Emcost_tabl", 3, 26},            {"main", "Rez_tabl", 10, 10},
-        {"coefficients", "ResultLenght_tabl", 3, 13}, {"coefficients", "ResultV1_tabl", 5, 4},
-        {"coefficients", "ResultV2_tabl", 3, 5},   {"coefficients", "ResultKoef1_tabl", 2, 5},
-        {"coefficients", "ResultKoef2_tabl", 2, 4}, {"structure", "Nagruz_tabl", 10, 10},
-        {"structure", "Rezerv_tabl", 10, 10},      {"structure", "Zveno_tabl", 10, 10},
-        {"structure", "Marshrut_tabl", 6, 109},    {"optimisation", "OpSviaz_tabl", 10, 10},
-        {"optimisation", "OpRez_tabl", 10, 10},    {"optimisation", "OpNagruz_tabl", 10, 10},
+        {"main", "TipeStation_tabl", 3, 10},
+        {"main", "Sviaznost_tabl", 10, 10},
+        {"main", "Emcost_tabl", 3, 26},
+        {"main", "Rez_tabl", 10, 10},
+        {"coefficients", "ResultLenght_tabl", 3, 13},
+        {"coefficients", "ResultV1_tabl", 5, 4},
+        {"coefficients", "ResultV2_tabl", 3, 5},
+        {"coefficients", "ResultKoef1_tabl", 2, 5},
+        {"coefficients", "ResultKoef2_tabl", 2, 4},
+        {"structure", "Nagruz_tabl", 10, 10},
+        {"structure", "Rezerv_tabl", 10, 10},
+        {"structure", "Zveno_tabl", 10, 10},
+        {"structure", "Marshrut_tabl", 6, 109},
+        {"optimisation", "OpSviaz_tabl", 10, 10},
+        {"optimisation", "OpRez_tabl", 10, 10},
+        {"optimisation", "OpNagruz_tabl", 10, 10},
         {"optimisation", "OpZveno_tabl", 10, 10},
     };
     for (const auto &s : sizes) {
@@ -278,9 +287,10 @@ TEST_F(BatchTest, ThresholdsComeFromTheCommandLineOverTheDesign)
     // Raising Min above Max raises Max, as the arrow control does.
     o = runCli({"--min", "61"});
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_NE(o.out.find("Минимально допустимая сингнальная нагрузка на направление, 0.01 Эрл: 61\n"
-                         "Максимально допустимая оптимизируемая сигнальная нагрузка, 0.01 Эрл: 61\n"),
-              std::string::npos);
+    EXPECT_NE(
+        o.out.find("Минимально допустимая сингнальная нагрузка на направление, 0.01 Эрл: 61\n"
+                   "Максимально допустимая оптимизируемая сигнальная нагрузка, 0.01 Эрл: 61\n"),
+        std::string::npos);
     o = runCli({"--min", "20", "--max", "20"});
     EXPECT_EQ(o.status, 0) << o.err;
 }
@@ -297,12 +307,13 @@ TEST_F(BatchTest, CheckRunsTheStationListConnectivityAndReservationChecksInOrder
     });
     Outcome o = runCli({"--design", needsChecks, "--check", "--format", "json"});
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(warnings(o.json),
-              (std::vector<std::string>{
-                  "Допускается ввод только четырех возможных типов станций: МнТС, АМТС,GSM и NMT-450",
-                  "Матрица связности будет приведена к симметричной автоматичесски",
-                  "Не допускается связь узла с самим собой",
-                  "Матрица резервирования будет приведена к симметричной автоматичесски"}));
+    EXPECT_EQ(
+        warnings(o.json),
+        (std::vector<std::string>{
+            "Допускается ввод только четырех возможных типов станций: МнТС, АМТС,GSM и NMT-450",
+            "Матрица связности будет приведена к симметричной автоматичесски",
+            "Не допускается связь узла с самим собой",
+            "Матрица резервирования будет приведена к симметричной автоматичесски"}));
     EXPECT_EQ(cell(o.json, "main", "TipeStation_tabl", 2, 5), "АМТС");
     EXPECT_EQ(cell(o.json, "main", "Sviaznost_tabl", 5, 2), "прямой");
     EXPECT_EQ(cell(o.json, "main", "Sviaznost_tabl", 3, 3), "-");
@@ -426,9 +437,9 @@ TEST_F(BatchTest, ReservationNotSetIsFilledByTheCheckSilentlyOrByTheStructureWit
     });
     Outcome o = runCli({"--design", notSet, "--format", "json"});
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(warnings(o.json), std::vector<std::string>{
-                                    "Автозаполнение таблицы резервирования будет произведено "
-                                    "автоматичесски"});
+    EXPECT_EQ(warnings(o.json),
+              std::vector<std::string>{"Автозаполнение таблицы резервирования будет произведено "
+                                       "автоматичесски"});
     EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 1, 2), "АМТС-7");
     EXPECT_EQ(cell(o.json, "main", "Rez_tabl", 8, 9), "АМТС-5");
 
@@ -555,6 +566,17 @@ TEST_F(BatchTest, WrongCommandLineOrDesignGivesStatusTwoAndNothingOnStandardOutp
          "ss7plan-cli: «--links»: недопустимое значение «all» (допускается reserve или own)"},
         {{"--format", "xml"},
          "ss7plan-cli: «--format»: недопустимое значение «xml» (допускается text или json)"},
+        {{"--rho", "0.41"},
+         "ss7plan-cli: «--rho»: «0.41» не является числом от 0.10 до 0.40 с шагом 0.01"},
+        {{"--rho", "0.09"},
+         "ss7plan-cli: «--rho»: «0.09» не является числом от 0.10 до 0.40 с шагом 0.01"},
+        {{"--rho", "0.205"},
+         "ss7plan-cli: «--rho»: «0.205» не является числом от 0.10 до 0.40 с шагом 0.01"},
+        {{"--rho", "0,2"},
+         "ss7plan-cli: «--rho»: «0,2» не является числом от 0.10 до 0.40 с шагом 0.01"},
+        {{"--rho="}, "ss7plan-cli: «--rho»: «» не является числом от 0.10 до 0.40 с шагом 0.01"},
+        {{"--rho"}, "ss7plan-cli: у параметра «--rho» нет значения"},
+        {{"--rho", "0.2", "--rho", "0.3"}, "ss7plan-cli: параметр «--rho» указан дважды"},
         {{"--design", badField},
          "ss7plan-cli: " + badField + ": Поле «Kisp»: «0» не является целым числом от 1 до 100"},
         {{"--design", missing}, ""},
@@ -571,6 +593,147 @@ TEST_F(BatchTest, WrongCommandLineOrDesignGivesStatusTwoAndNothingOnStandardOutp
             EXPECT_EQ(first.rfind("ss7plan-cli: " + missing + ": Не удалось открыть файл «", 0), 0u)
                 << first;
     }
+}
+
+// The link sets of the JSON report's check, one line each: a, b, load, failure load, failing
+// pair, the three counts, the program's count and the notes.
+std::vector<std::string> ituRows(const QJsonObject &report)
+{
+    std::vector<std::string> lines;
+    for (const QJsonValue &v : report["itu"].toObject()["linksets"].toArray()) {
+        const QJsonObject s = v.toObject();
+        QStringList fields{s["a"].toString(), s["b"].toString()};
+        for (const char *key : {"load", "failureLoad"})
+            fields << QString::number(s[key].toInt());
+        const QJsonArray of = s["failureOf"].toArray();
+        fields << (s["failureOf"].isNull() ? "null" : of[0].toString() + "+" + of[1].toString());
+        for (const char *key : {"linksNormal", "linksFailure", "links", "reserveLinks"})
+            fields << QString::number(s[key].toInt());
+        QStringList notes;
+        for (const QJsonValue &note : s["notes"].toArray())
+            notes << note.toString();
+        fields << notes.join(";");
+        lines.push_back(fields.join("|").toStdString());
+    }
+    return lines;
+}
+
+TEST_F(BatchTest, JsonReportChecksTheStructureByTheItuMethodAtTheGivenRho)
+{
+    // Worked through in the check's own tests: 27 links at 0.20. At 0.10 the normal load needs
+    // Y / 100 and a failure F / 200 links: 1-2 221 and 427 give 3, 2-3 206 gives 3, 1-3 327,
+    // 1-5 314, 2-5 114, 2-6 and 2-9 107 give 2: 34.
+    const struct
+    {
+        std::vector<std::string> args;
+        const char *rho;
+        std::string first;
+        int links;
+    } cases[] = {
+        {{}, "0.20", "МнТС-1|АМТС-2|221|427|АМТС-2+Velcom|2|2|2|7|", 27},
+        {{"--rho", "0.1"},
+         "0.10",
+         "МнТС-1|АМТС-2|221|427|АМТС-2+Velcom|3|3|3|7|"
+         "неравномерное распределение нагрузки по звеньям",
+         34},
+        {{"--rho=0.40"}, "0.40", "МнТС-1|АМТС-2|221|427|АМТС-2+Velcom|1|1|1|7|", 25},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rho);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--format", "json"});
+        const Outcome o = runCli(args);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const QJsonObject itu = o.json["itu"].toObject();
+        EXPECT_EQ(itu.keys(), (QStringList{"links", "linksets", "reserveLinks", "rho"}));
+        EXPECT_EQ(itu["rho"].toString(), c.rho);
+        const std::vector<std::string> linkSets = ituRows(o.json);
+        ASSERT_EQ(linkSets.size(), 25u);
+        EXPECT_EQ(linkSets.front(), c.first);
+        EXPECT_EQ(linkSets[15], "АМТС-3|АМТС-4|48|48|null|1|1|1|1|");
+        EXPECT_EQ(linkSets.back(), "АМТС-6|АМТС-7|28|28|null|1|1|1|1|");
+        EXPECT_EQ(itu["links"].toInt(), c.links);
+        EXPECT_EQ(itu["reserveLinks"].toInt(), 42);
+    }
+
+    // The shape as scripts read it: numbers as numbers, in this order.
+    const Outcome o = runCli({"--format", "json"});
+    EXPECT_NE(o.out.find("    \"itu\": {\n"
+                         "        \"rho\": \"0.20\",\n"
+                         "        \"linksets\": [\n"
+                         "            {\n"
+                         "                \"a\": \"МнТС-1\",\n"
+                         "                \"b\": \"АМТС-2\",\n"
+                         "                \"load\": 221,\n"
+                         "                \"failureLoad\": 427,\n"
+                         "                \"failureOf\": [\"АМТС-2\", \"Velcom\"],\n"
+                         "                \"linksNormal\": 2,\n"
+                         "                \"linksFailure\": 2,\n"
+                         "                \"links\": 2,\n"
+                         "                \"reserveLinks\": 7,\n"
+                         "                \"notes\": []\n"
+                         "            },\n"),
+              std::string::npos);
+    EXPECT_NE(o.out.find("                \"failureOf\": null,\n"), std::string::npos);
+    EXPECT_NE(o.out.find("        ],\n"
+                         "        \"links\": 27,\n"
+                         "        \"reserveLinks\": 42\n"
+                         "    }\n"
+                         "}"),
+              std::string::npos);
+}
+
+TEST_F(BatchTest, ItuCheckIsNullWhenTheStructureDidNotRunToItsEnd)
+{
+    const std::string noChannels =
+        designFile([](compute::Design &d) { d.Emcost_tabl.setCell(2, 1, ""); });
+    Outcome o = runCli({"--design", noChannels, "--format", "json"});
+    EXPECT_EQ(o.status, 1);
+    ASSERT_TRUE(o.json.contains("itu"));
+    EXPECT_TRUE(o.json["itu"].isNull());
+    o = runCli({"--design", noChannels, "--rho", "0.3"});
+    EXPECT_NE(o.out.find("=== Проверка сети по E.733 ===\n\n"
+                         "Нагрузка на звено в нормальном режиме ρ, Эрл: 0.30\n"
+                         "Проверка не выполнена: структура сети ОКС №7 не вычислена\n\n"),
+              std::string::npos);
+
+    // A later stage failing leaves the check of the structure in place.
+    const std::string noDistance =
+        designFile([](compute::Design &d) { d.Km_tabl.setCell(1, 9, ""); });
+    o = runCli({"--design", noDistance, "--criterion", "delay", "--format", "json"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.json["itu"].toObject()["links"].toInt(), 27);
+}
+
+TEST_F(BatchTest, TextReportEndsWithTheItuCheckTable)
+{
+    const std::string noReserve = designFile([](compute::Design &d) {
+        d.Rez_tabl.setCell(8, 9, "нет");
+        d.Rez_tabl.setCell(9, 8, "нет");
+    });
+    const Outcome o = runCli({"--design", noReserve, "--rho", "0.25"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const size_t at = o.out.find("=== Проверка сети по E.733 ===");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(at, o.out.find("=== Результат оптимизации сети ОКС №7 ==="));
+    // 8-9 (28) has no reserve now, so АМТС-2 - АМТС-6 carries 223 - 28 = 195 with reservation,
+    // 1 link instead of 2, and АМТС-2 - АМТС-7 360 - 28 = 332, still 2: the program counts 41.
+    // At 0.25 a link takes 250 normal, 500 under failure: every link set needs 1 link, 25 in
+    // all. -16 of 41 is -39.02 %.
+    const std::string tail = o.out.substr(at);
+    EXPECT_EQ(tail.substr(0, tail.find("Станция А")),
+              "=== Проверка сети по E.733 ===\n\n"
+              "Нагрузка на звено в нормальном режиме ρ, Эрл: 0.25\n"
+              "Звеньев по E.733: 25, по программе (с учетом резервирования): 41, разница: -16 "
+              "(-39.0 %)\n\n"
+              "Пучки звеньев сигнализации:\n");
+    EXPECT_NE(
+        tail.find("\nАМТС-6     АМТС-7     28                     28                       -  "
+                  "              1                1                   1                 1  "
+                  "                   0        нет пути второго выбора: при отказе пучка "
+                  "его нагрузка теряется\n\n"),
+        std::string::npos)
+        << tail;
 }
 
 } // namespace

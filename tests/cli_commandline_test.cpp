@@ -46,11 +46,12 @@ std::string joined(const std::vector<std::string> &args)
     return text;
 }
 
-const char *const kUsage = "Использование: ss7plan-cli [--design FILE] [--check] [--min N] "
-                           "[--max N]\n"
-                           "                           [--criterion load|delay] [--links "
-                           "reserve|own]\n"
-                           "                           [--format text|json] [--diagram FILE]\n";
+const char *const kUsage =
+    "Использование: ss7plan-cli [--design FILE] [--check] [--min N] "
+    "[--max N]\n"
+    "                           [--criterion load|delay] [--links "
+    "reserve|own]\n"
+    "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -128,6 +129,7 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --links reserve|own ", "По умолчанию: reserve."},
         {"  --format text|json ", "По умолчанию: text."},
         {"  --diagram FILE ", "По умолчанию: схема не рисуется."},
+        {"  --rho VALUE ", "По умолчанию: 0.20."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as Debian would: the desktop file, the AppStream
+# metadata, the files the package holds and lintian (no errors). Run by test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./package.sh >/dev/null
+deb=$(ls build/package/ss7plan_*_amd64.deb)
+failed=0
+
+desktop-file-validate data/ss7plan.desktop || failed=1
+appstreamcli validate --no-net build/release/data/org.ss7plan.ss7plan.metainfo.xml >/dev/null ||
+    { appstreamcli validate --no-net build/release/data/org.ss7plan.ss7plan.metainfo.xml; failed=1; }
+
+listing=$(dpkg -c "$deb")
+for file in usr/bin/ss7plan usr/bin/ss7plan-cli usr/share/applications/ss7plan.desktop \
+            usr/share/icons/hicolor/scalable/apps/ss7plan.svg \
+            usr/share/metainfo/org.ss7plan.ss7plan.metainfo.xml \
+            usr/share/man/man1/ss7plan.1.gz usr/share/man/man1/ss7plan-cli.1.gz \
+            usr/share/doc/ss7plan/copyright usr/share/doc/ss7plan/changelog.gz; do
+    grep -q " \./$file\$" <<<"$listing" || { echo "$deb lacks $file"; failed=1; }
+done
+
+# Warnings are shown; only errors fail. (The notice that root runs lintian is no finding.)
+status=0
+findings=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+grep -v 'running with root privileges' <<<"$findings" || true
+[ $status -eq 0 ] || { echo "lintian: errors in $deb"; failed=1; }
+
+[ $failed -eq 0 ] && echo "Package checks passed: $deb"
+exit $failed
