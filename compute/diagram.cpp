@@ -74,6 +74,20 @@ int designStations(const Design &design)
 
 } // namespace
 
+void addItuCheck(Diagram &diagram, const ItuCheck &check)
+{
+    diagram.ituRho = check.rho;
+    for (DiagramRelation &r : diagram.relations) {
+        if (r.kind != RelationKind::Direct)
+            continue;
+        const auto found =
+            std::find_if(check.linkSets.begin(), check.linkSets.end(),
+                         [&](const ItuLinkSet &s) { return s.a == r.a && s.b == r.b; });
+        if (found != check.linkSets.end())
+            r.itu = *found;
+    }
+}
+
 StationKind stationKind(const std::string &type)
 {
     if (type == kTypeLocal)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/design.h"
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 
@@ -47,6 +48,7 @@ struct DiagramRelation
     std::optional<int32_t> links;   // Direct relations with a load only
     bool carriesMoved = false;      // "прямой(изм.)": a leg of moved relations
     std::optional<int32_t> ownLoad; // Structure and Optimised: Nagruz_tabl, without reservation
+    std::optional<ItuLinkSet> itu;  // the link set as the check by E.733 dimensions it
 };
 
 struct Diagram
@@ -55,6 +57,7 @@ struct Diagram
     LinkSource linkSource = LinkSource::WithReservation;
     std::vector<DiagramStation> stations;   // 1..n in order
     std::vector<DiagramRelation> relations; // by a, then b
+    int ituRho = 0;                         // ρ of the check by E.733; 0: not checked
 };
 
 // The relations of the connectivity matrix of the design as it stands: direct routes and
@@ -73,6 +76,9 @@ Diagram structureDiagram(const Design &design, const StructureResults &structure
 // and link counts of OpNagruz_tabl.
 Diagram optimisedDiagram(const Design &design, const StructureResults &structure,
                          const OptimisationResults &optimisation, LinkSource linkSource);
+
+// Gives every direct relation of a structure picture its link set of the check by E.733.
+void addItuCheck(Diagram &diagram, const ItuCheck &check);
 
 // The share of the capacity of its links (0.2 Erl each) that a relation's load takes, in
 // percent, rounded up; 0 for a relation without links.

@@ -165,6 +165,17 @@ QString relationTip(const compute::DiagramRelation &r, const compute::Diagram &d
         } else if (d.stage != compute::DiagramStage::Design) {
             lines << tr(kTipNoLoad);
         }
+        if (r.itu) {
+            const compute::ItuLinkSet &s = *r.itu;
+            lines << tr(kTipItu)
+                         .arg(text(compute::rhoText(d.ituRho)))
+                         .arg(s.links)
+                         .arg(s.linksNormal)
+                         .arg(s.linksFailure)
+                         .arg(text(compute::signedText(s.difference())));
+            for (const std::string &note : compute::ituNotes(s))
+                lines << text(note);
+        }
         break;
     case compute::RelationKind::Transit:
         lines << tr(kTipTransit).arg(text(r.viaIndex));
@@ -721,7 +732,10 @@ void NetworkScene::addLegend()
     compute::DiagramRelation direct;
     if (m_diagram.stage == compute::DiagramStage::Design) {
         row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(kLegendDirect));
-    } else {
+    } else if (std::any_of(m_diagram.relations.begin(), m_diagram.relations.end(),
+                           [](const compute::DiagramRelation &r) {
+                               return r.kind == compute::RelationKind::Direct && !r.load;
+                           })) {
         row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(kLegendNoLoad));
     }
     compute::DiagramRelation transit;

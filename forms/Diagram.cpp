@@ -1,5 +1,6 @@
 #include "forms/Diagram.h"
 
+#include "compute/itucheck.h"
 #include "compute/snapshot.h"
 #include "diagram/export.h"
 #include "diagram/scene.h"
@@ -128,7 +129,8 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     layout->addWidget(DiagramView1, 1);
 
     askExportPath = [](QWidget *parent, const QString &startPath) {
-        return QFileDialog::getSaveFileName(parent, uiText(kExport), startPath, uiText(kExportFilter));
+        return QFileDialog::getSaveFileName(parent, uiText(kExport), startPath,
+                                            uiText(kExportFilter));
     };
 
     connect(BeforeRBtn, &QRadioButton::clicked, this, &TDiagramForm::BeforeRBtnClick);
@@ -141,9 +143,8 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TDiagramForm::CloseBtnClick);
     connect(m_scene, &diagram::NetworkScene::nodeMoved, this, &TDiagramForm::nodeMoved);
-    connect(m_scene, &diagram::NetworkScene::lineClicked, this, [this](int a, int b) {
-        emit pairClicked(m_scene->diagram().stage, a, b);
-    });
+    connect(m_scene, &diagram::NetworkScene::lineClicked, this,
+            [this](int a, int b) { emit pairClicked(m_scene->diagram().stage, a, b); });
 
     // The windows change the design through their grid models, which hold the grids' only
     // observer; so while it is on screen the picture compares what it was drawn from with what
@@ -175,10 +176,20 @@ compute::Diagram TDiagramForm::currentDiagram(QString &notice) const
     }
     if (!structure.complete || !compute::sameInputs(*structure.design, m_state.design))
         notice = uiText(diagram::kNotCurrent);
-    return compute::structureDiagram(m_state.design, m_state.structure,
-                                     RezBox->isChecked()
-                                         ? compute::LinkSource::WithReservation
-                                         : compute::LinkSource::WithoutReservation);
+    compute::Diagram d =
+        compute::structureDiagram(m_state.design, m_state.structure,
+                                  RezBox->isChecked() ? compute::LinkSource::WithReservation
+                                                      : compute::LinkSource::WithoutReservation);
+    // The line tips carry the check by E.733 at its usual ρ.
+    if (structure.complete) {
+        try {
+            compute::addItuCheck(
+                d, compute::checkByItuMethod(m_state.structure, compute::kRhoDefault));
+        } catch (const grid::Error &) {
+            // Tables the check cannot read give tips without it.
+        }
+    }
+    return d;
 }
 
 void TDiagramForm::redraw()
@@ -268,8 +279,8 @@ void TDiagramForm::FitBtnClick()
 
 void TDiagramForm::ExportBtnClick()
 {
-    const QString path = askExportPath(this, m_lastExport.isEmpty() ? uiText(kExportName)
-                                                                     : m_lastExport);
+    const QString path =
+        askExportPath(this, m_lastExport.isEmpty() ? uiText(kExportName) : m_lastExport);
     if (path.isEmpty())
         return;
     refresh();

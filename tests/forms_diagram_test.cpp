@@ -251,9 +251,9 @@ void DiagramTest::draggingANodeKeepsItsPlace()
     const QPoint press = view()->mapFromScene(from);
     const QPoint release = press + QPoint(-60, 40);
     QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(release), view()->viewport()->mapToGlobal(
-                                                               QPointF(release)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(release),
+                     view()->viewport()->mapToGlobal(QPointF(release)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view()->viewport(), &move);
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, release);
     QTRY_VERIFY(p->design().nodePositions.count(5) == 1);
@@ -286,6 +286,9 @@ void DiagramTest::toolTipsGiveTheFigures()
     QVERIFY2(line.contains(QStringLiteral("Без учета резервирования: 221")), qPrintable(line));
     QVERIFY2(line.contains(QStringLiteral("Звеньев сигнализации: 7")), qPrintable(line));
     QVERIFY2(line.contains(QStringLiteral("Загрузка звена: 99 % от 0.2 Эрл")), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral(
+                 "По E.733 (ρ = 0.20 Эрл): звеньев 2 (в норме 2, при отказе 2), разница -5")),
+             qPrintable(line));
     QToolTip::hideText();
 }
 
@@ -335,11 +338,16 @@ void DiagramTest::wheelZoomsAndFitShowsAll()
                       QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view()->viewport(), &wheel);
     QVERIFY(std::abs(view()->transform().m11() - fitted * 1.5625) < 1e-9);
-    QVERIFY(!view()->mapToScene(view()->viewport()->rect()).boundingRect().contains(
-        scene()->sceneRect()));
+    QVERIFY(!view()
+                 ->mapToScene(view()->viewport()->rect())
+                 .boundingRect()
+                 .contains(scene()->sceneRect()));
     QTest::mouseClick(child<QPushButton>("FitBtn"), Qt::LeftButton);
     QVERIFY(std::abs(view()->transform().m11() - fitted) < 1e-9);
-    QVERIFY(view()->mapToScene(view()->viewport()->rect()).boundingRect().adjusted(-1, -1, 1, 1)
+    QVERIFY(view()
+                ->mapToScene(view()->viewport()->rect())
+                .boundingRect()
+                .adjusted(-1, -1, 1, 1)
                 .contains(scene()->sceneRect()));
 }
 
