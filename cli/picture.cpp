@@ -58,4 +58,11 @@ std::string writeDiagram(const Options &options, const Run &run)
     return message.toStdString();
 }
 
+QImage diagramImage(const Options &options, const Run &run, qreal scale)
+{
+    diagram::NetworkScene scene;
+    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
+    return diagram::toImage(scene, scale);
+}
+
 } // namespace cli

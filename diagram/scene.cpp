@@ -476,7 +476,8 @@ LineItem *NetworkScene::line(int a, int b) const
 
 QRectF NetworkScene::pictureRect() const
 {
-    return itemsBoundingRect().adjusted(-16, -16, 16, 16);
+    // Whole units, so that an image of any scale shows the same part of the picture.
+    return QRectF(itemsBoundingRect().adjusted(-16, -16, 16, 16).toAlignedRect());
 }
 
 void NetworkScene::setDiagram(const compute::Diagram &diagram,

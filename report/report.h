@@ -6,6 +6,7 @@
 #include "compute/structure.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 
 #include <string>
@@ -40,6 +41,8 @@ struct ReportData
     StageState optimisationState;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     compute::Criterion criterion = compute::Criterion::Load;
+    // The network picture, drawn by the caller; a null image leaves its section out.
+    QImage picture;
 };
 
 // The width of the text of an A4 portrait page with the report's margins, in pixels of
