@@ -3,6 +3,7 @@
 #include "cli/format.h"
 #include "cli/texts.h"
 #include "forms/appstate.h"
+#include "forms/coordinator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -139,12 +140,15 @@ int main(int argc, char *argv[])
     if (answeredWithoutDisplay(argc, argv, status))
         return status;
     QApplication app(argc, argv);
+    // Desktops take the menu entry's name and icon for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ss7plan"));
     const QString file = readCommandLine(QApplication::arguments(), status);
     if (status >= 0)
         return status;
     AppState state;
-    state.createMainWindow();
-    TMainForm *main = state.mainForm();
+    Coordinator windows(state);
+    windows.createMainWindow();
+    TMainForm *main = windows.mainForm();
     // Closing the main window ends the program, whichever other windows are open.
     QObject::connect(main, &TMainForm::closed, &app, &QApplication::quit);
     main->show();
@@ -155,8 +159,8 @@ int main(int argc, char *argv[])
     QTranslator qtTexts;
     // A design named on the command line opens once the window is up, so that a file that
     // cannot be read shows its message over the built-in design.
-    new OnFirstExpose(main->windowHandle(), [&state, &qtTexts, main, file] {
-        state.createHiddenWindows();
+    new OnFirstExpose(main->windowHandle(), [&windows, &qtTexts, main, file] {
+        windows.createHiddenWindows();
         if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtTexts);

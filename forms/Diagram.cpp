@@ -7,10 +7,10 @@
 #include "diagram/texts.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
+#include "forms/windowparts.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +37,6 @@ constexpr const char *kRez = "С учетом резервирования";
 constexpr const char *kFit = "Вписать в окно";
 constexpr const char *kExport = "Экспорт…";
 constexpr const char *kClose = "Выход";
-constexpr const char *kExportFilter = "Рисунок PNG (*.png);;Рисунок SVG (*.svg)";
 constexpr const char *kExportName = "схема сети.png";
 
 } // namespace
@@ -128,20 +127,18 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     layout->addWidget(NoticeLabel);
     layout->addWidget(DiagramView1, 1);
 
-    askExportPath = [](QWidget *parent, const QString &startPath) {
-        return QFileDialog::getSaveFileName(parent, uiText(kExport), startPath,
-                                            uiText(kExportFilter));
+    auto connectCommand = [this](auto *sender, auto signal, void (TDiagramForm::*handler)()) {
+        connect(sender, signal, this, [this, handler] { command(handler); });
     };
-
-    connect(BeforeRBtn, &QRadioButton::clicked, this, &TDiagramForm::BeforeRBtnClick);
-    connect(AfterRBtn, &QRadioButton::clicked, this, &TDiagramForm::AfterRBtnClick);
-    connect(TransitBox, &QCheckBox::clicked, this, &TDiagramForm::TransitBoxClick);
-    connect(RezBox, &QCheckBox::clicked, this, &TDiagramForm::RezBoxClick);
-    connect(FitBtn, &QPushButton::clicked, this, &TDiagramForm::FitBtnClick);
-    connect(ExportBtn, &QPushButton::clicked, this, &TDiagramForm::ExportBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &TDiagramForm::CloseBtnClick);
+    connectCommand(BeforeRBtn, &QRadioButton::clicked, &TDiagramForm::BeforeRBtnClick);
+    connectCommand(AfterRBtn, &QRadioButton::clicked, &TDiagramForm::AfterRBtnClick);
+    connectCommand(TransitBox, &QCheckBox::clicked, &TDiagramForm::TransitBoxClick);
+    connectCommand(RezBox, &QCheckBox::clicked, &TDiagramForm::RezBoxClick);
+    connectCommand(FitBtn, &QPushButton::clicked, &TDiagramForm::FitBtnClick);
+    connectCommand(ExportBtn, &QPushButton::clicked, &TDiagramForm::ExportBtnClick);
+    connectCommand(CloseBtn, &QPushButton::clicked, &TDiagramForm::CloseBtnClick);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &TDiagramForm::CloseBtnClick);
+    connectCommand(escape, &QShortcut::activated, &TDiagramForm::CloseBtnClick);
     connect(m_scene, &diagram::NetworkScene::nodeMoved, this, &TDiagramForm::nodeMoved);
     connect(m_scene, &diagram::NetworkScene::lineClicked, this,
             [this](int a, int b) { emit pairClicked(m_scene->diagram().stage, a, b); });
@@ -155,6 +152,17 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
 }
 
 TDiagramForm::~TDiagramForm() = default;
+
+void TDiagramForm::command(void (TDiagramForm::*handler)())
+{
+    runCommand(m_state, this, [this, handler] { (this->*handler)(); });
+}
+
+void TDiagramForm::showInFront()
+{
+    parts::showInFront(this, m_shownBefore);
+    refresh();
+}
 
 bool TDiagramForm::optimisationAvailable() const
 {
@@ -245,6 +253,12 @@ void TDiagramForm::showEvent(QShowEvent *event)
     m_watch->start();
 }
 
+void TDiagramForm::hideEvent(QHideEvent *event)
+{
+    m_watch->stop();
+    QWidget::hideEvent(event);
+}
+
 void TDiagramForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -279,15 +293,15 @@ void TDiagramForm::FitBtnClick()
 
 void TDiagramForm::ExportBtnClick()
 {
-    const QString path =
-        askExportPath(this, m_lastExport.isEmpty() ? uiText(kExportName) : m_lastExport);
+    const QString path = m_state.prompts().askPictureToSave(
+        this, m_lastExport.isEmpty() ? uiText(kExportName) : m_lastExport);
     if (path.isEmpty())
         return;
     refresh();
     // The file holds the picture as drawn, without the window's zoom.
     const QString message = diagram::savePicture(*m_scene, path);
     if (!message.isEmpty()) {
-        showErrorBox(this, message);
+        m_state.showError(this, message);
         return;
     }
     m_lastExport = path;
@@ -295,6 +309,5 @@ void TDiagramForm::ExportBtnClick()
 
 void TDiagramForm::CloseBtnClick()
 {
-    m_watch->stop();
     close();
 }

@@ -6,7 +6,6 @@
 #include <QGraphicsView>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class AppState;
@@ -44,13 +43,10 @@ public:
     explicit TDiagramForm(AppState &state);
     ~TDiagramForm() override;
 
+    // Shows the window in front, drawn from the design and results as they stand.
+    void showInFront();
     // Draws anew when the design or the results changed since the picture was drawn.
     void refresh();
-
-    // Asks for the file an export writes; the empty text when the user cancelled. Tests
-    // replace it so that no dialog blocks.
-    std::function<QString(QWidget *parent, const QString &startPath)> askExportPath;
-
     diagram::NetworkScene *scene() const { return m_scene; }
 
     // Handlers
@@ -68,9 +64,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // Runs a handler as a command of this window (see runCommand).
+    void command(void (TDiagramForm::*handler)());
     void redraw();
     void nodeMoved(int station, QPoint position);
     compute::Diagram currentDiagram(QString &notice) const;
@@ -79,8 +78,8 @@ private:
     AppState &m_state;
     QRadioButton *BeforeRBtn;
     QRadioButton *AfterRBtn;
-    QCheckBox *TransitBox;
     QCheckBox *RezBox;
+    QCheckBox *TransitBox;
     QPushButton *FitBtn;
     QPushButton *ExportBtn;
     QPushButton *CloseBtn;
@@ -94,5 +93,6 @@ private:
     int m_drawnStructureRun = -1;
     int m_drawnOptimisationRun = -1;
     bool m_fitPending = true;
+    bool m_shownBefore = false;
     QString m_lastExport;
 };

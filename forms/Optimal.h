@@ -22,6 +22,18 @@ class TOptimalForm : public QDialog
 public:
     explicit TOptimalForm(AppState &state);
 
+    // Brings the grids in line with the optimisation results.
+    void reloadGrids();
+    // Makes the link count of the cell [col, row] current, for the next time the window shows.
+    void showLinkCell(int col, int row);
+
+    void CloseBtnClick();
+    void CloseItemClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица связности"
     QWidget *TabSheet2; // "Матрица резервирования"
@@ -39,19 +51,6 @@ public:
     QMenu *PopupMenu1;
     QAction *CloseItem;
 
-    // Brings the grids in line with the optimisation results.
-    void reloadGrids();
-    // Opens the window with the link count of the cell [col, row] current, once the event
-    // that asked for it has ended.
-    void showLinkCell(int col, int row);
-
-    void CloseBtnClick();
-    void CloseItemClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
 

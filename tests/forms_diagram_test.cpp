@@ -1,8 +1,9 @@
-#include "forms_results_fixture.h"
+#include "tests/support/windowtest.h"
+
+#include "forms/gridview.h"
 
 #include "diagram/scene.h"
 #include "forms/Diagram.h"
-#include "forms/Optimal.h"
 #include "io/designfile.h"
 
 #include <QCheckBox>
@@ -19,13 +20,11 @@ using diagram::NetworkScene;
 using diagram::Role;
 
 // The window "Схема сети" over the program's own design and results.
-class DiagramTest : public QObject
+class DiagramTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void menuItemAndShortcutOpenThePicture_data();
     void menuItemAndShortcutOpenThePicture();
     void designPictureBeforeAnyComputation();
@@ -43,46 +42,28 @@ private slots:
 
 private:
     TDiagramForm *openDiagram();
-    template <typename T> T *child(const char *name)
-    {
-        T *widget = p->state.diagramForm()->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
-    NetworkScene *scene() { return p->state.diagramForm()->scene(); }
-    QGraphicsView *view() { return child<QGraphicsView>("DiagramView1"); }
+    TDiagramForm *form() const { return p->windows.diagramForm(); }
+    template <typename T> T *part(const char *name) { return child<T>(form(), name); }
+    NetworkScene *scene() { return form()->scene(); }
+    QGraphicsView *view() { return part<QGraphicsView>("DiagramView1"); }
+    TMainForm *main() { return p->main(); }
     int count(Role role);
     QString label(int a, int b);
     // A point of the view where the line a-b is the item on top.
     QPoint pointOnLine(int a, int b);
     // Runs the optimisation from its button and closes its window.
     void optimise();
-
-    std::unique_ptr<ResultsProgram> p;
 };
-
-void DiagramTest::init()
-{
-    p = std::make_unique<ResultsProgram>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-}
-
-void DiagramTest::cleanup()
-{
-    p.reset();
-}
 
 TDiagramForm *DiagramTest::openDiagram()
 {
-    p->main()->activateWindow();
+    main()->activateWindow();
     if (!QTest::qWaitForWindowActive(p->main()))
         return nullptr;
     QTest::keyClick(p->main(), Qt::Key_D, Qt::ControlModifier);
-    TDiagramForm *form = p->state.diagramForm();
-    if (!QTest::qWaitForWindowExposed(form))
+    if (!form() || !QTest::qWaitForWindowExposed(form()))
         return nullptr;
-    return form;
+    return form();
 }
 
 int DiagramTest::count(Role role)
@@ -116,9 +97,9 @@ QPoint DiagramTest::pointOnLine(int a, int b)
 void DiagramTest::optimise()
 {
     TResultStrForm *s = p->str();
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    showPageOf(child<QPushButton>(s, "OptimalBtn"));
     auto seen = whileModal(p->optimal(), [] {});
-    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
     QVERIFY(*seen);
 }
 
@@ -132,20 +113,20 @@ void DiagramTest::menuItemAndShortcutOpenThePicture_data()
 void DiagramTest::menuItemAndShortcutOpenThePicture()
 {
     QFETCH(bool, byMenu);
-    QAction *item = p->main()->findChild<QAction *>(QStringLiteral("DiagramItem"));
+    QAction *item = main()->findChild<QAction *>(QStringLiteral("DiagramItem"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Схема сети"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-    QVERIFY(p->main()->RunItem->actions().contains(item));
+    QVERIFY(child<QMenu>(main(), "RunItem")->actions().contains(item));
     if (byMenu)
         item->trigger();
     else
         QTest::keyClick(p->main(), Qt::Key_D, Qt::ControlModifier);
-    TDiagramForm *form = p->state.diagramForm();
-    QVERIFY(QTest::qWaitForWindowActive(form));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Схема сети"));
-    QTest::keyClick(form, Qt::Key_Escape);
-    QTRY_VERIFY(!form->isVisible());
+    QVERIFY(form());
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QCOMPARE(form()->windowTitle(), QStringLiteral("Схема сети"));
+    QTest::keyClick(form(), Qt::Key_Escape);
+    QTRY_VERIFY(!form()->isVisible());
 }
 
 void DiagramTest::designPictureBeforeAnyComputation()
@@ -154,19 +135,20 @@ void DiagramTest::designPictureBeforeAnyComputation()
     QCOMPARE(count(Role::Node), 9);
     QCOMPARE(count(Role::Line), 36);
     QCOMPARE(count(Role::LineLabel), 0);
-    QVERIFY(!child<QRadioButton>("AfterRBtn")->isEnabled());
-    QVERIFY(!child<QCheckBox>("RezBox")->isEnabled());
-    QVERIFY(!child<QLabel>("NoticeLabel")->isVisible());
+    QVERIFY(!part<QRadioButton>("AfterRBtn")->isEnabled());
+    QVERIFY(!part<QCheckBox>("RezBox")->isEnabled());
+    QVERIFY(!part<QLabel>("NoticeLabel")->isVisible());
     QCOMPARE(scene()->line(3, 6)->pen().style(), Qt::DotLine);
 
     // Before any computation a line leads to its cell of the connectivity matrix.
     const QPoint at = pointOnLine(1, 5);
     QVERIFY(!at.isNull());
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
-    QTRY_VERIFY(p->main()->isActiveWindow());
-    QCOMPARE(p->main()->PC2->currentWidget(), p->main()->TabSheet6);
-    QCOMPARE(p->main()->Sviaznost_tabl->currentIndex().row(), 5);
-    QCOMPARE(p->main()->Sviaznost_tabl->currentIndex().column(), 1);
+    QTRY_VERIFY(main()->isActiveWindow());
+    QCOMPARE(child<QTabWidget>(main(), "PC2")->currentWidget(),
+             child<QWidget>(main(), "TabSheet6"));
+    QCOMPARE(child<GridView>(main(), "Sviaznost_tabl")->currentIndex().row(), 5);
+    QCOMPARE(child<GridView>(main(), "Sviaznost_tabl")->currentIndex().column(), 1);
 }
 
 void DiagramTest::structureWindowOpensThePictureWithItsFigures()
@@ -176,21 +158,20 @@ void DiagramTest::structureWindowOpensThePictureWithItsFigures()
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Схема сети"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(p->state.diagramForm()));
+    QVERIFY(QTest::qWaitForWindowActive(form()));
     QCOMPARE(count(Role::Node), 9);
     QCOMPARE(count(Role::Line), 36);
     QCOMPARE(count(Role::LineLabel), 25);
     QCOMPARE(label(1, 2), QStringLiteral("7 / 1381"));
-    QVERIFY(child<QRadioButton>("BeforeRBtn")->isChecked());
-    QVERIFY(!child<QRadioButton>("AfterRBtn")->isEnabled());
-    QVERIFY(!child<QLabel>("NoticeLabel")->isVisible());
+    QVERIFY(part<QRadioButton>("BeforeRBtn")->isChecked());
+    QVERIFY(!part<QRadioButton>("AfterRBtn")->isEnabled());
+    QVERIFY(!part<QLabel>("NoticeLabel")->isVisible());
 
     if (qEnvironmentVariableIsSet("SS7_DIAGRAM_SHOT")) {
-        TDiagramForm *form = p->state.diagramForm();
-        form->resize(1400, 1000);
-        child<QPushButton>("FitBtn")->click();
+        form()->resize(1400, 1000);
+        part<QPushButton>("FitBtn")->click();
         QTest::qWait(50);
-        form->grab().save(qEnvironmentVariable("SS7_DIAGRAM_SHOT"));
+        form()->grab().save(qEnvironmentVariable("SS7_DIAGRAM_SHOT"));
     }
 }
 
@@ -198,7 +179,7 @@ void DiagramTest::linkSourceAndTransitToggles()
 {
     QVERIFY(p->runStructure());
     QVERIFY(openDiagram());
-    QCheckBox *rez = child<QCheckBox>("RezBox");
+    QCheckBox *rez = part<QCheckBox>("RezBox");
     QVERIFY(rez->isChecked());
     QVERIFY(rez->isEnabled());
     clickBox(rez);
@@ -206,7 +187,7 @@ void DiagramTest::linkSourceAndTransitToggles()
     clickBox(rez);
     QCOMPARE(label(1, 2), QStringLiteral("7 / 1381"));
 
-    QCheckBox *transit = child<QCheckBox>("TransitBox");
+    QCheckBox *transit = part<QCheckBox>("TransitBox");
     clickBox(transit);
     QCOMPARE(count(Role::Line), 25);
     QVERIFY(!scene()->line(3, 6));
@@ -218,13 +199,13 @@ void DiagramTest::optimisationShowsTheMovedRelations()
 {
     QVERIFY(p->runStructure());
     QVERIFY(openDiagram());
-    QVERIFY(QTest::qWaitForWindowActive(p->state.diagramForm()));
+    QVERIFY(QTest::qWaitForWindowActive(form()));
     p->str()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p->str()));
     optimise();
-    p->state.showDiagram();
-    QVERIFY(QTest::qWaitForWindowActive(p->state.diagramForm()));
-    QRadioButton *after = child<QRadioButton>("AfterRBtn");
+    QVERIFY(openDiagram());
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QRadioButton *after = part<QRadioButton>("AfterRBtn");
     QVERIFY(after->isEnabled());
     QVERIFY(after->isChecked());
     QStringList moved;
@@ -237,9 +218,9 @@ void DiagramTest::optimisationShowsTheMovedRelations()
     moved.sort();
     QCOMPARE(moved, (QStringList{"1-8>6", "5-6>8", "5-9>7", "6-7>9", "7-8>5", "8-9>6"}));
     QCOMPARE(label(1, 6), QStringLiteral("2 / 245"));
-    QVERIFY(!child<QCheckBox>("RezBox")->isEnabled());
+    QVERIFY(!part<QCheckBox>("RezBox")->isEnabled());
 
-    clickRadio(child<QRadioButton>("BeforeRBtn"));
+    clickRadio(part<QRadioButton>("BeforeRBtn"));
     QCOMPARE(label(1, 6), QStringLiteral("1 / 163"));
     QCOMPARE(scene()->diagram().stage, compute::DiagramStage::Structure);
 }
@@ -296,15 +277,16 @@ void DiagramTest::clickOnALineSelectsItsCell()
 {
     QVERIFY(p->runStructure());
     TResultStrForm *s = p->str();
-    s->PageControl1->setCurrentWidget(s->TabSheet1);
+    auto *pages = child<QTabWidget>(s, "PageControl1");
+    pages->setCurrentWidget(child<QWidget>(s, "TabSheet1"));
     QVERIFY(openDiagram());
     const QPoint at = pointOnLine(2, 7);
     QVERIFY(!at.isNull());
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
     QTRY_VERIFY(s->isActiveWindow());
-    QCOMPARE(s->PageControl1->currentWidget(), s->TabSheet4);
-    QCOMPARE(s->Zveno_tabl->currentIndex().row(), 7);
-    QCOMPARE(s->Zveno_tabl->currentIndex().column(), 2);
+    QCOMPARE(pages->currentWidget(), child<QWidget>(s, "TabSheet4"));
+    QCOMPARE(child<GridView>(s, "Zveno_tabl")->currentIndex().row(), 7);
+    QCOMPARE(child<GridView>(s, "Zveno_tabl")->currentIndex().column(), 2);
 }
 
 void DiagramTest::clickOnAnOptimisedLineOpensTheOptimisedLinks()
@@ -312,19 +294,19 @@ void DiagramTest::clickOnAnOptimisedLineOpensTheOptimisedLinks()
     QVERIFY(p->runStructure());
     optimise();
     QVERIFY(openDiagram());
-    QVERIFY(child<QRadioButton>("AfterRBtn")->isChecked());
+    QVERIFY(part<QRadioButton>("AfterRBtn")->isChecked());
     const QPoint at = pointOnLine(1, 6);
     QVERIFY(!at.isNull());
     TOptimalForm *o = p->optimal();
     QModelIndex current;
     QWidget *page = nullptr;
     auto seen = whileModal(o, [&] {
-        current = o->OpZveno_tabl->currentIndex();
-        page = o->PageControl1->currentWidget();
+        current = child<GridView>(o, "OpZveno_tabl")->currentIndex();
+        page = child<QTabWidget>(o, "PageControl1")->currentWidget();
     });
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
     QTRY_VERIFY(*seen);
-    QCOMPARE(page, o->TabSheet3);
+    QCOMPARE(page, child<QWidget>(o, "TabSheet3"));
     QCOMPARE(current.row(), 6);
     QCOMPARE(current.column(), 1);
 }
@@ -342,7 +324,7 @@ void DiagramTest::wheelZoomsAndFitShowsAll()
                  ->mapToScene(view()->viewport()->rect())
                  .boundingRect()
                  .contains(scene()->sceneRect()));
-    QTest::mouseClick(child<QPushButton>("FitBtn"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>("FitBtn"), Qt::LeftButton);
     QVERIFY(std::abs(view()->transform().m11() - fitted) < 1e-9);
     QVERIFY(view()
                 ->mapToScene(view()->viewport()->rect())
@@ -356,22 +338,22 @@ void DiagramTest::designChangeRedrawsAndSaysTheResultsAreOld()
     QVERIFY(openDiagram());
     QCOMPARE(scene()->line(3, 6)->relation().kind, compute::RelationKind::Transit);
     // An edit in the main window shows in the picture on screen.
-    p->main()->activateWindow();
+    main()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p->main()));
-    p->main()->PC2->setCurrentWidget(p->main()->TabSheet6);
-    Program::typeInto(p->main()->Sviaznost_tabl, 3, 6, QStringLiteral("-"));
+    showPageOf(child<GridView>(main(), "Sviaznost_tabl"));
+    Program::typeInto(child<GridView>(main(), "Sviaznost_tabl"), 3, 6, QStringLiteral("-"));
     QTRY_VERIFY(!scene()->line(3, 6));
 
     QVERIFY(p->runStructure());
-    p->state.showDiagram();
+    QVERIFY(openDiagram());
     QTRY_VERIFY(!label(1, 2).isEmpty());
     const QString computed = label(1, 2);
-    QLabel *notice = child<QLabel>("NoticeLabel");
+    QLabel *notice = part<QLabel>("NoticeLabel");
     QVERIFY(!notice->isVisible());
-    p->main()->activateWindow();
+    main()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p->main()));
-    p->main()->PC2->setCurrentWidget(p->main()->TabSheet7);
-    Program::typeInto(p->main()->Emcost_tabl, 2, 1, QStringLiteral("1"));
+    showPageOf(child<GridView>(main(), "Emcost_tabl"));
+    Program::typeInto(child<GridView>(main(), "Emcost_tabl"), 2, 1, QStringLiteral("1"));
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(notice->text(),
              QStringLiteral("Результаты вычислений не соответствуют текущим исходным данным"));
@@ -389,38 +371,37 @@ void DiagramTest::openedDesignBringsItsPlaces()
     const QString path = dir.filePath(QStringLiteral("placed.json"));
     QCOMPARE(io::saveDesign(placed, path), QString());
     QCOMPARE(io::loadDesign(path, p->design()), QString());
-    p->state.diagramForm()->refresh();
+    form()->refresh();
     QCOMPARE(scene()->nodeCentre(2), QPointF(500, 500));
 }
 
 void DiagramTest::exportWritesTheChosenFile()
 {
     QVERIFY(p->runStructure());
-    TDiagramForm *form = openDiagram();
-    QVERIFY(form);
+    QVERIFY(openDiagram());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("net.png"));
-    QString offered;
-    form->askExportPath = [&](QWidget *, const QString &start) {
-        offered = start;
-        return path;
-    };
-    QTest::mouseClick(child<QPushButton>("ExportBtn"), Qt::LeftButton);
-    QCOMPARE(offered, QStringLiteral("схема сети.png"));
+    p->prompts.pictureAnswer = path;
+    QTest::mouseClick(part<QPushButton>("ExportBtn"), Qt::LeftButton);
+    QCOMPARE(p->prompts.pictureStarts, QStringList{QStringLiteral("схема сети.png")});
     QImage image;
     QVERIFY(image.load(path));
     QVERIFY(image.width() > 800);
-    QVERIFY(p->errors.isEmpty());
+    QVERIFY(p->prompts.errors.isEmpty());
 
+    // The next export starts at the file of the last one; a failed one says why.
     const QString bad = dir.filePath(QStringLiteral("no/such/net.svg"));
-    form->askExportPath = [&](QWidget *, const QString &start) {
-        offered = start;
-        return bad;
-    };
-    QTest::mouseClick(child<QPushButton>("ExportBtn"), Qt::LeftButton);
-    QCOMPARE(offered, path);
-    QCOMPARE(p->errors.size(), 1);
-    QVERIFY(p->errors.first().startsWith(QStringLiteral("Не удалось записать «%1»: ").arg(bad)));
+    p->prompts.pictureAnswer = bad;
+    QTest::mouseClick(part<QPushButton>("ExportBtn"), Qt::LeftButton);
+    QCOMPARE(p->prompts.pictureStarts.last(), path);
+    QCOMPARE(p->prompts.errors.size(), 1);
+    QVERIFY(p->prompts.errors.first().startsWith(
+        QStringLiteral("Не удалось записать «%1»: ").arg(bad)));
+
+    // Cancelling the dialog writes nothing.
+    p->prompts.pictureAnswer.clear();
+    QTest::mouseClick(part<QPushButton>("ExportBtn"), Qt::LeftButton);
+    QCOMPARE(p->prompts.errors.size(), 1);
 }
 
 QTEST_MAIN(DiagramTest)

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace compute {
+enum class DiagramStage;
+}
+
+class AppState;
+class QAction;
+class QActionGroup;
+class QMenu;
+class QPoint;
+class TAboutForm;
+class TKmForm;
+class TDiagramForm;
+class TManualForm;
+class TMainForm;
+class TOptimalForm;
+class TResultKoefForm;
+class TResultStrForm;
+
+// Creates and shows the windows and carries what one window asks of another; owns the window
+// selector, the pop-up menu shared by the main and the two results windows.
+class Coordinator : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Coordinator(AppState &state);
+    ~Coordinator() override;
+
+    // The windows in their order; all live until the coordinator ends.
+    void createWindows();
+    // The main window alone, so that it can be on screen before the others exist.
+    void createMainWindow();
+    // The hidden windows, in order, where they do not exist yet.
+    void createHiddenWindows();
+
+    // nullptr until created.
+    TMainForm *mainForm() const { return m_main.get(); }
+    TAboutForm *aboutForm() const { return m_about.get(); }
+    TResultKoefForm *resultKoefForm() const { return m_resultKoef.get(); }
+    TResultStrForm *resultStrForm() const { return m_resultStr.get(); }
+    TOptimalForm *optimalForm() const { return m_optimal.get(); }
+    TKmForm *kmForm() const { return m_km.get(); }
+    // Created the first time the user asks for the manual.
+    TManualForm *manualForm() const { return m_manual.get(); }
+    // Created the first time the user asks for the picture.
+    TDiagramForm *diagramForm() const { return m_diagram.get(); }
+
+    // The windows the selector marks.
+    enum class Window { Main, Coefficients, Structure };
+
+    // Handlers of the pop-up menu
+    void PopupMainItemClick();
+    void PopupKoefItemClick();
+    void PopupStructureItemClick();
+
+private:
+    void buildPopupMenu();
+    void connectMainWindow();
+    void connectHiddenWindows();
+    void select(Window window);
+    void popupAt(const QPoint &globalPos);
+    void showAbout();
+    void showManual();
+    void showCoefficients();
+    void runStructure();
+    void showOptimisation();
+    void showDistances();
+    void showDiagram();
+    // A line of the picture leads to its cell in the grid the picture was drawn from.
+    void showPairCell(compute::DiagramStage stage, int a, int b);
+
+    AppState &m_state;
+    // Destroyed in reverse order: the results windows go before the main window, which holds
+    // the pop-up menu.
+    std::unique_ptr<TMainForm> m_main;
+    std::unique_ptr<TAboutForm> m_about;
+    std::unique_ptr<TResultKoefForm> m_resultKoef;
+    std::unique_ptr<TResultStrForm> m_resultStr;
+    std::unique_ptr<TOptimalForm> m_optimal;
+    std::unique_ptr<TKmForm> m_km;
+    std::unique_ptr<TManualForm> m_manual;
+    std::unique_ptr<TDiagramForm> m_diagram;
+
+    QMenu *PopupMenu1 = nullptr;
+    QAction *PopupNewItem = nullptr;
+    QAction *PopupMainItem = nullptr;
+    QAction *PopupKoefItem = nullptr;
+    QAction *PopupStructureItem = nullptr;
+    QAction *PopupAboutItem = nullptr;
+    QAction *PopupExitItem = nullptr;
+    QActionGroup *WindowSelector = nullptr;
+};

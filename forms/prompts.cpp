@@ -1,0 +1,88 @@
+#include "forms/prompts.h"
+
+#include "forms/Work1.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+void showMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &message)
+{
+    QMessageBox box(icon, QStringLiteral("Ошибка"), message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString runFileDialog(QWidget *parent, const QString &startPath, bool save)
+{
+    QFileDialog dialog(
+        parent, save ? QStringLiteral("Сохранить проект как") : QStringLiteral("Открыть проект"),
+        startPath, QStringLiteral("Проект ss7plan (*.json)"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The dialog adds the suffix itself, so that it asks before replacing the file actually
+    // written.
+    if (save)
+        dialog.setDefaultSuffix(QStringLiteral("json"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+WindowPrompts::WindowPrompts() = default;
+WindowPrompts::~WindowPrompts() = default;
+
+void WindowPrompts::createWarningBox()
+{
+    if (!m_warningBox)
+        m_warningBox = std::make_unique<TMistake>();
+}
+
+void WindowPrompts::showError(QWidget *parent, const QString &message)
+{
+    showMessageBox(QMessageBox::Critical, parent, message);
+}
+
+void WindowPrompts::showWarning(const QString &text)
+{
+    createWarningBox();
+    m_warningBox->showWarning(text);
+}
+
+QString WindowPrompts::askDesignToOpen(QWidget *parent, const QString &startPath)
+{
+    return runFileDialog(parent, startPath, false);
+}
+
+QString WindowPrompts::askDesignToSave(QWidget *parent, const QString &startPath)
+{
+    return runFileDialog(parent, startPath, true);
+}
+
+void WindowPrompts::showFileError(QWidget *parent, const QString &message)
+{
+    showMessageBox(QMessageBox::Warning, parent, message);
+}
+
+QString WindowPrompts::askPictureToSave(QWidget *parent, const QString &startPath)
+{
+    QFileDialog dialog(parent, QStringLiteral("Экспорт схемы сети"), startPath,
+                       QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString withDesignSuffix(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path.endsWith(QLatin1Char('.')) ? path + QStringLiteral("json")
+                                           : path + QStringLiteral(".json");
+}
