@@ -65,6 +65,9 @@ public:
     // Makes the widgets show the field texts, check boxes and enabled states of the design.
     void showDesignState();
 
+    // The structure results window has results the optimisation can start from.
+    void enableOptimisation();
+
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
 
@@ -92,6 +95,8 @@ signals:
     void manualRequested();
     // "О программе" was chosen.
     void aboutRequested();
+    // The optimisation was asked for from the menu or its shortcut.
+    void optimisationRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -185,6 +190,7 @@ private:
     QMenu *RunItem;
     QAction *KoffItem;
     QAction *StructureItem;
+    QAction *OptimalItem;
     QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;
     QAction *ManualItem;

@@ -36,6 +36,9 @@ public:
     // Shows the link counts with the cell [col, row] current, in front.
     void showLinkCell(int col, int row);
 
+    // The optimisation as OptimalBtn gives it.
+    void runOptimisation() { command(&TResultStrForm::OptimalBtnClick); }
+
     // Handlers
     void FormActivate();
     void FormDeactivate();
@@ -61,6 +64,8 @@ signals:
     void distancesRequested();
     // The optimisation results are complete and to be shown; returns once they are closed.
     void optimisationComputed();
+    // A structure computation completed and is shown.
+    void structureComputed();
     // DiagramBtn asks for the window "Схема сети".
     void diagramRequested();
 

@@ -69,17 +69,17 @@ void Coordinator::buildPopupMenu()
     // The menu is the main window's child, so it lives as long as the window whose menu it is.
     PopupMenu1 = new QMenu(m_main.get());
     PopupMenu1->setObjectName("PopupMenu1");
-    PopupNewItem = PopupMenu1->addAction(QStringLiteral("Восстановление таблиц"));
+    PopupNewItem = PopupMenu1->addAction(QStringLiteral("&Восстановление таблиц"));
     PopupNewItem->setObjectName("PopupNewItem");
     PopupMenu1->addSeparator()->setObjectName("N1");
     WindowSelector = new QActionGroup(m_main.get());
     WindowSelector->setObjectName("WindowSelector");
     WindowSelector->setExclusive(true);
-    PopupMainItem = PopupMenu1->addAction(QStringLiteral("Основная форма"));
+    PopupMainItem = PopupMenu1->addAction(QStringLiteral("&Основная форма"));
     PopupMainItem->setObjectName("PopupMainItem");
-    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("Коэффициенты ОКС №7"));
+    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("&Коэффициенты ОКС №7"));
     PopupKoefItem->setObjectName("PopupKoefItem");
-    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("Структура ОКС №7"));
+    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("&Структура ОКС №7"));
     PopupStructureItem->setObjectName("PopupStructureItem");
     for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
         item->setCheckable(true);
@@ -88,10 +88,10 @@ void Coordinator::buildPopupMenu()
     PopupMainItem->setChecked(true);
     PopupStructureItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
-    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О программе"));
+    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
     PopupAboutItem->setObjectName("PopupAboutItem");
     PopupMenu1->addSeparator()->setObjectName("N3");
-    PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
+    PopupExitItem = PopupMenu1->addAction(QStringLiteral("В&ыход"));
     PopupExitItem->setObjectName("PopupExitItem");
 
     TMainForm *main = m_main.get();
@@ -118,6 +118,10 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
+    connect(main, &TMainForm::optimisationRequested, this, [this] {
+        createHiddenWindows();
+        m_resultStr->runOptimisation();
+    });
     connect(main, &TMainForm::manualRequested, this, &Coordinator::showManual);
     connect(main, &TMainForm::diagramRequested, this, &Coordinator::showDiagram);
     // An opened design file brings thresholds of its own.
@@ -142,6 +146,7 @@ void Coordinator::connectHiddenWindows()
             [this] { select(m_resultKoef->isVisible() ? Window::Coefficients : Window::Main); });
     connect(str, &TResultStrForm::distancesRequested, this, &Coordinator::showDistances);
     connect(str, &TResultStrForm::optimisationComputed, this, &Coordinator::showOptimisation);
+    connect(str, &TResultStrForm::structureComputed, m_main.get(), &TMainForm::enableOptimisation);
     connect(str, &TResultStrForm::diagramRequested, this, &Coordinator::showDiagram);
 }
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
@@ -445,6 +446,8 @@ void GridView::mouseReleaseEvent(QMouseEvent *event)
 
 void GridView::keyPressEvent(QKeyEvent *event)
 {
+    if (leaveByKey(event))
+        return;
     const char32_t typed = typedCharacter(event);
     const QModelIndex current = currentIndex();
     // While editing, a key reaches the grid only when the editor passed it on after the hook
@@ -468,12 +471,19 @@ void GridView::keyPressEvent(QKeyEvent *event)
 
 bool GridView::filterEditorKey(QWidget *editor, QKeyEvent *event)
 {
+    if (leaveByKey(event))
+        return false;
     if (m_passingOn)
         return true;
     const char32_t typed = typedCharacter(event);
     if (!typed)
         return true;
+    // The hook may show a warning box, and whatever closes the editor meanwhile deletes it;
+    // the key then has no cell to go to.
+    const QPointer<QWidget> alive(editor);
     const char32_t entered = runKeyHook(typed);
+    if (!alive)
+        return false;
     if (entered == typed)
         return true;
     QKeyEvent replaced = replacementKey(event, entered);
@@ -481,6 +491,24 @@ bool GridView::filterEditorKey(QWidget *editor, QKeyEvent *event)
     QCoreApplication::sendEvent(editor, &replaced);
     m_passingOn = false;
     return false;
+}
+
+bool GridView::leaveByKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!(event->modifiers() & Qt::ControlModifier) ||
+        (key != Qt::Key_Tab && key != Qt::Key_Backtab))
+        return false;
+    const bool forward = key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    if (isEditing())
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    // Past the grid's own Tab handling, which moves between cells.
+    QWidget::focusNextPrevChild(forward);
+    event->accept();
+    return true;
 }
 
 bool GridView::contains(const QWidget *widget) const

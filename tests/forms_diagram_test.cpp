@@ -115,7 +115,7 @@ void DiagramTest::menuItemAndShortcutOpenThePicture()
     QFETCH(bool, byMenu);
     QAction *item = main()->findChild<QAction *>(QStringLiteral("DiagramItem"));
     QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("Схема сети"));
+    QCOMPARE(item->text(), QStringLiteral("&Схема сети"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     QVERIFY(child<QMenu>(main(), "RunItem")->actions().contains(item));
     if (byMenu)
