@@ -402,6 +402,16 @@ public:
         return choice.isEmpty() ? QString() : m_folder + "/" + choice;
     }
 
+    // The file an export of the network picture writes: kinds it writes, and names it refuses.
+    QString choosePicture()
+    {
+        const QStringList choices = {QString(), "net.png", "net.svg",
+                                     "folder",  "net.pdf", "missing/net.svg"};
+        const QString choice = choices[pick(choices.size())];
+        note("export picture '" + choice.toStdString() + "'");
+        return choice.isEmpty() ? QString() : m_folder + "/" + choice;
+    }
+
 private:
     std::mt19937 m_random;
     QString m_folder;
@@ -421,6 +431,10 @@ public:
     QString askDesignToSave(QWidget *, const QString &) override
     {
         return monkey->chooseFile(false);
+    }
+    QString askPictureToSave(QWidget *, const QString &) override
+    {
+        return monkey->choosePicture();
     }
 };
 
