@@ -293,8 +293,8 @@ void TDiagramForm::FitBtnClick()
 
 void TDiagramForm::ExportBtnClick()
 {
-    const QString path = m_state.prompts().askPictureToSave(
-        this, m_lastExport.isEmpty() ? uiText(kExportName) : m_lastExport);
+    const QString path = m_state.prompts().askExportTarget(
+        this, ExportTarget::Picture, m_lastExport.isEmpty() ? uiText(kExportName) : m_lastExport);
     if (path.isEmpty())
         return;
     refresh();

@@ -1,6 +1,7 @@
 #include "forms/MAIN.h"
 
 #include "compute/coefficients.h"
+#include "compute/fields.h"
 #include "compute/inputrules.h"
 #include "compute/network.h"
 #include "forms/appstate.h"
@@ -13,9 +14,15 @@
 #include "forms/updown.h"
 #include "forms/windowparts.h"
 #include "io/designfile.h"
+#include "report/csv.h"
+#include "report/report.h"
+#include "report/texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,14 +31,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -230,6 +242,15 @@ void TMainForm::buildMenus()
     SaveItem = FileItem->addAction(QStringLiteral("&Сохранить как…"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    FileItem->addSeparator()->setObjectName("N4");
+    ExportCsvItem = FileItem->addAction(QStringLiteral("&Экспорт результатов в CSV…"));
+    ExportCsvItem->setObjectName("ExportCsvItem");
+    ReportPdfItem = FileItem->addAction(QStringLiteral("Отчёт в &PDF…"));
+    ReportPdfItem->setObjectName("ReportPdfItem");
+    PrintItem = FileItem->addAction(QStringLiteral("Пе&чать…"));
+    PrintItem->setObjectName("PrintItem");
+    PrintItem->setShortcut(QKeySequence::Print);
+    FileItem->addSeparator()->setObjectName("N6");
     NewItem = FileItem->addAction(QStringLiteral("&Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
@@ -275,6 +296,9 @@ void TMainForm::buildMenus()
     // still being typed included.
     connectCommand(OpenItem, &QAction::triggered, &TMainForm::OpenItemClick, OpenEdits::Leave);
     connectCommand(SaveItem, &QAction::triggered, &TMainForm::SaveItemClick);
+    connectCommand(ExportCsvItem, &QAction::triggered, &TMainForm::ExportCsvItemClick);
+    connectCommand(ReportPdfItem, &QAction::triggered, &TMainForm::ReportPdfItemClick);
+    connectCommand(PrintItem, &QAction::triggered, &TMainForm::PrintItemClick);
     connectCommand(NewItem, &QAction::triggered, &TMainForm::FormCreate);
     connectCommand(ExitItem, &QAction::triggered, &TMainForm::ExitItemClick);
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
@@ -305,9 +329,12 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     return edit;
 }
 
-UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int max, QWidget *parent)
+UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, QWidget *parent)
 {
-    auto *arrows = new UpDown(field, min, max, parent);
+    const auto link = std::find_if(m_fields.begin(), m_fields.end(),
+                                   [field](const FieldLink &l) { return l.edit == field; });
+    const compute::FieldEntry &limits = compute::fieldEntry(link->text);
+    auto *arrows = new UpDown(field, limits.min, limits.max, parent);
     arrows->setObjectName(name);
     return arrows;
 }
@@ -327,31 +354,31 @@ void TMainForm::buildConstantsPage()
     using F = compute::Fields;
 
     Lenght_MTP = makeField("Lenght_MTP", &F::Lenght_MTP, TabSheet1);
-    UpDown1 = makeUpDown("UpDown1", Lenght_MTP, 8, 20, TabSheet1);
+    UpDown1 = makeUpDown("UpDown1", Lenght_MTP, TabSheet1);
     addFieldRow(layout,
                 parts::makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1,
                                  "Label3"),
                 Lenght_MTP, UpDown1);
     Lenght_Chet = makeField("Lenght_Chet", &F::Lenght_Chet, TabSheet1);
-    UpDown2 = makeUpDown("UpDown2", Lenght_Chet, 0, 10, TabSheet1);
+    UpDown2 = makeUpDown("UpDown2", Lenght_Chet, TabSheet1);
     addFieldRow(layout,
                 parts::makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1,
                                  "Label4"),
                 Lenght_Chet, UpDown2);
     Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1, &TMainForm::WisdnChange);
-    UpDown4 = makeUpDown("UpDown4", Wisdn, 0, 100, TabSheet1);
+    UpDown4 = makeUpDown("UpDown4", Wisdn, TabSheet1);
     addFieldRow(layout,
                 parts::makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
                 Wisdn, UpDown4);
     CheckBox2 = makeCheckBox(QStringLiteral("Сигнализация из конца в конец, %"), false, TabSheet1,
                              "CheckBox2");
     Wuser = makeField("Wuser", &F::Wuser, TabSheet1);
-    UpDown5 = makeUpDown("UpDown5", Wuser, 0, 100, TabSheet1);
+    UpDown5 = makeUpDown("UpDown5", Wuser, TabSheet1);
     addFieldRow(layout, CheckBox2, Wuser, UpDown5);
     CheckBox3 = makeCheckBox(QStringLiteral("Объем роуминговых сообщений, %"), false, TabSheet1,
                              "CheckBox3");
     Wrouming = makeField("Wrouming", &F::Wrouming, TabSheet1);
-    UpDown6 = makeUpDown("UpDown6", Wrouming, 0, 100, TabSheet1);
+    UpDown6 = makeUpDown("UpDown6", Wrouming, TabSheet1);
     addFieldRow(layout, CheckBox3, Wrouming, UpDown6);
     CheckBox1 =
         makeCheckBox(QStringLiteral("Наличие битстаффинга, %"), true, TabSheet1, "CheckBox1");
@@ -459,7 +486,7 @@ void TMainForm::buildServicesPage()
         for (const ServiceField &f : service.fields) {
             QLineEdit *edit = makeField(f.field, f.text, group);
             *f.edit = edit;
-            *f.arrows = makeUpDown(f.upDown, edit, 0, 100, group);
+            *f.arrows = makeUpDown(f.upDown, edit, group);
             const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
             addFieldRow(fields,
                         parts::makeLabel(QString::fromUtf8(f.label), group, labelName.constData()),
@@ -516,7 +543,7 @@ void TMainForm::buildStatisticsPage()
     auto *fields = new QGridLayout;
     fields->setColumnStretch(0, 1);
     Kisp = makeField("Kisp", &compute::Fields::Kisp, TabSheet4);
-    UpDown7 = makeUpDown("UpDown7", Kisp, 1, 100, TabSheet4);
+    UpDown7 = makeUpDown("UpDown7", Kisp, TabSheet4);
     addFieldRow(fields,
                 parts::makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
                                                 "разговорный канал в ЧНН), Эрл*0.01"),
@@ -542,7 +569,7 @@ void TMainForm::buildStationsPage()
     Ntipestation = makeField("Ntipestation", &compute::Fields::Ntipestation, TabSheet5,
                              &TMainForm::NtipestationChange);
     Ntipestation->setToolTip(hint);
-    UpDown14 = makeUpDown("UpDown14", Ntipestation, 3, 20, TabSheet5);
+    UpDown14 = makeUpDown("UpDown14", Ntipestation, TabSheet5);
     UpDown14->setToolTip(hint);
     addFieldRow(count,
                 parts::makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label22"),
@@ -681,6 +708,85 @@ void TMainForm::openDesign(const QString &path)
     emit designOpened();
 }
 
+report::ReportData TMainForm::reportData() const
+{
+    report::ReportData out;
+    out.designName = QFileInfo(m_designPath).fileName();
+    out.date = QDateTime::currentDateTime();
+    out.design = &m_design;
+    out.coefficients = &m_state.coefficients;
+    out.structure = &m_state.structure;
+    out.optimisation = &m_state.optimisation;
+    out.coefficientsState = m_state.coefficientsRun;
+    out.structureState = m_state.structureRun;
+    out.optimisationState = m_state.optimisationRun;
+    out.links = m_state.links;
+    out.criterion = m_state.criterion;
+    return out;
+}
+
+QString TMainForm::suggestedPath(const QString &suffix) const
+{
+    if (m_designPath.isEmpty())
+        return QStringLiteral("ss7plan") + suffix;
+    const QFileInfo design(m_designPath);
+    return design.dir().filePath(design.completeBaseName() + suffix);
+}
+
+void TMainForm::ExportCsvItemClick()
+{
+    std::vector<report::NamedGrid> tables;
+    auto add = [&](const report::StageState &state, std::vector<report::NamedGrid> more) {
+        if (state.ran())
+            tables.insert(tables.end(), more.begin(), more.end());
+    };
+    add(m_state.coefficientsRun, report::coefficientTables(m_state.coefficients));
+    add(m_state.structureRun, report::structureTables(m_state.structure));
+    add(m_state.optimisationRun, report::optimisationTables(m_state.optimisation));
+    if (tables.empty()) {
+        m_state.prompts().showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
+        return;
+    }
+    const QString folder = m_state.prompts().askExportTarget(
+        this, ExportTarget::CsvFolder,
+        m_designPath.isEmpty() ? QString() : QFileInfo(m_designPath).absolutePath());
+    if (folder.isEmpty())
+        return;
+    const QString error = report::writeCsvFiles(tables, folder);
+    if (!error.isEmpty())
+        m_state.prompts().showFileError(this, error);
+}
+
+void TMainForm::ReportPdfItemClick()
+{
+    QString path = m_state.prompts().askExportTarget(this, ExportTarget::PdfFile,
+                                                     suggestedPath(QStringLiteral(".pdf")));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    const QString error = report::writeReport(reportData(), path);
+    if (!error.isEmpty())
+        m_state.prompts().showFileError(this, error);
+}
+
+void TMainForm::PrintItemClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(QFileInfo(suggestedPath(QString())).fileName());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("PrintPreview");
+    const report::ReportData shown = reportData();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&shown](QPrinter *target) {
+        QTextDocument doc;
+        report::buildReport(doc, shown, target->width() * 96.0 / target->logicalDpiX());
+        report::paintReport(doc, *target);
+    });
+    m_state.runModal(&preview);
+}
+
 void TMainForm::SaveItemClick()
 {
     const QString chosen = m_state.prompts().askDesignToSave(this, m_designPath);
@@ -721,7 +827,7 @@ void TMainForm::KoefBtnClick()
     StructureBtn->setEnabled(true);
     StructureItem->setEnabled(true);
     emit coefficientCommandStarted();
-    compute::findCoefficients(m_design, m_state.coefficients);
+    AppState::recordRun(m_state.coefficientsRun, [this] { compute::runCoefficients(m_state); });
     emit coefficientsComputed();
 }
 

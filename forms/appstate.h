@@ -1,25 +1,27 @@
 #pragma once
 
-#include "compute/coefficients.h"
-#include "compute/design.h"
-#include "compute/optimisation.h"
+#include "compute/session.h"
 #include "compute/snapshot.h"
-#include "compute/structure.h"
 #include "compute/warnings.h"
 #include "forms/prompts.h"
 #include "forms/views.h"
+#include "report/report.h"
 
 #include <QPointer>
 #include <QStringList>
+#include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QDialog;
 class QWidget;
 
-// Everything the windows share: the design and the results live in grids and field texts here,
-// the windows only show them; the boxes and dialogs through which they reach the user; the
-// views, which the commands refresh. Created once by the program and given to every window.
-class AppState
+// Everything the windows share: the session, whose design and results live in grids and field
+// texts here, the windows only show them; the boxes and dialogs through which they reach the
+// user; the views, which the commands refresh. Created once by the program and given to every
+// window.
+class AppState : public compute::Session
 {
 public:
     AppState();
@@ -27,10 +29,40 @@ public:
     AppState(const AppState &) = delete;
     AppState &operator=(const AppState &) = delete;
 
-    compute::Design design;
-    compute::CoefficientResults coefficients;
-    compute::StructureResults structure;
-    compute::OptimisationResults optimisation;
+    // How far each computation got the last time it ran, and the choices its tables show:
+    // what the report says of them.
+    report::StageState coefficientsRun;
+    report::StageState structureRun;
+    report::StageState optimisationRun;
+    compute::LinkSource links = compute::LinkSource::WithReservation;
+    compute::Criterion criterion = compute::Criterion::Load;
+
+    // Runs one computation and records in state whether it ran to its end or with which
+    // error; the error goes on to the handler.
+    template <typename F> static void recordRun(report::StageState &state, F &&computation)
+    {
+        try {
+            computation();
+        } catch (const std::exception &e) {
+            state = {report::StageState::Failed, e.what()};
+            throw;
+        }
+        state = {report::StageState::Done, {}};
+    }
+
+    // While one lives, each warning text reaches the warning box once: a paste types many
+    // characters, and the user hears of a refused kind of character once.
+    class WarnOnce
+    {
+    public:
+        explicit WarnOnce(AppState &state);
+        ~WarnOnce();
+        WarnOnce(const WarnOnce &) = delete;
+        WarnOnce &operator=(const WarnOnce &) = delete;
+
+    private:
+        AppState &m_state;
+    };
 
     // What a result set was computed from, for the network picture to tell whether it still
     // matches the design: how often the command ran, the design and link source of its last
@@ -67,6 +99,8 @@ public:
     void showError(QWidget *parent, const QString &message);
     // Shows a modal window and returns once it is closed; meanwhile the views follow each cell.
     int runModal(QDialog *dialog);
+    // False for a text already shown within the open WarnOnce scopes.
+    bool firstWarning(const std::string &text);
 
 private:
     WindowPrompts m_windowPrompts;
@@ -74,5 +108,7 @@ private:
     Views m_views;
     std::unique_ptr<compute::Warnings> m_warnings;
     QPointer<QWidget> m_mainWindow;
+    int m_warnOnce = 0;                // open WarnOnce scopes
+    std::vector<std::string> m_warned; // the texts shown within them
     QStringList m_errorsShowing;
 };

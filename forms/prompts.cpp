@@ -75,22 +75,47 @@ bool isErrorBox(const QWidget *window)
            window->objectName() == QLatin1String("ErrorBox");
 }
 
-QString WindowPrompts::askPictureToSave(QWidget *parent, const QString &startPath)
-{
-    QFileDialog dialog(parent, QStringLiteral("Экспорт схемы сети"), startPath,
-                       QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 QString withDesignSuffix(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path.endsWith(QLatin1Char('.')) ? path + QStringLiteral("json")
                                            : path + QStringLiteral(".json");
+}
+
+QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
+                                       const QString &suggested)
+{
+    if (target == ExportTarget::CsvFolder)
+        return QFileDialog::getExistingDirectory(
+            parent, QStringLiteral("Папка для таблиц результатов"), suggested);
+    QString title = QStringLiteral("Отчёт в PDF");
+    QString filter = QStringLiteral("Документ PDF (*.pdf)");
+    QString suffix = QStringLiteral("pdf");
+    if (target == ExportTarget::CsvFile) {
+        title = QStringLiteral("Экспорт в CSV");
+        filter = QStringLiteral("Таблица CSV (*.csv)");
+        suffix = QStringLiteral("csv");
+    } else if (target == ExportTarget::Picture) {
+        title = QStringLiteral("Экспорт схемы сети");
+        filter = QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
+        suffix = QStringLiteral("png");
+    }
+    QFileDialog dialog(parent, title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the suffix itself, so that it asks before replacing the file actually
+    // written.
+    dialog.setDefaultSuffix(suffix);
+    // A picture takes the kind of the filter chosen when its name has none.
+    if (target == ExportTarget::Picture)
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString &chosen) {
+                             dialog.setDefaultSuffix(chosen.contains(QLatin1String("svg"))
+                                                         ? QStringLiteral("svg")
+                                                         : QStringLiteral("png"));
+                         });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

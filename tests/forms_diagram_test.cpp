@@ -381,9 +381,10 @@ void DiagramTest::exportWritesTheChosenFile()
     QVERIFY(openDiagram());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("net.png"));
-    p->prompts.pictureAnswer = path;
+    p->prompts.exportAnswer = path;
     QTest::mouseClick(part<QPushButton>("ExportBtn"), Qt::LeftButton);
-    QCOMPARE(p->prompts.pictureStarts, QStringList{QStringLiteral("схема сети.png")});
+    QCOMPARE(p->prompts.exportsAsked, QList<ExportTarget>{ExportTarget::Picture});
+    QCOMPARE(p->prompts.exportStarts, QStringList{QStringLiteral("схема сети.png")});
     QImage image;
     QVERIFY(image.load(path));
     QVERIFY(image.width() > 800);
@@ -391,15 +392,15 @@ void DiagramTest::exportWritesTheChosenFile()
 
     // The next export starts at the file of the last one; a failed one says why.
     const QString bad = dir.filePath(QStringLiteral("no/such/net.svg"));
-    p->prompts.pictureAnswer = bad;
+    p->prompts.exportAnswer = bad;
     QTest::mouseClick(part<QPushButton>("ExportBtn"), Qt::LeftButton);
-    QCOMPARE(p->prompts.pictureStarts.last(), path);
+    QCOMPARE(p->prompts.exportStarts.last(), path);
     QCOMPARE(p->prompts.errors.size(), 1);
     QVERIFY(p->prompts.errors.first().startsWith(
         QStringLiteral("Не удалось записать «%1»: ").arg(bad)));
 
     // Cancelling the dialog writes nothing.
-    p->prompts.pictureAnswer.clear();
+    p->prompts.exportAnswer.clear();
     QTest::mouseClick(part<QPushButton>("ExportBtn"), Qt::LeftButton);
     QCOMPARE(p->prompts.errors.size(), 1);
 }

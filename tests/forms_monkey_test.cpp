@@ -36,12 +36,15 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <exception>
 #include <iterator>
 #include <map>
 #include <random>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -50,12 +53,12 @@ namespace {
 // The last actions, printed when the run dies.
 std::deque<std::string> g_trail;
 unsigned g_seed = 0;
-long g_actionNumber = 0;
+std::atomic<long> g_actionNumber{0};
 
 void printTrail()
 {
     std::fprintf(stderr, "\nMONKEY seed %u, action %ld; the last actions:\n", g_seed,
-                 g_actionNumber);
+                 g_actionNumber.load());
     for (const std::string &line : g_trail)
         std::fprintf(stderr, "  %s\n", line.c_str());
     std::fflush(stderr);
@@ -130,9 +133,16 @@ public:
     void answerModal()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || m_answering > 3)
+        if (!modal)
             return;
         ++m_answering;
+        // A timer does not fire again while its own slot runs, so a box that this answer
+        // brings up (the question whether to replace a file) is answered from a timer of its
+        // own.
+        QTimer nested;
+        nested.setInterval(0);
+        QObject::connect(&nested, &QTimer::timeout, [this] { answerModal(); });
+        nested.start();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             const QList<QAbstractButton *> buttons = box->buttons();
             note("answer message box '" + box->text().left(60).toStdString() + "'");
@@ -144,12 +154,13 @@ public:
             actOn(modal, m_answering);
         } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
             note("close modal " + nameOf(dialog));
+            const QPointer<QDialog> guard(dialog);
             if (chance(50))
                 dialog->reject();
             else
                 pressKey(dialog, chance(50) ? Qt::Key_Escape : Qt::Key_Return);
-            if (dialog->isVisible())
-                dialog->reject();
+            if (guard && guard->isVisible())
+                guard->reject();
         } else {
             note("close modal " + nameOf(modal));
             modal->close();
@@ -402,14 +413,24 @@ public:
         return choice.isEmpty() ? QString() : m_folder + "/" + choice;
     }
 
-    // The file an export of the network picture writes: kinds it writes, and names it refuses.
-    QString choosePicture()
+    // Where an export goes: cancelled, or into the monkey's folder.
+    QString chooseExport(ExportTarget target)
     {
-        const QStringList choices = {QString(), "net.png", "net.svg",
-                                     "folder",  "net.pdf", "missing/net.svg"};
-        const QString choice = choices[pick(choices.size())];
-        note("export picture '" + choice.toStdString() + "'");
-        return choice.isEmpty() ? QString() : m_folder + "/" + choice;
+        const bool cancel = chance(30);
+        note(std::string("export ") + (cancel ? "cancelled" : "into the folder"));
+        if (cancel)
+            return {};
+        switch (target) {
+        case ExportTarget::CsvFile:
+            return m_folder + "/table.csv";
+        case ExportTarget::CsvFolder:
+            return m_folder;
+        case ExportTarget::PdfFile:
+            break;
+        case ExportTarget::Picture:
+            return m_folder + (chance(50) ? "/net.png" : "/net.svg");
+        }
+        return m_folder + "/report.pdf";
     }
 
 private:
@@ -432,9 +453,10 @@ public:
     {
         return monkey->chooseFile(false);
     }
-    QString askPictureToSave(QWidget *, const QString &) override
+    // A real file dialog would wait for a user.
+    QString askExportTarget(QWidget *, ExportTarget target, const QString &) override
     {
-        return monkey->choosePicture();
+        return monkey->chooseExport(target);
     }
 };
 
@@ -470,6 +492,35 @@ void MonkeyTest::randomActionsLeaveASavableDesign()
         printTrail();
         std::abort();
     });
+
+    // An action that does not come back (a file that blocks, a loop no box ends) is a failure
+    // as well; the trail is printed from here while the program stands still.
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&finished] {
+        long seen = -1;
+        int still = 0;
+        while (!finished) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const long now = g_actionNumber;
+            still = now == seen ? still + 1 : 0;
+            seen = now;
+            if (still == 5 * 60) {
+                std::fprintf(stderr, "an action has not returned in 60 s\n");
+                printTrail();
+                std::abort();
+            }
+        }
+    });
+    struct Join
+    {
+        std::atomic<bool> &finished;
+        std::thread &thread;
+        ~Join()
+        {
+            finished = true;
+            thread.join();
+        }
+    } join{finished, watchdog};
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

@@ -26,15 +26,16 @@ QString RecordingPrompts::askDesignToSave(QWidget *, const QString &startPath)
     return saveAnswer;
 }
 
-QString RecordingPrompts::askPictureToSave(QWidget *, const QString &startPath)
-{
-    pictureStarts << startPath;
-    return pictureAnswer;
-}
-
 void RecordingPrompts::showFileError(QWidget *, const QString &message)
 {
     fileErrors << message;
+}
+
+QString RecordingPrompts::askExportTarget(QWidget *, ExportTarget target, const QString &suggested)
+{
+    exportsAsked << target;
+    exportStarts << suggested;
+    return exportAnswer;
 }
 
 Program::Program()

@@ -43,11 +43,16 @@ public:
     QString askDesignToOpen(QWidget *parent, const QString &startPath) override;
     QString askDesignToSave(QWidget *parent, const QString &startPath) override;
     void showFileError(QWidget *parent, const QString &message) override;
-    QString askPictureToSave(QWidget *parent, const QString &startPath) override;
+    QString askExportTarget(QWidget *parent, ExportTarget target,
+                            const QString &suggested) override;
 
     QStringList errors;
     QStringList warnings;
     QStringList fileErrors;
+    // The answer of every export dialog, and what each was asked for.
+    QString exportAnswer;
+    QList<ExportTarget> exportsAsked;
+    QStringList exportStarts;
     // `onWarning` sees the state at the moment the warning box would be up.
     std::function<void()> onWarning;
     // Where set, the warnings go on to these prompts (the real warning box) as well.
@@ -57,8 +62,6 @@ public:
     QString saveAnswer;
     QStringList openStarts;
     QStringList saveStarts;
-    QString pictureAnswer;
-    QStringList pictureStarts;
 };
 
 // The program as it stands after start-up, every model under a model tester, the boxes and
