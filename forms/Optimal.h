@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class StaleMark;
 class AppState;
 class GridModel;
 class GridView;
@@ -24,6 +25,8 @@ public:
 
     // Brings the grids in line with the optimisation results.
     void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
     // Makes the link count of the cell [col, row] current, for the next time the window shows.
     void showLinkCell(int col, int row);
 
@@ -34,6 +37,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    StaleMark *m_stale = nullptr;
     PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица связности"
     QWidget *TabSheet2; // "Матрица резервирования"
