@@ -7,6 +7,7 @@
 #include "diagram/texts.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/windowparts.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -143,12 +143,12 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     connect(m_scene, &diagram::NetworkScene::lineClicked, this,
             [this](int a, int b) { emit pairClicked(m_scene->diagram().stage, a, b); });
 
-    // The windows change the design through their grid models, which hold the grids' only
-    // observer; so while it is on screen the picture compares what it was drawn from with what
-    // the windows hold now, which costs far less than a frame.
-    m_watch = new QTimer(this);
-    m_watch->setInterval(250);
-    connect(m_watch, &QTimer::timeout, this, &TDiagramForm::refresh);
+    // Every change of the design, by any window or by undo and redo, ends as a step of the
+    // history; the picture on screen follows it.
+    connect(&m_state.history(), &DesignHistory::changed, this, [this] {
+        if (isVisible())
+            refresh();
+    });
 }
 
 TDiagramForm::~TDiagramForm() = default;
@@ -241,8 +241,13 @@ void TDiagramForm::refresh()
 
 void TDiagramForm::nodeMoved(int station, QPoint position)
 {
-    m_state.design.nodePositions[station] = {position.x(), position.y()};
-    redraw();
+    runCommand(
+        m_state, this,
+        [&] {
+            m_state.design.nodePositions[station] = {position.x(), position.y()};
+        },
+        OpenEdits::Store, QStringLiteral("Перемещение станции"));
+    refresh();
 }
 
 void TDiagramForm::showEvent(QShowEvent *event)
@@ -250,13 +255,6 @@ void TDiagramForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_fitPending = true;
     redraw();
-    m_watch->start();
-}
-
-void TDiagramForm::hideEvent(QHideEvent *event)
-{
-    m_watch->stop();
-    QWidget::hideEvent(event);
 }
 
 void TDiagramForm::changeEvent(QEvent *event)

@@ -13,7 +13,6 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace diagram {
 class NetworkScene;
@@ -64,7 +63,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -86,7 +84,6 @@ private:
     QLabel *NoticeLabel;
     DiagramView *DiagramView1;
     diagram::NetworkScene *m_scene;
-    QTimer *m_watch;
 
     // What the picture on screen was drawn from, to see when it needs drawing anew.
     std::unique_ptr<compute::Design> m_drawnDesign;

@@ -16,8 +16,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QTimer>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -255,10 +255,15 @@ void Coordinator::runStructure()
     select(Window::Structure);
     createHiddenWindows();
     m_resultStr->runStructure();
+    if (m_diagram)
+        m_diagram->refresh();
 }
 
 void Coordinator::showOptimisation()
 {
+    // The picture shows the new network while its tables are up.
+    if (m_diagram)
+        m_diagram->refresh();
     m_optimal->reloadGrids();
     m_optimal->markComputed();
     m_state.runModal(m_optimal.get());

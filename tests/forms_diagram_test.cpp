@@ -1,6 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include "forms/gridview.h"
+#include "forms/history.h"
 
 #include "diagram/scene.h"
 #include "forms/Diagram.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QUndoStack>
 
 using diagram::LineItem;
 using diagram::NetworkScene;
@@ -244,6 +246,16 @@ void DiagramTest::draggingANodeKeepsItsPlace()
     QCOMPARE(scene()->nodeCentre(5), QPointF(kept.x, kept.y));
     QCOMPARE(scene()->line(1, 5)->path().elementAt(1), QPointF(kept.x, kept.y));
     QCOMPARE(p->design().nodePositions.size(), size_t(1));
+
+    // The move is one step of the history: undone, the node is back on the circle.
+    QAction *undo = child<QAction>(main(), "UndoItem");
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(p->state.history().stack()->undoText(), QStringLiteral("Перемещение станции"));
+    undo->trigger();
+    QVERIFY(p->design().nodePositions.empty());
+    QTRY_COMPARE(scene()->nodeCentre(5), from);
+    child<QAction>(main(), "RedoItem")->trigger();
+    QTRY_COMPARE(scene()->nodeCentre(5), QPointF(kept.x, kept.y));
 }
 
 void DiagramTest::toolTipsGiveTheFigures()
