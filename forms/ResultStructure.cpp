@@ -123,7 +123,17 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
     layout->addWidget(m_stale);
     layout->addWidget(PageControl1, 1);
-    layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
+    DiagramBtn = new QPushButton(QStringLiteral("Схема сети"), this);
+    DiagramBtn->setObjectName("DiagramBtn");
+    DiagramBtn->setToolTip(QStringLiteral("Показать сеть ОКС №7 на схеме"));
+    connect(DiagramBtn, &QPushButton::clicked, this,
+            [this] { command(&TResultStrForm::DiagramBtnClick); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseBtn);
+    buttons->addWidget(DiagramBtn);
+    buttons->addStretch();
+    layout->addLayout(buttons);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -305,6 +315,7 @@ void TResultStrForm::onSelected(QRadioButton *button, void (TResultStrForm::*han
 void TResultStrForm::runStructure()
 {
     bool completed = false;
+    const compute::LinkSource picked = linkSource();
     runHandler(m_state, errorParent(), [&] {
         const compute::LinkSource source = linkSource();
         m_state.links = source;
@@ -316,12 +327,25 @@ void TResultStrForm::runStructure()
             fillLinkCounts(linkSource());
         completed = true;
     });
+    m_state.noteStructureRun(picked, completed);
     if (!completed)
         return;
     emit structureComputed();
     reloadGrids();
     markComputed();
     parts::showInFront(this, m_shownBefore);
+}
+
+void TResultStrForm::showLinkCell(int col, int row)
+{
+    PageControl1->setCurrentWidget(TabSheet4);
+    Zveno_tabl->setCurrentIndex(Zveno_tabl->model()->index(row, col));
+    parts::showInFront(this, m_shownBefore);
+}
+
+void TResultStrForm::DiagramBtnClick()
+{
+    emit diagramRequested();
 }
 
 void TResultStrForm::FormActivate()
@@ -401,8 +425,14 @@ void TResultStrForm::OptimalBtnClick()
     const compute::Criterion criterion =
         ZadRBtn->isChecked() ? compute::Criterion::Delay : compute::Criterion::Load;
     m_state.criterion = criterion;
-    AppState::recordRun(m_state.optimisationRun,
-                        [&] { compute::runOptimisation(m_state, source, criterion); });
+    try {
+        AppState::recordRun(m_state.optimisationRun,
+                            [&] { compute::runOptimisation(m_state, source, criterion); });
+    } catch (...) {
+        m_state.noteOptimisationRun(source, false);
+        throw;
+    }
+    m_state.noteOptimisationRun(source, true);
     emit optimisationComputed();
     returnFromModal();
 }
