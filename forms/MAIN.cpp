@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -150,19 +151,34 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
 
-    auto *layout = new QGridLayout(central);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(Label2, 0, 1);
-    layout->addWidget(PageControl1, 1, 0);
-    layout->addWidget(PC2, 1, 1);
-    layout->setRowStretch(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(KoefBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(CloseBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(StructureBtn);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    // The two halves share the width as the user drags the border between them; more room
+    // goes to the matrices on the right.
+    Splitter1 = new QSplitter(Qt::Horizontal, central);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setChildrenCollapsible(false);
+    const auto addHalf = [this](QLabel *label, QTabWidget *pages, const char *name) {
+        auto *half = new QWidget(Splitter1);
+        half->setObjectName(name);
+        auto *column = new QVBoxLayout(half);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(label);
+        column->addWidget(pages, 1);
+        Splitter1->addWidget(half);
+    };
+    addHalf(Label1, PageControl1, "LeftHalf");
+    addHalf(Label2, PC2, "RightHalf");
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(Splitter1, 1);
+    // "Выход" keeps the middle of the window, whatever its width.
+    auto *buttons = new QGridLayout;
+    for (int c = 0; c < 3; ++c)
+        buttons->setColumnStretch(c, 1);
+    buttons->addWidget(KoefBtn, 0, 0, Qt::AlignLeft);
+    buttons->addWidget(CloseBtn, 0, 0, 1, 3, Qt::AlignHCenter);
+    buttons->addWidget(StructureBtn, 0, 2, Qt::AlignRight);
+    layout->addLayout(buttons);
 
     buildMenus();
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -175,13 +191,17 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     Emcost_tabl->setMinimumWidth(Emcost_tabl->columnWidth(0) + Emcost_tabl->columnWidth(1) +
                                  Emcost_tabl->columnWidth(2) + 2 * Emcost_tabl->frameWidth() +
                                  style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-    // Every tab caption stays in sight.
-    for (QTabWidget *pages : {PageControl1, PC2})
-        pages->setMinimumWidth(pages->tabBar()->sizeHint().width() + 8);
+    // Every tab caption stays in sight, wrapped where the page control is narrow.
+    for (PageControl *pages : {PageControl1, PC2})
+        pages->setMinimumWidth(
+            qMax(pages->narrowestWithCaptions(), pages->minimumSizeHint().width()));
+    for (GridView *view : {TipeStation_tabl, Emcost_tabl})
+        view->setWholeWidthHint(true);
     showDesignState();
     // Russian captions need more room than the classic 612 x 472 with the usual fonts.
     resize(sizeHint().expandedTo(QSize(612, 472)));
     parts::centreOnScreen(this);
+    giveMatricesTheirWidth();
 }
 
 TMainForm::~TMainForm() = default;
@@ -197,6 +217,9 @@ void TMainForm::buildHiddenPages()
     buildReservationPage();
     for (GridView *view : {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Rez_tabl})
         view->fitColumnsToContents();
+    // The matrices are shown whole where the screen has room for them.
+    for (GridView *view : {Sviaznost_tabl, Rez_tabl})
+        view->setWholeWidthHint(true);
     ISHOD_tabl->fitHeightToRows();
     DLIT_tabl->fitHeightToRows();
     showDesignState();
@@ -210,13 +233,27 @@ void TMainForm::buildHiddenPages()
 void TMainForm::growToContents()
 {
     const QSize wanted = size().expandedTo(sizeHint());
-    if (wanted == size())
+    if (wanted != size()) {
+        const QPoint centre = frameGeometry().center();
+        resize(wanted);
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        move(frame.topLeft());
+    }
+    parts::keepOnScreen(this);
+    giveMatricesTheirWidth();
+}
+
+void TMainForm::giveMatricesTheirWidth()
+{
+    QWidget *right = Splitter1->widget(1);
+    const int total = Splitter1->width() - Splitter1->handleWidth();
+    const int wanted = right->sizeHint().width();
+    const int leftLeast = Splitter1->widget(0)->minimumSizeHint().width();
+    if (total <= 0)
         return;
-    const QPoint centre = frameGeometry().center();
-    resize(wanted);
-    QRect frame = frameGeometry();
-    frame.moveCenter(centre);
-    move(frame.topLeft());
+    const int rightWidth = qMax(qMin(wanted, total - leftLeast), right->minimumSizeHint().width());
+    Splitter1->setSizes({total - rightWidth, rightWidth});
 }
 
 void TMainForm::buildMenus()
@@ -596,7 +633,8 @@ void TMainForm::buildReservationPage()
     Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl,
                         QStringLiteral("Транцитные станции для организации путей второго выбора"),
                         TabSheet8);
-    Rez_tabl->setColumnWidths(80);
+    // Narrow columns by default: those of "не требуется" widen to it.
+    Rez_tabl->setColumnWidths(64);
     layout->addWidget(Rez_tabl, 1);
     RezTablBtn = makeButton(QStringLiteral("&Автозаполнение"),
                             QStringLiteral("Автоматичесское заполнение таблицы резервирования"),

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class PageControl;
 class QWidget;
 class UpDown;
@@ -98,6 +99,7 @@ protected:
 
 private:
     // Pages
+    QSplitter *Splitter1;
     QLabel *Label1;
     QLabel *Label2;
     PageControl *PageControl1;
@@ -196,6 +198,8 @@ private:
     };
 
     void growToContents();
+    // Gives the right half the width its matrices need, as far as the left half can spare it.
+    void giveMatricesTheirWidth();
     void buildMenus();
     void buildConstantsPage();
     void buildServicesPage();

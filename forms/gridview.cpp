@@ -70,7 +70,8 @@ void GridView::setColumnWidths(int width)
 
 int GridView::textWidth(const QString &text) const
 {
-    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    // The delegate keeps the focus frame margin and one pixel on either side of the text.
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4;
     return fontMetrics().horizontalAdvance(text) + padding;
 }
 
@@ -159,6 +160,8 @@ void GridView::createPanes()
                     if (pane)
                         pane->setColumnWidth(section, size);
                 placePanes();
+                if (m_wholeWidthHint)
+                    updateGeometry();
             });
     connect(verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int size) {
@@ -168,6 +171,21 @@ void GridView::createPanes()
                 placePanes();
             });
     follow();
+}
+
+QSize GridView::sizeHint() const
+{
+    if (!m_wholeWidthHint || !m_model)
+        return QTableView::sizeHint();
+    constexpr int kRowsInHint = 12;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int width = 2 * frameWidth() + scrollBar;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        width += columnWidth(c);
+    int height = 2 * frameWidth() + scrollBar;
+    for (int r = 0; r < m_model->rowCount() && r < kRowsInHint; ++r)
+        height += rowHeight(r);
+    return {width, height};
 }
 
 int GridView::fixedWidth() const

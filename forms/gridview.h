@@ -35,6 +35,14 @@ public:
     // Keeps the grid at least as wide as all its columns.
     void fitWidthToColumns();
     bool isEditing() const { return state() == EditingState; }
+    // The grid asks its layout for the width of all its columns, and for the height of its
+    // first rows (up to a dozen), so that a window can open with the table whole in width.
+    void setWholeWidthHint(bool whole)
+    {
+        m_wholeWidthHint = whole;
+        updateGeometry();
+    }
+    QSize sizeHint() const override;
     // Stores the text of an open cell editor, as leaving the cell would; the editor stays open.
     void storeOpenEdit();
 
@@ -115,6 +123,7 @@ private:
     Border m_resizing;        // the border being dragged, section -1 when none
     int m_resizeFrom = 0;     // where the drag started, along the border's direction
     int m_resizeStartSize = 0;
+    bool m_wholeWidthHint = false;
     FrozenPane *m_topPane = nullptr;
     FrozenPane *m_leftPane = nullptr;
     FrozenPane *m_cornerPane = nullptr;

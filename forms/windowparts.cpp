@@ -58,13 +58,57 @@ GridView *createGridView(Views &views, QObject *owner, const char *name, grid::T
     return view;
 }
 
+namespace {
+
+// The window system's frame around a window; before the window is first shown it is not known
+// yet, and a usual title bar and border are assumed.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (frame != inside)
+        return {inside.left() - frame.left(), inside.top() - frame.top(),
+                frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+    const int title = window->fontMetrics().height() + 12;
+    return {4, title, 4, 4};
+}
+
+} // namespace
+
+void keepOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    if (window->width() > room.width() || window->height() > room.height()) {
+        // The layouts' least sizes give way too: the window scrolls or wraps instead.
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+        window->resize(window->size().boundedTo(room));
+    }
+    const QSize outer(window->width() + frame.left() + frame.right(),
+                      window->height() + frame.top() + frame.bottom());
+    const int x = qBound(area.left(), window->x(), area.left() + area.width() - outer.width());
+    const int y = qBound(area.top(), window->y(), area.top() + area.height() - outer.height());
+    if (QPoint(x, y) != window->pos())
+        window->move(x, y);
+}
+
 void centreOnScreen(QWidget *window)
 {
-    if (QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    keepOnScreen(window);
+    const QMargins frame = frameOf(window);
+    const QRect area = screen->availableGeometry();
+    const QSize outer(window->width() + frame.left() + frame.right(),
+                      window->height() + frame.top() + frame.bottom());
+    window->move(area.left() + (area.width() - outer.width()) / 2,
+                 area.top() + (area.height() - outer.height()) / 2);
 }
 
 void showInFront(QWidget *window, bool &shownBefore)
