@@ -402,6 +402,24 @@ public:
         return choice.isEmpty() ? QString() : m_folder + "/" + choice;
     }
 
+    // Where an export goes: cancelled, or into the monkey's folder.
+    QString chooseExport(ExportTarget target)
+    {
+        const bool cancel = chance(30);
+        note(std::string("export ") + (cancel ? "cancelled" : "into the folder"));
+        if (cancel)
+            return {};
+        switch (target) {
+        case ExportTarget::CsvFile:
+            return m_folder + "/table.csv";
+        case ExportTarget::CsvFolder:
+            return m_folder;
+        case ExportTarget::PdfFile:
+            break;
+        }
+        return m_folder + "/report.pdf";
+    }
+
 private:
     std::mt19937 m_random;
     QString m_folder;
@@ -421,6 +439,11 @@ public:
     QString askDesignToSave(QWidget *, const QString &) override
     {
         return monkey->chooseFile(false);
+    }
+    // A real file dialog would wait for a user.
+    QString askExportTarget(QWidget *, ExportTarget target, const QString &) override
+    {
+        return monkey->chooseExport(target);
     }
 };
 
