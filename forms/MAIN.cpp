@@ -4,6 +4,7 @@
 #include "compute/fields.h"
 #include "compute/inputrules.h"
 #include "compute/network.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -615,6 +616,13 @@ void TMainForm::buildStationsPage()
     UpDown14->setChangingHook(
         [this](bool &allow) { runOnDesign([&] { UpDown14Changing(allow); }); });
     TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+    TipeStation_tabl->setOffers([](int col, int) {
+        return col == 2 ? QStringList{QString::fromUtf8(compute::kTypeTrunk),
+                                      QString::fromUtf8(compute::kTypeLocal),
+                                      QString::fromUtf8(compute::kTypeGsm),
+                                      QString::fromUtf8(compute::kTypeNmt)}
+                        : QStringList();
+    });
     TipeStation_tabl->setExitHook([this] { command(&TMainForm::NtipestationChange); });
 }
 
@@ -636,6 +644,10 @@ void TMainForm::buildConnectivityPage()
     layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
 
     Sviaznost_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+    Sviaznost_tabl->setOffers([this](int, int) {
+        return QStringList{QString::fromUtf8(compute::kDirect), QString::fromUtf8(compute::kDash)} +
+               stationIndices();
+    });
     Sviaznost_tabl->setExitHook([this] { command(&TMainForm::Sviaznost_tablExit); });
     connectCommand(Sim1Btn, &QPushButton::clicked, &TMainForm::Sim1BtnClick);
 }
@@ -677,6 +689,8 @@ void TMainForm::buildReservationPage()
     layout->addLayout(buttons);
 
     Rez_tabl->setExitHook([this] { command(&TMainForm::Rez_tablExit); });
+    Rez_tabl->setOffers(
+        [this](int, int) { return stationIndices() << QString::fromUtf8(compute::kNotRequired); });
     connectCommand(RezTablBtn, &QPushButton::clicked, &TMainForm::Rez_tablExit);
     connectCommand(SimBtn, &QPushButton::clicked, &TMainForm::SimBtnClick);
 }
@@ -867,6 +881,16 @@ void TMainForm::KoefBtnClick()
 void TMainForm::StructureBtnClick()
 {
     emit structureRequested();
+}
+
+QStringList TMainForm::stationIndices() const
+{
+    QStringList indices;
+    const grid::TextGrid &stations = m_design.TipeStation_tabl;
+    for (int k = 1; k < stations.rowCount(); ++k)
+        if (!stations.cell(0, k).empty())
+            indices << QString::fromStdString(stations.cell(0, k));
+    return indices;
 }
 
 void TMainForm::enableOptimisation()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,8 @@ private:
     };
 
     void growToContents();
+    // The indices of the station list, offered while a matrix cell is typed.
+    QStringList stationIndices() const;
     // Gives the right half the width its matrices need, as far as the left half can spare it.
     void giveMatricesTheirWidth();
     void buildMenus();

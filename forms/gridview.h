@@ -3,6 +3,7 @@
 #include "forms/griddelegate.h"
 #include "forms/gridpanes.h"
 
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 
@@ -28,6 +29,9 @@ public:
     GridModel *gridModel() const { return m_model; }
     void setKeyPressHook(KeyPressHook hook) { m_keyPressHook = std::move(hook); }
     void setExitHook(ExitHook hook) { m_exitHook = std::move(hook); }
+    // The texts offered while cell [col, row] is typed; none where it returns none.
+    using Offers = std::function<QStringList(int col, int row)>;
+    void setOffers(Offers offers) { m_offers = std::move(offers); }
     void setColumnWidths(int width);
     // Widens the columns whose texts would not fit, up to kWidestColumn; none gets narrower.
     void fitColumnsToContents();
@@ -110,6 +114,10 @@ private:
     const GridModel *cellModel() const override { return m_model; }
     bool worksInGrid() const override { return hasFocus() || isEditing(); }
     QModelIndex currentCell() const override { return currentIndex(); }
+    QStringList offersFor(const QModelIndex &cell) const override
+    {
+        return m_offers && cell.isValid() ? m_offers(cell.column(), cell.row()) : QStringList();
+    }
 
     // A column (Horizontal) or row (Vertical) whose far border lies under a point of the
     // header cells.
@@ -148,6 +156,7 @@ private:
     GridModel *m_model = nullptr;
     KeyPressHook m_keyPressHook;
     ExitHook m_exitHook;
+    Offers m_offers;
     bool m_focusInside = false;
     bool m_passingOn = false; // a key already seen by the hook on its way to the editor
     Border m_resizing;        // the border being dragged, section -1 when none
