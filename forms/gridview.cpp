@@ -24,6 +24,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 GridView::GridView(QWidget *parent) : QTableView(parent)
 {
@@ -112,16 +113,31 @@ void GridView::fitColumnsToContents()
 {
     if (!m_model)
         return;
-    // Measured on the texts themselves: much cheaper than asking the delegate cell by cell.
+    // Measured on the texts themselves, each distinct text once: much cheaper than asking the
+    // delegate cell by cell, as a large table repeats a few texts many times.
     const grid::TextGrid &g = m_model->grid();
+    const QFontMetrics metrics = fontMetrics();
+    const int padding = textWidth(QString());
+    std::unordered_map<std::string, int> widths;
+    const auto widthOf = [&](const std::string &text) {
+        auto found = widths.find(text);
+        if (found == widths.end())
+            found = widths
+                        .emplace(text,
+                                 metrics.horizontalAdvance(QString::fromStdString(text)) + padding)
+                        .first;
+        return found->second;
+    };
     const int standard = horizontalHeader()->defaultSectionSize();
     for (int c = 0; c < g.colCount(); ++c) {
         const int now =
             c < model()->columnCount() && columnWidth(c) > 0 ? columnWidth(c) : standard;
         int wanted = now;
         for (int r = 0; r < g.rowCount(); ++r)
-            wanted = qMax(wanted, textWidth(QString::fromStdString(g.cell(c, r))));
-        setColumnWidth(c, qMax(now, qMin(wanted, kWidestColumn)));
+            wanted = qMax(wanted, widthOf(g.cell(c, r)));
+        const int width = qMax(now, qMin(wanted, kWidestColumn));
+        if (width != columnWidth(c))
+            setColumnWidth(c, width);
     }
 }
 
