@@ -1,7 +1,7 @@
 #include "forms/MAIN.h"
 #include "cli/commandline.h"
-#include "cli/format.h"
 #include "cli/texts.h"
+#include "compute/format.h"
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
 #include "forms/qttexts.h"
@@ -78,17 +78,17 @@ QString readCommandLine(const QStringList &arguments, int &status)
     if (!parser.parse(arguments))
         problem = cli::parseErrorText(parser, arguments.mid(1));
     else if (parser.positionalArguments().size() > 1)
-        problem = QString::fromStdString(cli::formatText(
-            cli::kMsgUnknownOption, parser.positionalArguments().at(1).toUtf8().constData()));
+        problem = QString::fromStdString(compute::formatMessage(
+            cli::kMsgUnknownOption, {parser.positionalArguments().at(1).toUtf8().constData()}));
     else if (const QString repeated = cli::repeatedOption(parser, {}, standard);
              !repeated.isEmpty())
         problem = QString::fromStdString(
-            cli::formatText(cli::kMsgRepeatedOption, repeated.toUtf8().constData()));
+            compute::formatMessage(cli::kMsgRepeatedOption, {repeated.toUtf8().constData()}));
     if (!problem.isEmpty()) {
         print(stderr, kProgramName + QStringLiteral(": ") + problem + QLatin1Char('\n') +
                           cli::usageText(kProgramName, {}, QStringLiteral("[FILE]")) +
-                          QString::fromStdString(
-                              cli::formatText(cli::kMoreHelp, kProgramName.toUtf8().constData())));
+                          QString::fromStdString(compute::formatMessage(
+                              cli::kMoreHelp, {kProgramName.toUtf8().constData()})));
         status = 2;
         return {};
     }
@@ -138,6 +138,9 @@ int main(int argc, char *argv[])
     if (answeredWithoutDisplay(argc, argv, status))
         return status;
     QApplication app(argc, argv);
+    // Where the user's settings keep the windows and the recent files.
+    QCoreApplication::setOrganizationName(kProgramName);
+    QCoreApplication::setApplicationName(kProgramName);
     // Desktops take the menu entry's name and icon for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("ss7plan"));
     const QString file = readCommandLine(QApplication::arguments(), status);

@@ -8,7 +8,7 @@
 #include "forms/coordinator.h"
 #include "forms/prompts.h"
 #include "io/designfile.h"
-#include "tests/fullmesh.h"
+#include "tests/support/fullmesh.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -90,6 +90,8 @@ std::string writeExports(const Options &options, const Run &run)
     data.optimisationState = stageState(run, "optimisation");
     data.links = options.links;
     data.criterion = options.criterion;
+    data.itu = run.itu;
+    data.rho = options.rho;
     if (options.designPath)
         data.designName = QFileInfo(path(*options.designPath)).fileName();
 

@@ -1,18 +1,24 @@
 #include "forms/MAIN.h"
 
 #include "compute/coefficients.h"
+#include "compute/diagram.h"
 #include "compute/fields.h"
 #include "compute/inputrules.h"
 #include "compute/network.h"
 #include "compute/texts.h"
+#include "diagram/export.h"
+#include "diagram/scene.h"
 #include "forms/appstate.h"
+#include "forms/designdocument.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/pagecontrol.h"
 #include "forms/prompts.h"
 #include "forms/switchedgroup.h"
 #include "forms/updown.h"
+#include "forms/windowmemory.h"
 #include "forms/windowparts.h"
 #include "io/designfile.h"
 #include "report/csv.h"
@@ -43,6 +49,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -82,15 +89,34 @@ void addFieldRow(QGridLayout *layout, QWidget *caption, QLineEdit *field, UpDown
 
 } // namespace
 
-template <typename F> void TMainForm::runOnDesign(F &&handler, OpenEdits edits)
+template <typename F> void TMainForm::runOnDesign(F &&handler, OpenEdits edits, const QString &step)
 {
-    runCommand(m_state, this, std::forward<F>(handler), edits);
+    runCommand(m_state, this, std::forward<F>(handler), edits, step);
     showDesignState();
 }
 
 void TMainForm::command(void (TMainForm::*handler)(), OpenEdits edits)
 {
-    runOnDesign([this, handler] { (this->*handler)(); }, edits);
+    runOnDesign([this, handler] { (this->*handler)(); }, edits, stepName(handler));
+}
+
+QString TMainForm::stepName(void (TMainForm::*handler)()) const
+{
+    const std::pair<void (TMainForm::*)(), const char *> names[] = {
+        {&TMainForm::FormCreate, "Восстановление таблиц"},
+        {&TMainForm::ISHOD_tablExit, "Проверка исходности вызовов"},
+        {&TMainForm::NtipestationChange, "Проверка списка станций"},
+        {&TMainForm::Sviaznost_tablExit, "Проверка матрицы связности"},
+        {&TMainForm::Rez_tablExit, "Проверка матрицы резервирования"},
+        {&TMainForm::Sim1BtnClick, "Симметрия матрицы связности"},
+        {&TMainForm::SimBtnClick, "Симметрия матрицы резервирования"},
+        {&TMainForm::KoefBtnClick, "Нахождение коэффициентов сигнальной нагрузки"},
+        {&TMainForm::StructureBtnClick, "Вычисление структуры сети ОКС №7"},
+    };
+    for (const auto &[known, name] : names)
+        if (known == handler)
+            return QString::fromUtf8(name);
+    return kEditStep;
 }
 
 template <typename Sender, typename Signal>
@@ -103,9 +129,10 @@ void TMainForm::connectCommand(Sender *sender, Signal signal, void (TMainForm::*
 GridView::KeyPressHook TMainForm::keyHook(void (TMainForm::*handler)(char32_t &key))
 {
     // Runs while the user types: an open cell editor is left as it is.
+    // What it changes belongs to the edit the key starts, recorded once the cell is stored.
     return [this, handler](char32_t key) {
         runCommand(
-            m_state, this, [&] { (this->*handler)(key); }, OpenEdits::Leave);
+            m_state, this, [&] { (this->*handler)(key); }, OpenEdits::Leave, QString());
         showDesignState();
         return key;
     };
@@ -194,6 +221,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     layout->addLayout(buttons);
 
     buildMenus();
+    connectHistory();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { emit popupRequested(mapToGlobal(at)); });
@@ -206,8 +234,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
                                  style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     // Every tab caption stays in sight, wrapped where the page control is narrow.
     for (PageControl *pages : {PageControl1, PC2})
-        pages->setMinimumWidth(
-            qMax(pages->narrowestWithCaptions(), pages->minimumSizeHint().width()));
+        pages->setMinimumWidth(pages->narrowestWithCaptions());
     for (GridView *view : {TipeStation_tabl, Emcost_tabl})
         view->setWholeWidthHint(true);
     showDesignState();
@@ -245,6 +272,11 @@ void TMainForm::buildHiddenPages()
 
 void TMainForm::growToContents()
 {
+    // A window the user sized and divided before keeps that, inside the screen.
+    if (hasRememberedPlace(this)) {
+        parts::keepOnScreen(this);
+        return;
+    }
     const QSize wanted = size().expandedTo(sizeHint());
     if (wanted != size()) {
         const QPoint centre = frameGeometry().center();
@@ -262,7 +294,9 @@ void TMainForm::giveMatricesTheirWidth()
     QWidget *right = Splitter1->widget(1);
     const int total = Splitter1->width() - Splitter1->handleWidth();
     const int wanted = right->sizeHint().width();
-    const int leftLeast = Splitter1->widget(0)->minimumSizeHint().width();
+    // What the left pages need to show their fields uncut, beyond their captions' least width.
+    const int leftLeast = qMax(Splitter1->widget(0)->minimumSizeHint().width(),
+                               PageControl1->minimumSizeHint().width());
     if (total <= 0)
         return;
     const int rightWidth = qMax(qMin(wanted, total - leftLeast), right->minimumSizeHint().width());
@@ -277,9 +311,12 @@ void TMainForm::buildMenus()
     OpenItem = FileItem->addAction(QStringLiteral("&Открыть…"));
     OpenItem->setObjectName("OpenItem");
     OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveItem = FileItem->addAction(QStringLiteral("&Сохранить как…"));
+    SaveItem = FileItem->addAction(QStringLiteral("&Сохранить"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAsItem = FileItem->addAction(QStringLiteral("Сохранить &как…"));
+    SaveAsItem->setObjectName("SaveAsItem");
+    SaveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     FileItem->addSeparator()->setObjectName("N4");
     ExportCsvItem = FileItem->addAction(QStringLiteral("&Экспорт результатов в CSV…"));
     ExportCsvItem->setObjectName("ExportCsvItem");
@@ -294,6 +331,16 @@ void TMainForm::buildMenus()
     FileItem->addSeparator()->setObjectName("N2");
     ExitItem = FileItem->addAction(QStringLiteral("В&ыход"));
     ExitItem->setObjectName("ExitItem");
+
+    EditItem = menuBar()->addMenu(QStringLiteral("П&равка"));
+    EditItem->setObjectName("EditItem");
+    UndoItem = EditItem->addAction(QStringLiteral("&Отменить"));
+    UndoItem->setObjectName("UndoItem");
+    UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoItem = EditItem->addAction(QStringLiteral("&Повторить"));
+    RedoItem->setObjectName("RedoItem");
+    RedoItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     RunItem = menuBar()->addMenu(QStringLiteral("Вы&полнение"));
     RunItem->setObjectName("RunItem");
@@ -330,6 +377,10 @@ void TMainForm::buildMenus()
     // still being typed included.
     connectCommand(OpenItem, &QAction::triggered, &TMainForm::OpenItemClick, OpenEdits::Leave);
     connectCommand(SaveItem, &QAction::triggered, &TMainForm::SaveItemClick);
+    connectCommand(SaveAsItem, &QAction::triggered, &TMainForm::SaveAsItemClick);
+    // An edit still open is the last step, so it is stored before it can be undone.
+    connectCommand(UndoItem, &QAction::triggered, &TMainForm::UndoItemClick);
+    connectCommand(RedoItem, &QAction::triggered, &TMainForm::RedoItemClick);
     connectCommand(ExportCsvItem, &QAction::triggered, &TMainForm::ExportCsvItemClick);
     connectCommand(ReportPdfItem, &QAction::triggered, &TMainForm::ReportPdfItemClick);
     connectCommand(PrintItem, &QAction::triggered, &TMainForm::PrintItemClick);
@@ -352,12 +403,15 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     edit->setMaximumWidth(56);
     edit->setText(QString::fromStdString(m_design.fields.*text));
     m_fields.push_back({edit, text});
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler] {
-        runOnDesign([&] {
-            m_design.fields.*text = edit->text().toStdString();
-            if (handler)
-                (this->*handler)();
-        });
+    const QString step = QStringLiteral("Изменение поля %1").arg(QLatin1String(name));
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler, step] {
+        runOnDesign(
+            [&] {
+                m_design.fields.*text = edit->text().toStdString();
+                if (handler)
+                    (this->*handler)();
+            },
+            OpenEdits::Store, step);
     });
     return edit;
 }
@@ -369,6 +423,11 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, QWidget *paren
     const compute::FieldEntry &limits = compute::fieldEntry(link->text);
     auto *arrows = new UpDown(field, limits.min, limits.max, parent);
     arrows->setObjectName(name);
+    const QString step = QStringLiteral("Изменение поля %1").arg(field->objectName());
+    arrows->setStepScope([this, step](const std::function<void()> &run) {
+        const DesignHistory::StepScope scope(&m_state.history(), step);
+        run();
+    });
     return arrows;
 }
 
@@ -377,6 +436,9 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
 {
     GridView *view =
         parts::createGridView(m_state.views(), this, name, grid, hint, parts::GridLook{}, parent);
+    // Every edit of a cell through the grid is a step of its own; what handlers write there
+    // runs inside their own step.
+    recordCellEdits(m_state.history(), view->gridModel());
     return view;
 }
 
@@ -430,8 +492,11 @@ void TMainForm::buildConstantsPage()
 
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4};
     for (int i = 0; i < 4; ++i)
-        connect(boxes[i], &QCheckBox::clicked, this,
-                [this, i] { runOnDesign([&] { CheckBoxClick(i + 1); }); });
+        connect(boxes[i], &QCheckBox::clicked, this, [this, i, box = boxes[i]] {
+            runOnDesign(
+                [&] { CheckBoxClick(i + 1); }, OpenEdits::Store,
+                QStringLiteral("Переключение «%1»").arg(box->text().remove(QLatin1Char('&'))));
+        });
 }
 
 void TMainForm::buildServicesPage()
@@ -535,7 +600,11 @@ void TMainForm::buildServicesPage()
         layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
         connect(switched->checkBox(), &QCheckBox::clicked, this,
-                [this, box] { runOnDesign([&] { CheckBoxClick(box); }); });
+                [this, box, check = switched->checkBox()] {
+                    runOnDesign([&] { CheckBoxClick(box); }, OpenEdits::Store,
+                                QStringLiteral("Переключение «%1»")
+                                    .arg(check->text().remove(QLatin1Char('&'))));
+                });
         ++index;
     }
     layout->setRowStretch(3, 1);
@@ -615,6 +684,12 @@ void TMainForm::buildStationsPage()
 
     UpDown14->setChangingHook(
         [this](bool &allow) { runOnDesign([&] { UpDown14Changing(allow); }); });
+    // The reset before the step and the station list after it are one step of the user.
+    UpDown14->setStepScope([this](const std::function<void()> &step) {
+        const DesignHistory::StepScope scope(&m_state.history(),
+                                             QStringLiteral("Количество станций в сети"));
+        step();
+    });
     TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
     TipeStation_tabl->setOffers([](int col, int) {
         return col == 2 ? QStringList{QString::fromUtf8(compute::kTypeTrunk),
@@ -691,7 +766,9 @@ void TMainForm::buildReservationPage()
     Rez_tabl->setExitHook([this] { command(&TMainForm::Rez_tablExit); });
     Rez_tabl->setOffers(
         [this](int, int) { return stationIndices() << QString::fromUtf8(compute::kNotRequired); });
-    connectCommand(RezTablBtn, &QPushButton::clicked, &TMainForm::Rez_tablExit);
+    connect(RezTablBtn, &QPushButton::clicked, this, [this] {
+        runOnDesign([this] { Rez_tablExit(); }, OpenEdits::Store, QStringLiteral("Автозаполнение"));
+    });
     connectCommand(SimBtn, &QPushButton::clicked, &TMainForm::SimBtnClick);
 }
 
@@ -729,36 +806,25 @@ void TMainForm::showDesignState()
 
 void TMainForm::FormCreate()
 {
-    compute::writeDefaultTables(m_design);
+    // The open edit is stored by now, so that the restored text replaces it in the editor too.
+    if (m_document->maybeSave())
+        compute::writeDefaultTables(m_design);
 }
 
 void TMainForm::OpenItemClick()
 {
-    const QString path = m_state.prompts().askDesignToOpen(this, m_designPath);
-    if (!path.isEmpty())
-        openDesign(path);
+    m_document->openCommand();
 }
 
 void TMainForm::openDesign(const QString &path)
 {
-    // The design changes only when the whole file is valid, so a failure leaves every table
-    // and field on screen as it was.
-    const QString error = io::loadDesign(path, m_design);
-    if (!error.isEmpty()) {
-        const Views::Pause pause(m_state.views());
-        m_state.prompts().showFileError(this, error);
-        return;
-    }
-    m_designPath = path;
-    // The grids follow through their models; the fields are shown as they stand in the file.
-    showDesignState();
-    emit designOpened();
+    runOnDesign([&] { m_document->open(path); }, OpenEdits::Leave);
 }
 
 report::ReportData TMainForm::reportData() const
 {
     report::ReportData out;
-    out.designName = QFileInfo(m_designPath).fileName();
+    out.designName = QFileInfo(m_document->path()).fileName();
     out.date = QDateTime::currentDateTime();
     out.design = &m_design;
     out.coefficients = &m_state.coefficients;
@@ -769,14 +835,38 @@ report::ReportData TMainForm::reportData() const
     out.optimisationState = m_state.optimisationRun;
     out.links = m_state.links;
     out.criterion = m_state.criterion;
+    // The check by E.733 at its usual ρ, from the structure as it stands.
+    if (m_state.structureRun.kind == report::StageState::Done) {
+        try {
+            out.itu = compute::checkByItuMethod(m_state.structure, out.rho);
+        } catch (const std::exception &) {
+            out.itu.reset();
+        }
+    }
+    // The picture of what was computed last: the optimised network, else the structure, else
+    // the design.
+    compute::Diagram picture;
+    if (m_state.optimisationRun.kind == report::StageState::Done) {
+        picture = compute::optimisedDiagram(m_design, m_state.structure, m_state.optimisation,
+                                            m_state.links);
+    } else if (m_state.structureRun.kind == report::StageState::Done) {
+        picture = compute::structureDiagram(m_design, m_state.structure, m_state.links);
+        if (out.itu)
+            compute::addItuCheck(picture, *out.itu);
+    } else {
+        picture = compute::designDiagram(m_design);
+    }
+    diagram::NetworkScene scene;
+    scene.setDiagram(picture, m_design.nodePositions, {});
+    out.picture = diagram::toImage(scene, 2);
     return out;
 }
 
 QString TMainForm::suggestedPath(const QString &suffix) const
 {
-    if (m_designPath.isEmpty())
+    if (m_document->path().isEmpty())
         return QStringLiteral("ss7plan") + suffix;
-    const QFileInfo design(m_designPath);
+    const QFileInfo design(m_document->path());
     return design.dir().filePath(design.completeBaseName() + suffix);
 }
 
@@ -796,7 +886,7 @@ void TMainForm::ExportCsvItemClick()
     }
     const QString folder = m_state.prompts().askExportTarget(
         this, ExportTarget::CsvFolder,
-        m_designPath.isEmpty() ? QString() : QFileInfo(m_designPath).absolutePath());
+        m_document->path().isEmpty() ? QString() : QFileInfo(m_document->path()).absolutePath());
     if (folder.isEmpty())
         return;
     const QString error = report::writeCsvFiles(tables, folder);
@@ -836,16 +926,49 @@ void TMainForm::PrintItemClick()
 
 void TMainForm::SaveItemClick()
 {
-    const QString chosen = m_state.prompts().askDesignToSave(this, m_designPath);
-    if (chosen.isEmpty())
-        return;
-    const QString path = withDesignSuffix(chosen);
-    const QString error = io::saveDesign(m_design, path);
-    if (!error.isEmpty()) {
-        m_state.prompts().showFileError(this, error);
-        return;
-    }
-    m_designPath = path;
+    m_document->save();
+}
+
+void TMainForm::SaveAsItemClick()
+{
+    m_document->saveAs();
+}
+
+void TMainForm::UndoItemClick()
+{
+    m_state.history().undo();
+}
+
+void TMainForm::RedoItemClick()
+{
+    m_state.history().redo();
+}
+
+void TMainForm::connectHistory()
+{
+    DesignHistory &history = m_state.history();
+    QUndoStack *stack = history.stack();
+    const auto showSteps = [this, stack] {
+        UndoItem->setEnabled(stack->canUndo());
+        UndoItem->setText(stack->canUndo() ? QStringLiteral("&Отменить: ") + stack->undoText()
+                                           : QStringLiteral("&Отменить"));
+        RedoItem->setEnabled(stack->canRedo());
+        RedoItem->setText(stack->canRedo() ? QStringLiteral("&Повторить: ") + stack->redoText()
+                                           : QStringLiteral("&Повторить"));
+    };
+    connect(stack, &QUndoStack::indexChanged, this, showSteps);
+    connect(stack, &QUndoStack::cleanChanged, this, showSteps);
+    showSteps();
+    // Undo puts the whole design back and runs no handler; the views follow, and the
+    // thresholds of the structure window with them.
+    connect(&history, &DesignHistory::restored, this, [this] {
+        showDesignState();
+        emit designOpened();
+    });
+    m_document = new DesignDocument(
+        m_state, this, [this] { showDesignState(); }, this);
+    connect(m_document, &DesignDocument::opened, this, &TMainForm::designOpened);
+    m_document->attachRecentFiles(FileItem, ExitItem);
 }
 
 void TMainForm::FormActivate()
@@ -862,6 +985,11 @@ void TMainForm::changeEvent(QEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    // "Выход", Escape, the close box and the end of the desktop session all end here.
+    if (!m_document->maybeSave()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit closed();

@@ -3,6 +3,7 @@
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/views.h"
+#include "forms/windowmemory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -84,21 +85,26 @@ void keepOnScreen(QWidget *window)
     const QMargins frame = frameOf(window);
     const QSize room(area.width() - frame.left() - frame.right(),
                      area.height() - frame.top() - frame.bottom());
-    if (window->width() > room.width() || window->height() > room.height()) {
-        // The layouts' least sizes give way too: the window scrolls or wraps instead.
-        window->setMinimumSize(window->minimumSize().boundedTo(room));
-        window->resize(window->size().boundedTo(room));
-    }
+    // Never below what its layout needs at the least, where the screen is smaller than that.
+    const QSize fits = room.expandedTo(window->minimumSizeHint());
+    if (window->width() > fits.width() || window->height() > fits.height())
+        window->resize(window->size().boundedTo(fits));
     const QSize outer(window->width() + frame.left() + frame.right(),
                       window->height() + frame.top() + frame.bottom());
-    const int x = qBound(area.left(), window->x(), area.left() + area.width() - outer.width());
-    const int y = qBound(area.top(), window->y(), area.top() + area.height() - outer.height());
+    // The top left corner stays in sight where the window is larger than the area.
+    const int x = qMax(area.left(), qMin(window->x(), area.left() + area.width() - outer.width()));
+    const int y = qMax(area.top(), qMin(window->y(), area.top() + area.height() - outer.height()));
     if (QPoint(x, y) != window->pos())
         window->move(x, y);
 }
 
 void centreOnScreen(QWidget *window)
 {
+    // Where the user last left it, as long as that is still inside the screen.
+    if (hasRememberedPlace(window)) {
+        keepOnScreen(window);
+        return;
+    }
     QScreen *screen = window->screen();
     if (!screen)
         return;

@@ -2,6 +2,7 @@
 
 #include "compute/coefficients.h"
 #include "compute/design.h"
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class QPagedPaintDevice;
@@ -41,6 +43,9 @@ struct ReportData
     StageState optimisationState;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     compute::Criterion criterion = compute::Criterion::Load;
+    // The check by E.733 at rho; none when the structure has not run to its end.
+    std::optional<compute::ItuCheck> itu;
+    int rho = compute::kRhoDefault;
     // The network picture, drawn by the caller; a null image leaves its section out.
     QImage picture;
 };
