@@ -362,6 +362,10 @@ void TMainForm::buildMenus()
         item->setShortcut(QKeySequence(key));
         item->setShortcutContext(Qt::ApplicationShortcut);
     }
+    DiagramItem = RunItem->addAction(QStringLiteral("&Схема сети"));
+    DiagramItem->setObjectName("DiagramItem");
+    DiagramItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    DiagramItem->setShortcutContext(Qt::ApplicationShortcut);
 
     HelppItem = menuBar()->addMenu(QStringLiteral("&Справка"));
     HelppItem->setObjectName("HelppItem");
@@ -388,6 +392,7 @@ void TMainForm::buildMenus()
     connectCommand(ExitItem, &QAction::triggered, &TMainForm::ExitItemClick);
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
+    connectCommand(DiagramItem, &QAction::triggered, &TMainForm::DiagramItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
     // The structure window runs it as its own command.
@@ -1034,6 +1039,19 @@ void TMainForm::CloseBtnClick()
 void TMainForm::ExitItemClick()
 {
     close();
+}
+
+void TMainForm::DiagramItemClick()
+{
+    emit diagramRequested();
+}
+
+void TMainForm::showConnectivityCell(int col, int row)
+{
+    PC2->setCurrentWidget(TabSheet6);
+    Sviaznost_tabl->setCurrentIndex(Sviaznost_tabl->model()->index(row, col));
+    raise();
+    activateWindow();
 }
 
 void TMainForm::ManualItemClick()

@@ -53,6 +53,7 @@ public:
     void PrintItemClick();
     void KoefBtnClick();
     void StructureBtnClick();
+    void DiagramItemClick();
     void CloseBtnClick();
     void ExitItemClick();
     void ManualItemClick();
@@ -83,6 +84,9 @@ public:
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
 
+    // Shows the connectivity matrix with the cell [col, row] current, in front.
+    void showConnectivityCell(int col, int row);
+
 signals:
     void closed();
     // A design file has replaced the whole design; windows that show parts of it (the
@@ -98,6 +102,8 @@ signals:
     void coefficientsComputed();
     // The structure command was given here.
     void structureRequested();
+    // "Схема сети" was chosen.
+    void diagramRequested();
     // "Руководство пользователя" was chosen, or F1 pressed in any window.
     void manualRequested();
     // "О программе" was chosen.
@@ -206,6 +212,7 @@ private:
     QAction *KoffItem;
     QAction *StructureItem;
     QAction *OptimalItem;
+    QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;
     QAction *ManualItem;
     QAction *AboutItem;

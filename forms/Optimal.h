@@ -23,10 +23,12 @@ class TOptimalForm : public QDialog
 public:
     explicit TOptimalForm(AppState &state);
 
-    // Brings the grids in line with the optimisation results.
+    // Widens the columns to the texts of the optimisation results.
     void reloadGrids();
     // The computation has just filled the tables from the design as it stands.
     void markComputed();
+    // Makes the link count of the cell [col, row] current, for the next time the window shows.
+    void showLinkCell(int col, int row);
 
     void CloseBtnClick();
     void CloseItemClick();
@@ -57,6 +59,5 @@ private:
                        QWidget *parent);
 
     AppState &m_state;
-    std::vector<GridModel *> m_models;
     bool m_shownBefore = false;
 };

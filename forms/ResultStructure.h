@@ -30,12 +30,14 @@ public:
     // The structure command from all its entry points: computes the structure and, when that
     // completed, shows the window without making it modal and brings it to the front.
     void runStructure();
-    // Brings the grids in line with the structure results.
+    // Widens the columns to the texts of the structure results.
     void reloadGrids();
     // The computation has just filled the tables from the design as it stands.
     void markComputed();
     // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
     void showThresholds();
+    // Shows the link counts with the cell [col, row] current, in front.
+    void showLinkCell(int col, int row);
 
     // The optimisation as OptimalBtn gives it.
     void runOptimisation() { command(&TResultStrForm::OptimalBtnClick); }
@@ -52,6 +54,7 @@ public:
     void UnZadRBtnClick();
     void ZapisBtnClick();
     void OptimalBtnClick();
+    void DiagramBtnClick();
 
 signals:
     // The window became the active one.
@@ -66,6 +69,8 @@ signals:
     void optimisationComputed();
     // A structure computation completed and is shown.
     void structureComputed();
+    // DiagramBtn asks for the window "Схема сети".
+    void diagramRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -111,6 +116,7 @@ private:
     QPushButton *OptimalBtn;
 
     QPushButton *CloseBtn;
+    QPushButton *DiagramBtn; // "Схема сети"
 
     void buildOptimisationPage();
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
@@ -130,7 +136,6 @@ private:
     void focusWindowChanged();
 
     AppState &m_state;
-    std::vector<GridModel *> m_models;
     bool m_shownBefore = false;
     bool m_activeWhileAway = false; // active when another program took the focus
 };

@@ -3,6 +3,10 @@
 #include <QObject>
 #include <memory>
 
+namespace compute {
+enum class DiagramStage;
+}
+
 class AppState;
 class QAction;
 class QActionGroup;
@@ -10,6 +14,7 @@ class QMenu;
 class QPoint;
 class TAboutForm;
 class TKmForm;
+class TDiagramForm;
 class TManualForm;
 class TMainForm;
 class TOptimalForm;
@@ -41,6 +46,8 @@ public:
     TKmForm *kmForm() const { return m_km.get(); }
     // Created the first time the user asks for the manual.
     TManualForm *manualForm() const { return m_manual.get(); }
+    // Created the first time the user asks for the picture.
+    TDiagramForm *diagramForm() const { return m_diagram.get(); }
 
     // The windows the selector marks.
     enum class Window { Main, Coefficients, Structure };
@@ -66,6 +73,9 @@ private:
     void runStructure();
     void showOptimisation();
     void showDistances();
+    void showDiagram();
+    // A line of the picture leads to its cell in the grid the picture was drawn from.
+    void showPairCell(compute::DiagramStage stage, int a, int b);
 
     AppState &m_state;
     // Destroyed in reverse order: the results windows go before the main window, which holds
@@ -77,6 +87,7 @@ private:
     std::unique_ptr<TOptimalForm> m_optimal;
     std::unique_ptr<TKmForm> m_km;
     std::unique_ptr<TManualForm> m_manual;
+    std::unique_ptr<TDiagramForm> m_diagram;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *PopupNewItem = nullptr;

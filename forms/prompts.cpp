@@ -132,16 +132,33 @@ QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
     if (target == ExportTarget::CsvFolder)
         return QFileDialog::getExistingDirectory(
             parent, QStringLiteral("Папка для таблиц результатов"), suggested);
-    const bool csv = target == ExportTarget::CsvFile;
-    QFileDialog dialog(
-        parent, csv ? QStringLiteral("Экспорт в CSV") : QStringLiteral("Отчёт в PDF"), suggested,
-        csv ? QStringLiteral("Таблица CSV (*.csv)") : QStringLiteral("Документ PDF (*.pdf)"));
+    QString title = QStringLiteral("Отчёт в PDF");
+    QString filter = QStringLiteral("Документ PDF (*.pdf)");
+    QString suffix = QStringLiteral("pdf");
+    if (target == ExportTarget::CsvFile) {
+        title = QStringLiteral("Экспорт в CSV");
+        filter = QStringLiteral("Таблица CSV (*.csv)");
+        suffix = QStringLiteral("csv");
+    } else if (target == ExportTarget::Picture) {
+        title = QStringLiteral("Экспорт схемы сети");
+        filter = QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
+        suffix = QStringLiteral("png");
+    }
+    QFileDialog dialog(parent, title, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     fitFileDialog(dialog);
     // The dialog adds the suffix itself, so that it asks before replacing the file actually
     // written.
-    dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(suffix);
+    // A picture takes the kind of the filter chosen when its name has none.
+    if (target == ExportTarget::Picture)
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString &chosen) {
+                             dialog.setDefaultSuffix(chosen.contains(QLatin1String("svg"))
+                                                         ? QStringLiteral("svg")
+                                                         : QStringLiteral("png"));
+                         });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
