@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class PageControl;
 class QWidget;
 class UpDown;
@@ -115,6 +117,7 @@ protected:
 
 private:
     // Pages
+    QSplitter *Splitter1;
     QLabel *Label1;
     QLabel *Label2;
     PageControl *PageControl1;
@@ -221,6 +224,10 @@ private:
     };
 
     void growToContents();
+    // The indices of the station list, offered while a matrix cell is typed.
+    QStringList stationIndices() const;
+    // Gives the right half the width its matrices need, as far as the left half can spare it.
+    void giveMatricesTheirWidth();
     void buildMenus();
     void buildConstantsPage();
     void buildServicesPage();

@@ -102,6 +102,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     TabSheet5 = PageControl1->addPage(QStringLiteral("Таблицы маршрутизации"), "TabSheet5");
     Marshrut_tabl = makeGrid("Marshrut_tabl", results.Marshrut_tabl, QString(), TabSheet5);
+    // The window opens with all six columns of the routing table in sight.
+    Marshrut_tabl->setWholeWidthHint(true);
     (new QVBoxLayout(TabSheet5))->addWidget(Marshrut_tabl);
 
     TabSheet3 = PageControl1->addPage(QStringLiteral("Оптимизация"), "TabSheet3");
@@ -332,6 +334,8 @@ void TResultStrForm::runStructure()
         return;
     emit structureComputed();
     reloadGrids();
+    if (!m_shownBefore)
+        resize(size().expandedTo(sizeHint()));
     markComputed();
     parts::showInFront(this, m_shownBefore);
 }

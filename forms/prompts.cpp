@@ -4,8 +4,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 
 namespace {
 
@@ -17,12 +20,33 @@ void showMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &mess
     box.exec();
 }
 
+// Wide enough for the name, size, kind and date of the entries side by side, within the screen.
+void fitFileDialog(QFileDialog &dialog)
+{
+    QSize size = dialog.sizeHint().expandedTo(
+        QSize(dialog.fontMetrics().averageCharWidth() * 160, dialog.fontMetrics().height() * 28));
+    if (QScreen *screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
+    if (auto *entries = dialog.findChild<QTreeView *>()) {
+        QHeaderView *header = entries->header();
+        const QAbstractItemModel *model = entries->model();
+        for (int c = 0; model && c < header->count(); ++c) {
+            const QString caption = model->headerData(c, Qt::Horizontal).toString();
+            const int wanted = header->fontMetrics().horizontalAdvance(caption) + 32;
+            if (header->sectionSize(c) < wanted)
+                header->resizeSection(c, wanted);
+        }
+    }
+}
+
 QString runFileDialog(QWidget *parent, const QString &startPath, bool save)
 {
     QFileDialog dialog(
         parent, save ? QStringLiteral("Сохранить проект как") : QStringLiteral("Открыть проект"),
         startPath, QStringLiteral("Проект ss7plan (*.json)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fitFileDialog(dialog);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The dialog adds the suffix itself, so that it asks before replacing the file actually
     // written.
@@ -123,6 +147,7 @@ QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
     QFileDialog dialog(parent, title, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    fitFileDialog(dialog);
     // The dialog adds the suffix itself, so that it asks before replacing the file actually
     // written.
     dialog.setDefaultSuffix(suffix);
