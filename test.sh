@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them with ctest,
-# then fuzzes the design reading and the batch run for a while (./fuzz.sh).
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer, checks the package,
+# fuzzes the design reading and the batch run for a while (./fuzz.sh), then runs the tests with
+# ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -16,8 +17,9 @@ werror=OFF
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
       -DSS7_SANITIZE=ON -DSS7_WERROR="$werror" -DSS7_BENCH=OFF >/dev/null
 cmake --build build/test -j "$(ss7_jobs)"
-(cd build/test &&
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$(ss7_jobs)")
 scripts/check-package.sh
 # A short fuzzing run of each target (clang, its own build folder); any crash fails the tests.
 ./fuzz.sh "${SS7_FUZZ_SECONDS:-30}"
+# The suite runs last, so that its summary closes the output.
+cd build/test
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$(ss7_jobs)"

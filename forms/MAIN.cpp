@@ -277,6 +277,9 @@ void TMainForm::growToContents()
         parts::keepOnScreen(this);
         return;
     }
+    // The window's layout keeps the central widget's size hint from before the new pages;
+    // ask it afresh.
+    centralWidget()->updateGeometry();
     const QSize wanted = size().expandedTo(sizeHint());
     if (wanted != size()) {
         const QPoint centre = frameGeometry().center();
