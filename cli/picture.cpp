@@ -19,8 +19,12 @@ compute::Diagram runDiagram(const Options &options, const Run &run)
     if (run.errorStage.empty())
         return compute::optimisedDiagram(run.design, run.structure, run.optimisation,
                                          options.links);
-    if (run.errorStage == "optimisation")
-        return compute::structureDiagram(run.design, run.structure, options.links);
+    if (run.errorStage == "optimisation") {
+        compute::Diagram d = compute::structureDiagram(run.design, run.structure, options.links);
+        if (run.itu)
+            compute::attachItuCheck(d, *run.itu);
+        return d;
+    }
     return compute::designDiagram(run.design);
 }
 

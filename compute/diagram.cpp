@@ -4,6 +4,7 @@
 #include "grid/numtext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace compute {
 
@@ -166,6 +167,24 @@ Diagram structureDiagram(const Design &design, const StructureResults &structure
             }
         }
     return d;
+}
+
+void attachItuCheck(Diagram &diagram, const ItuCheck &check)
+{
+    if (diagram.stage != DiagramStage::Structure)
+        return;
+    diagram.ituRho = check.rho;
+    size_t next = 0;
+    // Both lists run by a, then b.
+    for (DiagramRelation &r : diagram.relations) {
+        while (next < check.linkSets.size() &&
+               std::make_pair(check.linkSets[next].a, check.linkSets[next].b) <
+                   std::make_pair(r.a, r.b))
+            ++next;
+        if (next < check.linkSets.size() && check.linkSets[next].a == r.a &&
+            check.linkSets[next].b == r.b && r.kind == RelationKind::Direct)
+            r.itu = check.linkSets[next];
+    }
 }
 
 Diagram optimisedDiagram(const Design &design, const StructureResults &structure,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/design.h"
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 
@@ -47,6 +48,7 @@ struct DiagramRelation
     std::optional<int32_t> links;   // Direct relations with a load only
     bool carriesMoved = false;      // "прямой(изм.)": a leg of moved relations
     std::optional<int32_t> ownLoad; // Structure and Optimised: Nagruz_tabl, without reservation
+    std::optional<ItuLinkSet> itu;  // Structure: the link set as the ITU-T method checked it
 };
 
 struct Diagram
@@ -55,6 +57,7 @@ struct Diagram
     LinkSource linkSource = LinkSource::WithReservation;
     std::vector<DiagramStation> stations;   // 1..n in order
     std::vector<DiagramRelation> relations; // by a, then b
+    int ituRho = 0;                         // ρ of the attached check in hundredths; 0 when none
 };
 
 // The relations of the connectivity matrix of the design as it stands: direct routes and
@@ -73,6 +76,11 @@ Diagram structureDiagram(const Design &design, const StructureResults &structure
 // and link counts of OpNagruz_tabl.
 Diagram optimisedDiagram(const Design &design, const StructureResults &structure,
                          const OptimisationResults &optimisation, LinkSource linkSource);
+
+// Gives the link sets of a structure diagram the check made of the same structure; a diagram of
+// another stage stays as it is, since the check says nothing of the design or the optimised
+// network.
+void attachItuCheck(Diagram &diagram, const ItuCheck &check);
 
 // The share of the capacity of its links (0.2 Erl each) that a relation's load takes, in
 // percent, rounded up; 0 for a relation without links.

@@ -162,6 +162,21 @@ QString relationTip(const compute::DiagramRelation &r, const compute::Diagram &d
                 lines << tr(kTipLinks).arg(*r.links);
                 lines << tr(kTipUse).arg(compute::linkUsePercent(*r.load, *r.links));
             }
+            if (r.itu) {
+                const compute::ItuLinkSet &s = *r.itu;
+                lines << tr(kTipItu)
+                             .arg(text(compute::rhoText(d.ituRho)))
+                             .arg(s.links)
+                             .arg(s.linksNormal)
+                             .arg(s.linksFailure);
+                if (s.failureOfA != 0)
+                    lines << tr(kTipItuFailure)
+                                 .arg(stationText(d.stations, s.failureOfA))
+                                 .arg(stationText(d.stations, s.failureOfB))
+                                 .arg(s.failureLoad);
+                for (const std::string &note : compute::ituNotes(s))
+                    lines << text(note);
+            }
         } else if (d.stage != compute::DiagramStage::Design) {
             lines << tr(kTipNoLoad);
         }

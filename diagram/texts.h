@@ -41,6 +41,9 @@ inline constexpr const char *kTipOwnLoad = "Без учета резервиро
 inline constexpr const char *kTipLinks = "Звеньев сигнализации: %1";
 inline constexpr const char *kTipUse = "Загрузка звена: %1 % от 0.2 Эрл";
 inline constexpr const char *kTipNoLoad = "Нагрузки нет (резервирование невозможно)";
+inline constexpr const char *kTipItu =
+    "По E.733 при ρ = %1 Эрл: звеньев %2 (в норме %3, при отказе %4)";
+inline constexpr const char *kTipItuFailure = "Худший отказ: пучок %1 — %2, нагрузка %3";
 
 // Export.
 inline constexpr const char *kMsgUnknownImageType = "«%1»: ожидается файл .svg или .png";
