@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include "compute/structure.h"
+
+class ItuCheckModel;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+// "Проверка сети по E.733": the link sets of the computed structure dimensioned by the ITU-T
+// method at the ρ of its field, beside the program's own counts.
+class TItuCheckForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TItuCheckForm(const compute::StructureResults &structure, QWidget *parent = nullptr);
+
+    // ρ in hundredths of an Erlang, as the field shows it.
+    int rho() const;
+    // Checks the structure anew at the ρ shown. Throws grid::Error when the structure holds no
+    // completed computation; the table then stays as it was.
+    void recompute();
+    // Checks the structure and brings the window to the front, centred the first time. Throws
+    // as recompute() does, and then the window does not come up.
+    void showCheck();
+    // Shows or hides the mark that the inputs changed after the structure was computed.
+    void setStale(bool stale);
+
+    // Handlers
+    void RhoChange();
+    void CloseBtnClick();
+
+private:
+    const compute::StructureResults &m_structure;
+    bool m_shownBefore = false;
+
+    QLabel *Label1;
+    QDoubleSpinBox *Rho;
+    QLabel *Totals;
+    QLabel *StaleLabel;
+    QLabel *Legend;
+    QTableView *Itu_tabl;
+    ItuCheckModel *m_model;
+    QSortFilterProxyModel *m_sorted;
+    QPushButton *CloseBtn;
+};

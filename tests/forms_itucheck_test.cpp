@@ -1,0 +1,298 @@
+#include "compute/coefficients.h"
+#include "compute/design.h"
+#include "compute/structure.h"
+#include "compute/warnings.h"
+#include "forms/ItuCheck.h"
+#include "forms/handler.h"
+#include "forms/itucheckmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+// The window of the check by the ITU-T method over a computed structure of the built-in design.
+class ItuCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensAtTheDefaultRho();
+    void rhoField_data();
+    void rhoField();
+    void sortingByAColumnHeader_data();
+    void sortingByAColumnHeader();
+    void heavyLinkSetsAreMarked_data();
+    void heavyLinkSetsAreMarked();
+    void staleMark();
+    void withoutAStructureTheErrorBoxSpeaks();
+    void closeButtonHides();
+
+private:
+    // Computes the structure of the design and opens the window over it.
+    void open();
+    QTableView *table() const { return w->findChild<QTableView *>("Itu_tabl"); }
+    QDoubleSpinBox *rho() const { return w->findChild<QDoubleSpinBox *>("Rho"); }
+    QString totals() const { return w->findChild<QLabel *>("Totals")->text(); }
+    // The texts of one row as the view shows it, joined by '|'.
+    QString row(int r) const;
+    void clickHeader(int column);
+
+    compute::Design design;
+    compute::StructureResults structure;
+    std::unique_ptr<TItuCheckForm> w;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    QStringList errors;
+};
+
+void ItuCheckTest::init()
+{
+    design = compute::Design();
+    structure = compute::StructureResults();
+    errors.clear();
+    setErrorBox([this](QWidget *, const QString &message) { errors << message; });
+    w = std::make_unique<TItuCheckForm>(structure);
+    for (QAbstractItemModel *model :
+         {static_cast<QAbstractItemModel *>(w->findChild<ItuCheckModel *>("Itu_tablModel")),
+          static_cast<QAbstractItemModel *>(table()->model())})
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+}
+
+void ItuCheckTest::cleanup()
+{
+    testers.clear();
+    w.reset();
+    setErrorBox({});
+}
+
+void ItuCheckTest::open()
+{
+    compute::CoefficientResults coefficients;
+    compute::findCoefficients(compute::Design(), coefficients);
+    compute::RecordedWarnings warnings;
+    compute::computeStructure(design, coefficients, compute::LinkSource::WithReservation, structure,
+                              warnings);
+    w->showCheck();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
+QString ItuCheckTest::row(int r) const
+{
+    QStringList cells;
+    const QAbstractItemModel *m = table()->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        cells << m->index(r, c).data().toString();
+    return cells.join(QLatin1Char('|'));
+}
+
+void ItuCheckTest::clickHeader(int column)
+{
+    QHeaderView *header = table()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+void ItuCheckTest::opensAtTheDefaultRho()
+{
+    open();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Проверка сети по E.733"));
+    QCOMPARE(rho()->text(), QStringLiteral("0.20"));
+    QCOMPARE(w->rho(), 20);
+    QCOMPARE(totals(), QStringLiteral("Звеньев по E.733: 27, по программе (с учетом "
+                                      "резервирования): 42, разница: -15 (-35.7 %)"));
+    QVERIFY(w->findChild<QLabel *>("StaleLabel")->isHidden());
+    QCOMPARE(table()->model()->rowCount(), 25);
+    QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(),
+             QStringLiteral("Звеньев по E.733"));
+    // The link sets in their order until a column is chosen.
+    QCOMPARE(row(0), QStringLiteral("МнТС-1|АМТС-2|221|427|АМТС-2 – Velcom|2|2|2|7|-5|"));
+    QCOMPARE(row(24), QStringLiteral("АМТС-6|АМТС-7|28|28|-|1|1|1|1|0|"));
+}
+
+void ItuCheckTest::rhoField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("totals");
+
+    // 0.21: only 1-2 (221, failure 427 over 420) needs 2 links.
+    QTest::newRow("arrow up") << QString() << int(Qt::Key_Up) << "0.21"
+                              << "Звеньев по E.733: 26, по программе (с учетом резервирования): "
+                                 "42, разница: -16 (-38.1 %)";
+    // 0.19: 1-2 and 2-3 (206 over 190) need 2, as at 0.20.
+    QTest::newRow("arrow down") << QString() << int(Qt::Key_Down) << "0.19"
+                                << "Звеньев по E.733: 27, по программе (с учетом "
+                                   "резервирования): 42, разница: -15 (-35.7 %)";
+    // 0.10: 1-2 and 2-3 need 3; 1-3, 1-5, 2-5, 2-6, 2-9 need 2.
+    QTest::newRow("lowest typed") << "0.10" << 0 << "0.10"
+                                  << "Звеньев по E.733: 34, по программе (с учетом "
+                                     "резервирования): 42, разница: -8 (-19.0 %)";
+    QTest::newRow("below the lowest") << "0.10" << int(Qt::Key_Down) << "0.10"
+                                      << "Звеньев по E.733: 34, по программе (с учетом "
+                                         "резервирования): 42, разница: -8 (-19.0 %)";
+    // 0.40: one link each.
+    QTest::newRow("above the highest") << "0.40" << int(Qt::Key_Up) << "0.40"
+                                       << "Звеньев по E.733: 25, по программе (с учетом "
+                                          "резервирования): 42, разница: -17 (-40.5 %)";
+}
+
+void ItuCheckTest::rhoField()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    QFETCH(QString, totals);
+    open();
+    rho()->setFocus();
+    if (!typed.isEmpty()) {
+        rho()->selectAll();
+        QTest::keyClicks(rho(), typed);
+    }
+    if (key)
+        QTest::keyClick(rho(), Qt::Key(key));
+    QCOMPARE(rho()->text(), shown);
+    QCOMPARE(this->totals(), totals);
+    QVERIFY(errors.isEmpty());
+}
+
+void ItuCheckTest::sortingByAColumnHeader_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    // Loads as numbers: 24 before 28, where text would put "114" first.
+    QTest::newRow("load up") << 2 << 1 << "МнТС-1|BelSEL|24|84"
+                             << "МнТС-1|АМТС-5|28|120";
+    QTest::newRow("load down") << 2 << 2 << "МнТС-1|АМТС-2|221|427"
+                               << "АМТС-2|Velcom|206|327";
+    // Equal counts keep the order of the link sets.
+    QTest::newRow("links down") << 7 << 2 << "МнТС-1|АМТС-2|221|427"
+                                << "АМТС-2|Velcom|206|327";
+    QTest::newRow("difference up") << 9 << 1 << "МнТС-1|АМТС-2|221|427"
+                                   << "АМТС-2|АМТС-3|114|335";
+    // Stations by their number, not their text: АМТС-2 (2) before Velcom (3) and BelSEL (4).
+    QTest::newRow("second station") << 1 << 1 << "МнТС-1|АМТС-2|221|427"
+                                    << "МнТС-1|Velcom|121|327";
+    QTest::newRow("second station down") << 1 << 2 << "МнТС-1|АМТС-7|70|177"
+                                         << "АМТС-2|АМТС-7|107|177";
+}
+
+void ItuCheckTest::sortingByAColumnHeader()
+{
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    open();
+    for (int k = 0; k < clicks; ++k)
+        clickHeader(column);
+    QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), column);
+    QCOMPARE(row(0).section(QLatin1Char('|'), 0, 3), first);
+    QCOMPARE(row(1).section(QLatin1Char('|'), 0, 3), second);
+    QCOMPARE(table()->model()->rowCount(), 25);
+}
+
+void ItuCheckTest::heavyLinkSetsAreMarked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("links");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("overMaximum");
+
+    // 7000 channels between МнТС-1 and АМТС-2: 230 x 7000 thousandths, 1610.
+    QTest::newRow("over 16") << "0.10"
+                             << "17"
+                             << "больше 16 звеньев в пучке\nнеравномерное распределение "
+                                "нагрузки по звеньям"
+                             << true;
+    QTest::newRow("uneven") << "0.20"
+                            << "9"
+                            << "неравномерное распределение нагрузки по звеньям" << false;
+}
+
+void ItuCheckTest::heavyLinkSetsAreMarked()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, links);
+    QFETCH(QString, notes);
+    QFETCH(bool, overMaximum);
+    design.Emcost_tabl.setCell(2, 1, "7000");
+    open();
+    rho()->selectAll();
+    QTest::keyClicks(rho(), typed);
+    const QAbstractItemModel *m = table()->model();
+    QCOMPARE(m->index(0, 7).data().toString(), links);
+    QCOMPARE(m->index(0, 10).data().toString(), QString(notes).replace('\n', "; "));
+    QCOMPARE(m->index(0, 2).data(Qt::ToolTipRole).toString(), notes);
+    const QBrush over = m->index(0, 0).data(Qt::BackgroundRole).value<QBrush>();
+    QVERIFY(over.style() != Qt::NoBrush);
+    // The two kinds of mark differ, and every cell of the row carries it.
+    const bool red = over.color().red() > over.color().green() + 0x20;
+    QCOMPARE(red, overMaximum);
+    QCOMPARE(m->index(0, 10).data(Qt::BackgroundRole).value<QBrush>(), over);
+    // Rows of 1 or 2 links are not marked.
+    QVERIFY(!m->index(24, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!m->index(24, 0).data(Qt::ToolTipRole).isValid());
+}
+
+void ItuCheckTest::staleMark()
+{
+    open();
+    auto *stale = w->findChild<QLabel *>("StaleLabel");
+    w->setStale(true);
+    QVERIFY(stale->isVisible());
+    QCOMPARE(stale->text(), QStringLiteral("Исходные данные изменены после расчёта"));
+    w->setStale(false);
+    QVERIFY(!stale->isVisible());
+}
+
+void ItuCheckTest::withoutAStructureTheErrorBoxSpeaks()
+{
+    const QString noStructure = QStringLiteral(
+        "Структура сети ОКС №7 не вычислена: сначала выполните «Вычисление структуры сети ОКС №7»");
+    try {
+        w->showCheck();
+        QFAIL("no error");
+    } catch (const grid::Error &e) {
+        QCOMPARE(QString::fromStdString(e.what()), noStructure);
+    }
+    QVERIFY(!w->isVisible());
+
+    // A failed computation after a completed one: the table keeps the last check.
+    open();
+    design.Emcost_tabl.setCell(2, 1, "");
+    compute::CoefficientResults coefficients;
+    compute::findCoefficients(compute::Design(), coefficients);
+    compute::RecordedWarnings warnings;
+    QVERIFY_THROWS_EXCEPTION(grid::Error,
+                             compute::computeStructure(design, coefficients,
+                                                       compute::LinkSource::WithReservation,
+                                                       structure, warnings));
+    QTest::keyClick(rho(), Qt::Key_Up);
+    QCOMPARE(errors, QStringList{noStructure});
+    QCOMPARE(table()->model()->rowCount(), 25);
+}
+
+void ItuCheckTest::closeButtonHides()
+{
+    open();
+    QTest::mouseClick(w->findChild<QPushButton *>("CloseBtn"), Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+}
+
+QTEST_MAIN(ItuCheckTest)
+#include "forms_itucheck_test.moc"
