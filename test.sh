@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-ss7_install_missing
+# pdftotext reads the PDF report back in the report tests.
+ss7_install_missing poppler-utils
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "cli/exports.h"
 #include "cli/format.h"
 #include "cli/options.h"
 #include "cli/picture.h"
@@ -79,6 +80,14 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     if (options.diagramPath) {
         // A picture that cannot be written ends the run before the report, like a wrong file.
         problem = writeDiagram(options, run);
+        if (!problem.empty()) {
+            err << kProgram << problem << '\n';
+            return 2;
+        }
+    }
+    if (options.reportPath || options.csvFolder) {
+        // Like the picture, a file that cannot be written ends the run before the report.
+        problem = writeExports(options, run);
         if (!problem.empty()) {
             err << kProgram << problem << '\n';
             return 2;

@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "cli/format.h"
 #include "cli/texts.h"
+#include "report/report.h"
 
 #include <QCommandLineParser>
 
@@ -56,6 +57,16 @@ const std::vector<OptionEntry> &batchOptions()
          QStringLiteral("ρ проверки сети по E.733: нагрузка на звено в нормальном режиме, Эрл, "
                         "от 0.10 до 0.40 с шагом 0.01; при отказе одного пучка — до 2ρ."),
          QStringLiteral("0.20")},
+        {QCommandLineOption(QStringLiteral("report"), {}, QStringLiteral("FILE")),
+         QStringLiteral("после расчётов записать отчёт в файл FILE, PDF или HTML по его "
+                        "расширению (.pdf, .html), без дисплея: имя файла проекта и дата, все "
+                        "исходные данные и все результаты под заголовками их окон."),
+         QStringLiteral("отчёт не записывается")},
+        {QCommandLineOption(QStringLiteral("csv"), {}, QStringLiteral("DIR")),
+         QStringLiteral("после расчётов записать каждую таблицу результатов выполненных "
+                        "расчётов в файл CSV в существующей папке DIR, с именем по странице её "
+                        "окна (UTF-8 с меткой порядка байтов, разделитель «;»)."),
+         QStringLiteral("файлы CSV не записываются")},
     };
     return entries;
 }
@@ -70,8 +81,8 @@ const QString kExitStatuses = QStringLiteral(
     "Коды завершения:\n"
     "  0  все расчёты выполнены;\n"
     "  1  расчёт остановлен ошибкой (отчёт всё равно печатается, ошибка — в его начале);\n"
-    "  2  неверна командная строка или файл проекта или схему не удалось записать (сообщение —\n"
-    "     в стандартный поток ошибок, отчёт не печатается).\n");
+    "  2  неверна командная строка или файл проекта или не удалось записать схему, отчёт или\n"
+    "     файлы CSV (сообщение — в стандартный поток ошибок, отчёт не печатается).\n");
 
 std::string utf8(const QString &text)
 {
@@ -165,6 +176,14 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             if (!isPictureName(v))
                 return formatText(kMsgBadDiagram, option.c_str(), v.c_str());
             options.diagramPath = rawValue(args, name, parser.value(name));
+        } else if (name == QLatin1String("report")) {
+            if (!report::isReportPath(parser.value(name)))
+                return formatText(kMsgBadReport, option.c_str(), v.c_str());
+            options.reportPath = rawValue(args, name, parser.value(name));
+        } else if (name == QLatin1String("csv")) {
+            if (v.empty())
+                return formatText(kMsgMissingValue, option.c_str());
+            options.csvFolder = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("min") || name == QLatin1String("max")) {
             const std::optional<int> t = thresholdValue(v, 1, 320);
             if (!t)

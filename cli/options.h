@@ -24,6 +24,8 @@ struct Options
     Format format = Format::Text;
     std::optional<std::string> diagramPath; // the network picture, .svg or .png
     int rho = compute::kRhoDefault;         // hundredths of an Erlang
+    std::optional<std::string> reportPath;  // the report, .pdf or .html
+    std::optional<std::string> csvFolder;   // one CSV file per result table goes there
     bool help = false;
     bool version = false;
 };

@@ -16,6 +16,7 @@ inline constexpr const char *kMsgMissingValue = "у параметра «%s» н
 inline constexpr const char *kMsgRepeatedOption = "параметр «%s» указан дважды";
 inline constexpr const char *kMsgBadChoice = "«%s»: недопустимое значение «%s» (допускается %s)";
 inline constexpr const char *kMsgBadDiagram = "«%s»: «%s» — ожидается файл .svg или .png";
+inline constexpr const char *kMsgBadReport = "«%s»: «%s» — ожидается файл .pdf или .html";
 inline constexpr const char *kMsgBadThreshold = "«%s»: «%s» не является целым числом от %d до %d";
 inline constexpr const char *kMsgBadRho =
     "«%s»: «%s» не является числом от 0.10 до 0.40 с шагом 0.01";

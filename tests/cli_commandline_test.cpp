@@ -51,7 +51,8 @@ const char *const kUsage =
     "[--max N]\n"
     "                           [--criterion load|delay] [--links "
     "reserve|own]\n"
-    "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n";
+    "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
+    "                           [--report FILE] [--csv DIR]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -130,6 +131,8 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --format text|json ", "По умолчанию: text."},
         {"  --diagram FILE ", "По умолчанию: схема не рисуется."},
         {"  --rho VALUE ", "По умолчанию: 0.20."},
+        {"  --report FILE ", "По умолчанию: отчёт не записывается."},
+        {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };

@@ -1,0 +1,110 @@
+#include "cli/exports.h"
+
+#include "report/csv.h"
+#include "report/report.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace cli {
+
+namespace {
+
+// The place of a stage in the run; past the last one for no stage at all.
+int stageIndex(const std::string &stage)
+{
+    const char *const order[] = {"check", "coefficients", "structure", "optimisation"};
+    for (int i = 0; i < 4; ++i)
+        if (stage == order[i])
+            return i;
+    return 4;
+}
+
+// How far one computation of the run got: the stages before a failure ran to their end.
+report::StageState stageState(const Run &run, const char *stage)
+{
+    report::StageState state;
+    const int failed = stageIndex(run.errorStage);
+    const int at = stageIndex(stage);
+    if (at == failed) {
+        state.kind = report::StageState::Failed;
+        state.message = run.errorMessage;
+    } else if (at < failed) {
+        state.kind = report::StageState::Done;
+    }
+    return state;
+}
+
+// The file system takes a path of the command line byte for byte.
+QString path(const std::string &bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+// The report is laid out with the fonts of a GUI application: the runner starts one on the
+// offscreen platform only for the report, so that it runs where there is no display.
+QString writeReportFile(const report::ReportData &data, const QString &target)
+{
+    char program[] = "ss7plan-cli";
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char *argv[] = {program, platformOption, platform, nullptr};
+    int argc = 3;
+    std::unique_ptr<QGuiApplication> app;
+    // Standard error is for the runner's own messages; Qt's notes about the platform (no
+    // runtime directory, no session) say nothing about the report.
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                fprintf(stderr, "%s\n", qPrintable(message));
+        });
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    const QString message = report::writeReport(data, target);
+    app.reset();
+    qInstallMessageHandler(previous);
+    return message;
+}
+
+} // namespace
+
+std::string writeExports(const Options &options, const Run &run)
+{
+    report::ReportData data;
+    data.date = QDateTime::currentDateTime();
+    data.design = &run.design;
+    data.coefficients = &run.coefficients;
+    data.structure = &run.structure;
+    data.optimisation = &run.optimisation;
+    data.coefficientsState = stageState(run, "coefficients");
+    data.structureState = stageState(run, "structure");
+    data.optimisationState = stageState(run, "optimisation");
+    data.links = options.links;
+    data.criterion = options.criterion;
+    if (options.designPath)
+        data.designName = QFileInfo(path(*options.designPath)).fileName();
+
+    if (options.csvFolder) {
+        std::vector<report::NamedGrid> tables;
+        auto add = [&](const report::StageState &state, std::vector<report::NamedGrid> more) {
+            if (state.ran())
+                tables.insert(tables.end(), more.begin(), more.end());
+        };
+        add(data.coefficientsState, report::coefficientTables(run.coefficients));
+        add(data.structureState, report::structureTables(run.structure));
+        add(data.optimisationState, report::optimisationTables(run.optimisation));
+        const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
+        if (!problem.isEmpty())
+            return problem.toStdString();
+    }
+    if (options.reportPath)
+        return writeReportFile(data, path(*options.reportPath)).toStdString();
+    return {};
+}
+
+} // namespace cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "compute/coefficients.h"
+#include "compute/optimisation.h"
+#include "compute/structure.h"
+#include "grid/textgrid.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace report {
+
+// The visible cells of g, fixed rows and columns included, as a spreadsheet in a Russian
+// locale reads them: a UTF-8 byte-order mark, cells separated by ';', each row ended by CR LF,
+// a cell quoted when it holds ';', '"', CR or LF (a quote inside doubled), every text exactly as
+// the cell holds it.
+QByteArray csvBytes(const grid::TextGrid &g);
+
+// Writes csvBytes(g) to path through saveFile; the message for the user, or the empty text.
+QString writeCsv(const grid::TextGrid &g, const QString &path);
+
+// One result table with the name of the window page that shows it (the file name of its CSV).
+struct NamedGrid
+{
+    QString name;
+    const grid::TextGrid *grid;
+};
+
+std::vector<NamedGrid> coefficientTables(const compute::CoefficientResults &results);
+std::vector<NamedGrid> structureTables(const compute::StructureResults &results);
+std::vector<NamedGrid> optimisationTables(const compute::OptimisationResults &results);
+
+// The file name of a table: its name with the characters that file systems refuse replaced,
+// and ".csv".
+QString csvFileName(const QString &name);
+
+// Writes each table into folder as csvFileName(name), stopping at the first failure; the
+// message naming the file, or the empty text. Files written before a failure stay.
+QString writeCsvFiles(const std::vector<NamedGrid> &tables, const QString &folder);
+
+} // namespace report

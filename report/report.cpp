@@ -1,0 +1,481 @@
+#include "report/report.h"
+
+#include "compute/distances.h"
+#include "report/savefile.h"
+#include "report/texts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace report {
+
+namespace {
+
+constexpr qreal kMarginMm = 15;
+constexpr qreal kFontPoints = 9;
+// Padding on both sides of a cell and the line between cells, in pixels of 1/96 inch.
+constexpr qreal kCellExtra = 2 * 3 + 2;
+constexpr int kFooterPoints = 8;
+constexpr int kRowsPerTable = 40;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("report", text);
+}
+
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+QString escaped(const QString &s)
+{
+    QString html = s.toHtmlEscaped();
+    html.replace(QLatin1String("\r\n"), QLatin1String("<br/>"));
+    html.replace(QLatin1Char('\n'), QLatin1String("<br/>"));
+    html.replace(QLatin1Char('\r'), QLatin1String("<br/>"));
+    return html;
+}
+
+QFont reportFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(kFontPoints);
+    return font;
+}
+
+struct FieldRow
+{
+    const char *caption;
+    const std::string compute::Fields::*field; // nullptr: a group's heading row
+    const char *unit;
+    int checkBox; // 1..9, 0 for none
+};
+
+const FieldRow kConstants[] = {
+    {"Постоянная длина сообщения MTP, байт", &compute::Fields::Lenght_MTP, "байт", 0},
+    {"Количество байт проверки на четность", &compute::Fields::Lenght_Chet, "байт", 0},
+    {"Процент ISDN абонентов", &compute::Fields::Wisdn, "%", 0},
+    {"Сигнализация из конца в конец, %", &compute::Fields::Wuser, "%", 2},
+    {"Объем роуминговых сообщений, %", &compute::Fields::Wrouming, "%", 3},
+    {"Наличие битстаффинга, %", &compute::Fields::Wbitstafing, "%", 1},
+    {"Добавочный коэффициент, раз", &compute::Fields::Kdobav, "раз", 4},
+    {"Максимальная нагрузка на канал сигнализации, Эрл", &compute::Fields::Ymax, "Эрл", 0},
+};
+
+const FieldRow kServices[] = {
+    {"Временное прерывание - SUS,RES", nullptr, "", 5},
+    {"Вероятность передачи SUSPEND,%", &compute::Fields::Wsus, "%", 0},
+    {"Вероятность передачи RESUME, %", &compute::Fields::Wres, "%", 0},
+    {"Запрос информации - INF,INR", nullptr, "", 6},
+    {"Вероятность передачи INF, %", &compute::Fields::Winf, "%", 0},
+    {"Вероятность передачи INR, %", &compute::Fields::Winr, "%", 0},
+    {"Сигнал \"Соединение продолжается\" - CPG", nullptr, "", 7},
+    {"Вероятность передачи CPG, %", &compute::Fields::Wcpg, "%", 0},
+    {"Сигнал \"Соединение\" - CON", nullptr, "", 8},
+    {"Вероятность передачи CON, %", &compute::Fields::Wcon, "%", 0},
+    {"Двусторонний отбой - CCL", nullptr, "", 9},
+    {"Вероятность передачи CCL, %", &compute::Fields::Wccl, "%", 0},
+};
+
+const FieldRow kStatistics[] = {
+    {"Коэффициент использования связи (нагрузка на один разговорный канал в ЧНН), Эрл*0.01",
+     &compute::Fields::Kisp, "Эрл*0.01", 0},
+};
+
+const FieldRow kStations[] = {
+    {"Количество станций в сети", &compute::Fields::Ntipestation, "", 0},
+};
+
+QFont boldFont()
+{
+    QFont font = reportFont();
+    font.setBold(true);
+    return font;
+}
+
+// A fixed resolution keeps the split the same on every screen and without one.
+QImage *fixedResolution(QImage &device)
+{
+    const int dotsPerMeter = qRound(96 / 0.0254);
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    return &device;
+}
+
+// Writes the HTML of the report; measures cell texts in the report's font so that a table
+// that would not fit the page is split into column blocks.
+class HtmlWriter
+{
+public:
+    explicit HtmlWriter(qreal textWidth)
+        : m_textWidth(textWidth), m_device(1, 1, QImage::Format_Mono), m_font(reportFont()),
+          m_bold(boldFont()), m_metrics(m_font, fixedResolution(m_device)),
+          m_boldMetrics(m_bold, &m_device)
+    {
+    }
+
+    QString &html() { return m_html; }
+
+    void heading(int level, const QString &caption, bool newPage = false)
+    {
+        const QString tag = QStringLiteral("h%1").arg(level);
+        m_html += QLatin1Char('<') + tag;
+        if (newPage)
+            m_html += QStringLiteral(" style=\"page-break-before: always\"");
+        m_html += QLatin1Char('>') + escaped(caption) + QStringLiteral("</") + tag +
+                  QStringLiteral(">\n");
+    }
+
+    void paragraph(const QString &line, bool italic = false)
+    {
+        m_html += italic ? QStringLiteral("<p><i>") : QStringLiteral("<p>");
+        m_html += escaped(line);
+        m_html += italic ? QStringLiteral("</i></p>\n") : QStringLiteral("</p>\n");
+    }
+
+    void fields(const FieldRow *rows, size_t count, const compute::Design &design)
+    {
+        beginTable();
+        m_html += QStringLiteral("<thead><tr>");
+        for (const char *column : {kFieldColumn, kValueColumn, kUnitColumn, kCheckBoxColumn})
+            headerCell(tr(column));
+        m_html += QStringLiteral("</tr></thead>\n");
+        for (size_t i = 0; i < count; ++i) {
+            const FieldRow &row = rows[i];
+            m_html += QStringLiteral("<tr>");
+            const QString caption = QString::fromUtf8(row.caption);
+            if (row.field)
+                cell(caption);
+            else
+                cell(QStringLiteral("<b>") + escaped(caption) + QStringLiteral("</b>"), true);
+            cell(row.field ? text(design.fields.*row.field) : QString());
+            cell(QString::fromUtf8(row.unit));
+            cell(row.checkBox ? tr(design.checkBoxes[row.checkBox] ? kChecked : kCleared)
+                              : QString());
+            m_html += QStringLiteral("</tr>\n");
+        }
+        m_html += QStringLiteral("</table>\n");
+    }
+
+    // Rows of a caption, a value and its unit.
+    void pairs(const std::vector<std::array<QString, 3>> &rows)
+    {
+        beginTable();
+        for (const auto &row : rows) {
+            m_html += QStringLiteral("<tr>");
+            for (const QString &part : row)
+                cell(part);
+            m_html += QStringLiteral("</tr>\n");
+        }
+        m_html += QStringLiteral("</table>\n");
+    }
+
+    void grid(const QString &caption, const grid::TextGrid &g)
+    {
+        const int cols = std::max(g.colCount(), 0);
+        const int rows = std::max(g.rowCount(), 0);
+        const int fixedCols = std::min(std::max(g.fixedCols(), 0), cols);
+        const int fixedRows = std::min(std::max(g.fixedRows(), 0), rows);
+        // The least width of each column: its longest word, as the layout wraps at blanks.
+        std::vector<qreal> widths(static_cast<size_t>(cols), 0);
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r < rows; ++r)
+                widths[static_cast<size_t>(c)] =
+                    std::max(widths[static_cast<size_t>(c)],
+                             leastWidth(text(g.cell(c, r)), r < fixedRows || c < fixedCols));
+
+        qreal fixedWidth = 0;
+        for (int c = 0; c < fixedCols; ++c)
+            fixedWidth += widths[static_cast<size_t>(c)];
+        std::vector<std::pair<int, int>> blocks; // [first, end) of the columns after the fixed
+        int first = fixedCols;
+        qreal used = fixedWidth;
+        for (int c = fixedCols; c < cols; ++c) {
+            const qreal w = widths[static_cast<size_t>(c)];
+            if (c > first && used + w > m_textWidth) {
+                blocks.emplace_back(first, c);
+                first = c;
+                used = fixedWidth;
+            }
+            used += w;
+        }
+        if (first < cols || blocks.empty())
+            blocks.emplace_back(first, cols);
+
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            QString title = caption;
+            if (blocks.size() > 1)
+                title += tr(kBlockSuffix).arg(b + 1).arg(blocks.size());
+            m_html += QStringLiteral("<p><b>") + escaped(title) + QStringLiteral("</b></p>\n");
+            if (cols == 0 || rows == 0)
+                continue;
+            std::vector<int> shown;
+            for (int c = 0; c < fixedCols; ++c)
+                shown.push_back(c);
+            for (int c = blocks[b].first; c < blocks[b].second; ++c)
+                shown.push_back(c);
+            auto row = [&](int r) {
+                m_html += QStringLiteral("<tr>");
+                for (int c : shown) {
+                    if (r < fixedRows || c < fixedCols)
+                        headerCell(text(g.cell(c, r)));
+                    else
+                        cell(text(g.cell(c, r)));
+                }
+                m_html += QStringLiteral("</tr>\n");
+            };
+            // Laying out one long table takes the text layout far longer than several short
+            // ones; each piece repeats the fixed rows.
+            int r = fixedRows;
+            do {
+                beginTable();
+                if (fixedRows > 0) {
+                    m_html += QStringLiteral("<thead>");
+                    for (int h = 0; h < fixedRows; ++h)
+                        row(h);
+                    m_html += QStringLiteral("</thead>\n");
+                }
+                for (const int end = std::min(rows, r + kRowsPerTable); r < end; ++r)
+                    row(r);
+                m_html += QStringLiteral("</table>\n");
+            } while (r < rows);
+        }
+    }
+
+private:
+    void beginTable()
+    {
+        // The grid lines are the table's colour between white cells: one rectangle a cell
+        // paints far faster than four borders.
+        m_html += QStringLiteral("<table border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
+                                 "bgcolor=\"#909090\">\n");
+    }
+
+    void headerCell(const QString &s)
+    {
+        m_html += QStringLiteral("<th bgcolor=\"#e4e4e4\">") + escaped(s) + QStringLiteral("</th>");
+    }
+
+    void cell(const QString &s, bool isHtml = false)
+    {
+        m_html += QStringLiteral("<td bgcolor=\"#ffffff\">") + (isHtml ? s : escaped(s)) +
+                  QStringLiteral("</td>");
+    }
+
+    // The width of the longest word of a cell with its padding. The same few texts fill most
+    // cells, so each is measured once.
+    qreal leastWidth(const QString &s, bool bold)
+    {
+        QHash<QString, qreal> &known = bold ? m_boldWidths : m_widths;
+        const auto found = known.constFind(s);
+        if (found != known.constEnd())
+            return *found;
+        const QFontMetricsF &metrics = bold ? m_boldMetrics : m_metrics;
+        qreal widest = 0;
+        for (const QString &line : s.split(QLatin1Char('\n')))
+            for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+        widest += kCellExtra;
+        known.insert(s, widest);
+        return widest;
+    }
+
+    QString m_html;
+    qreal m_textWidth;
+    QImage m_device;
+    QFont m_font;
+    QFont m_bold;
+    QFontMetricsF m_metrics;
+    QFontMetricsF m_boldMetrics;
+    QHash<QString, qreal> m_widths;
+    QHash<QString, qreal> m_boldWidths;
+};
+
+void stageNote(HtmlWriter &w, const StageState &state)
+{
+    if (state.kind == StageState::Failed)
+        w.paragraph(tr(kStoppedWithError).arg(text(state.message)), true);
+}
+
+} // namespace
+
+qreal a4TextWidth()
+{
+    return (210 - 2 * kMarginMm) / 25.4 * 96;
+}
+
+QString reportHtml(const ReportData &data, qreal textWidth)
+{
+    HtmlWriter w(textWidth);
+    const compute::Design &d = *data.design;
+    w.html() += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                               "<title>") +
+                escaped(tr(kReportTitle)) +
+                QStringLiteral("</title>\n</head>\n<body style=\"font-family: 'DejaVu Sans', "
+                               "sans-serif; font-size: 9pt\">\n");
+    w.heading(1, tr(kReportTitle));
+    w.paragraph(
+        tr(kDesignLine).arg(data.designName.isEmpty() ? tr(kBuiltInDesign) : data.designName));
+    w.paragraph(tr(kDateLine).arg(data.date.toString(QString::fromLatin1(kDateFormat))));
+
+    w.heading(2, tr(kCoefficientInput));
+    w.heading(3, tr(kConstantsPage));
+    w.fields(kConstants, std::size(kConstants), d);
+    w.heading(3, tr(kServicesPage));
+    w.fields(kServices, std::size(kServices), d);
+    w.grid(tr(kLengthsPage), d.Lenght_ISUP);
+    w.heading(3, tr(kStatisticsPage));
+    w.grid(tr(kOutcomesFrame), d.ISHOD_tabl);
+    w.grid(tr(kDurationsFrame), d.DLIT_tabl);
+    w.fields(kStatistics, std::size(kStatistics), d);
+
+    w.heading(2, tr(kNetworkInput), true);
+    w.fields(kStations, std::size(kStations), d);
+    w.grid(tr(kStationsPage), d.TipeStation_tabl);
+    w.grid(tr(kConnectivityCaption), d.Sviaznost_tabl);
+    w.grid(tr(kCapacityPage), d.Emcost_tabl);
+    w.grid(tr(kReservationCaption), d.Rez_tabl);
+    // The distance matrix as its window shows it, with the station indices in its headers.
+    compute::Design shown = d;
+    compute::prepareDistanceMatrix(shown);
+    w.grid(tr(kDistanceCaption), shown.Km_tabl);
+
+    w.heading(2, tr(kCoefficientSection), true);
+    if (!data.coefficientsState.ran() || !data.coefficients) {
+        w.paragraph(tr(kNotComputed), true);
+    } else {
+        const compute::CoefficientResults &k = *data.coefficients;
+        stageNote(w, data.coefficientsState);
+        w.grid(tr(kLengthPage), k.ResultLenght_tabl);
+        w.heading(3, tr(kVolumePage));
+        w.grid(tr(kV1Caption), k.ResultV1_tabl);
+        w.grid(tr(kV2Caption), k.ResultV2_tabl);
+        w.heading(3, tr(kKoefPage));
+        w.grid(tr(kKoef1Caption), k.ResultKoef1_tabl);
+        w.grid(tr(kKoef2Caption), k.ResultKoef2_tabl);
+        w.pairs({{tr(kNrcCaption), text(k.Nrc), QString()}});
+    }
+
+    w.heading(2, tr(kStructureSection), true);
+    if (!data.structureState.ran() || !data.structure) {
+        w.paragraph(tr(kNotComputed), true);
+    } else {
+        const compute::StructureResults &s = *data.structure;
+        stageNote(w, data.structureState);
+        w.heading(3, tr(kLoadPage));
+        w.grid(tr(kLoadCaption), s.Nagruz_tabl);
+        w.heading(3, tr(kReservedLoadPage));
+        w.grid(tr(kLoadCaption), s.Rezerv_tabl);
+        w.heading(3, tr(kLinksPage));
+        const bool reserve = data.links == compute::LinkSource::WithReservation;
+        w.grid(tr(kLinksCaption) + QStringLiteral(" (") +
+                   tr(reserve ? kWithReservation : kWithoutReservation) + QLatin1Char(')'),
+               s.Zveno_tabl);
+        w.grid(tr(kRoutesPage), s.Marshrut_tabl);
+    }
+
+    w.heading(2, tr(kOptimisationSection), true);
+    if (!data.optimisationState.ran() || !data.optimisation) {
+        w.paragraph(tr(kNotComputed), true);
+    } else {
+        const compute::OptimisationResults &o = *data.optimisation;
+        stageNote(w, data.optimisationState);
+        const bool delay = data.criterion == compute::Criterion::Delay;
+        w.pairs({{tr(kMinCaption), text(d.fields.Min), tr(kThresholdUnit)},
+                 {tr(kMaxCaption), text(d.fields.Max), tr(kThresholdUnit)}});
+        w.paragraph(tr(kCriterionCaption) + QStringLiteral(": ") +
+                    tr(delay ? kDelayCriterion : kLoadCriterion));
+        w.heading(3, tr(kOpConnectivityPage));
+        w.grid(tr(kOpConnectivityCaption), o.OpSviaz_tabl);
+        w.heading(3, tr(kOpReservationPage));
+        w.grid(tr(kOpReservationCaption), o.OpRez_tabl);
+        w.heading(3, tr(kOpLoadPage));
+        w.grid(tr(kOpLoadCaption), o.OpNagruz_tabl);
+        w.heading(3, tr(kOpLinksPage));
+        w.grid(tr(kOpLinksCaption), o.OpZveno_tabl);
+    }
+    w.html() += QStringLiteral("</body>\n</html>\n");
+    return w.html();
+}
+
+void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth)
+{
+    doc.setDefaultFont(reportFont());
+    doc.setHtml(reportHtml(data, textWidth));
+}
+
+int paintReport(QTextDocument &doc, QPagedPaintDevice &device)
+{
+    QPainter painter(&device);
+    doc.documentLayout()->setPaintDevice(&device);
+    const qreal footer = device.logicalDpiY() * 0.35;
+    const QSizeF body(device.width(), device.height() - footer);
+    doc.setPageSize(body);
+    const int pages = doc.pageCount();
+    QFont footerFont = reportFont();
+    footerFont.setPointSize(kFooterPoints);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device.newPage();
+        const QRectF view(0, page * body.height(), body.width(), body.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setFont(footerFont);
+        painter.drawText(QRectF(0, body.height(), body.width(), footer),
+                         Qt::AlignHCenter | Qt::AlignBottom,
+                         tr(kPageFooter).arg(page + 1).arg(pages));
+    }
+    return pages;
+}
+
+bool isReportPath(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("pdf") || suffix == QLatin1String("html") ||
+           suffix == QLatin1String("htm");
+}
+
+QString writeReport(const ReportData &data, const QString &path)
+{
+    if (!isReportPath(path))
+        return tr(kMsgWriteFailed).arg(path, tr(kMsgUnknownReportType));
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
+        const QByteArray html = reportHtml(data, a4TextWidth()).toUtf8();
+        return saveFile(path, [&](QIODevice &file) { return file.write(html) == html.size(); });
+    }
+    return saveFile(path, [&](QIODevice &file) {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                              QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(tr(kReportTitle));
+        writer.setCreator(QStringLiteral("ss7plan"));
+        QTextDocument doc;
+        buildReport(doc, data, a4TextWidth());
+        paintReport(doc, writer);
+        return true;
+    });
+}
+
+} // namespace report

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "compute/coefficients.h"
+#include "compute/design.h"
+#include "compute/optimisation.h"
+#include "compute/structure.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <string>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace report {
+
+// How far one computation got.
+struct StageState
+{
+    enum Kind { NotRun, Done, Failed };
+    Kind kind = NotRun;
+    std::string message; // the error box's text, for Failed
+
+    bool ran() const { return kind != NotRun; }
+};
+
+// Everything a report shows; the pointers refer to the design and results on screen (or of a
+// batch run) and must outlive the report's building.
+struct ReportData
+{
+    QString designName; // the design file's name; empty for the built-in design
+    QDateTime date;
+    const compute::Design *design = nullptr;
+    const compute::CoefficientResults *coefficients = nullptr;
+    const compute::StructureResults *structure = nullptr;
+    const compute::OptimisationResults *optimisation = nullptr;
+    StageState coefficientsState;
+    StageState structureState;
+    StageState optimisationState;
+    compute::LinkSource links = compute::LinkSource::WithReservation;
+    compute::Criterion criterion = compute::Criterion::Load;
+};
+
+// The width of the text of an A4 portrait page with the report's margins, in pixels of
+// 1/96 inch.
+qreal a4TextWidth();
+
+// The report as an HTML document: head, every input, every result under its window's caption.
+// A table wider than textWidth (pixels of 1/96 inch) is split into column blocks, each
+// repeating the fixed columns. Needs a QGuiApplication (the widths come from the fonts).
+QString reportHtml(const ReportData &data, qreal textWidth);
+
+// Fills doc with the report laid out for a page textWidth wide, in the report's font.
+void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth);
+
+// Lays doc out on the pages of device and paints them, each with its number at the foot
+// ("Страница N из M"); returns the number of pages.
+int paintReport(QTextDocument &doc, QPagedPaintDevice &device);
+
+// Writes the report to path, as PDF for ".pdf" and as HTML for ".html" or ".htm" (any case),
+// through saveFile; the message for the user, or the empty text.
+QString writeReport(const ReportData &data, const QString &path);
+
+// True when writeReport knows the kind of file path names.
+bool isReportPath(const QString &path);
+
+} // namespace report

@@ -1,0 +1,179 @@
+#include "cli/batch.h"
+#include "compute/design.h"
+#include "io/designfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome runCli(const std::vector<std::string> &args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome o;
+    o.status = cli::runBatch(args, out, err);
+    o.out = out.str();
+    o.err = err.str();
+    return o;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+const QStringList kCoefficientFiles = {
+    "Общая длина передаваемых сообщений, байт.csv",
+    "Объем сообщений, зависящий от исходности вызовов.csv",
+    "Объем сообщений в прямом и обратном направлении.csv",
+    "Сигнальная нагрузка на один разговорный канал.csv",
+    "Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов).csv",
+};
+const QStringList kLaterFiles = {
+    "Матрица сигнальной нагрузки.csv",
+    "С учетом резервирования.csv",
+    "Количество звеньев сигнализации.csv",
+    "Таблицы маршрутизации.csv",
+    "Оптимизация - Матрица связности.csv",
+    "Оптимизация - Матрица резервирования.csv",
+    "Оптимизация - Сигнальная нагрузка.csv",
+    "Оптимизация - Оптимальное количество звеньев сигнализации.csv",
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+class CliFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    std::string path(const char *name) const { return dir.filePath(name).toStdString(); }
+    QStringList entries(const char *sub = "") const
+    {
+        return sorted(
+            QDir(dir.filePath(sub)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot));
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CliFiles, ReportAndCsvComeAfterTheComputationsWhateverTheFormatPrints)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("csv"));
+    for (const char *format : {"text", "json"}) {
+        SCOPED_TRACE(format);
+        const Outcome plain = runCli({"--format", format});
+        const Outcome o =
+            runCli({"--format", format, "--report", path("report.pdf"), "--csv", path("csv")});
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.err, "");
+        EXPECT_EQ(o.out, plain.out);
+        EXPECT_EQ(entries(), (QStringList{"csv", "report.pdf"}));
+        EXPECT_EQ(entries("csv"), sorted(kCoefficientFiles + kLaterFiles));
+        EXPECT_TRUE(readFile(dir.filePath("report.pdf")).startsWith("%PDF-"));
+        const QByteArray load = readFile(dir.filePath("csv/Матрица сигнальной нагрузки.csv"));
+        EXPECT_TRUE(load.startsWith("\xEF\xBB\xBF"
+                                    ";МнТС-1;АМТС-2;Velcom;BelSEL;АМТС-3;АМТС-4;АМТС-5;АМТС-6;"
+                                    "АМТС-7\r\n"
+                                    "МнТС-1;-;221;"))
+            << load.left(200).toStdString();
+    }
+}
+
+TEST_F(CliFiles, HtmlReportNamesTheDesignFile)
+{
+    ASSERT_EQ(io::saveDesign(compute::Design(), dir.filePath("минск.json")), QString());
+    const Outcome o = runCli({"--design", path("минск.json"), "--report", path("report.HTML")});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    const QString html = QString::fromUtf8(readFile(dir.filePath("report.HTML")));
+    EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(html.contains("<p>Проект: минск.json</p>"));
+    EXPECT_TRUE(html.contains("<td bgcolor=\"#ffffff\">586</td>"));
+}
+
+TEST_F(CliFiles, StagesThatDidNotRunWriteNoCsvAndAreSaidSoInTheReport)
+{
+    compute::Design design;
+    design.Emcost_tabl.setCell(2, 1, "");
+    ASSERT_EQ(io::saveDesign(design, dir.filePath("d.json")), QString());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("csv"));
+    const Outcome o =
+        runCli({"--design", path("d.json"), "--csv", path("csv"), "--report", path("r.html")});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(entries("csv"), sorted(kCoefficientFiles + kLaterFiles.mid(0, 4)));
+    const QString html = QString::fromUtf8(readFile(dir.filePath("r.html")));
+    EXPECT_TRUE(
+        html.contains("Вычисление остановлено с ошибкой: '' is not a valid integer value."));
+    EXPECT_EQ(html.count("Вычисление ещё не выполнялось."), 1);
+}
+
+TEST_F(CliFiles, BadTargets)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const std::string locked = path("locked");
+    const struct
+    {
+        const char *what;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"report of an unknown kind",
+         {"--report", "r.txt"},
+         2,
+         "ss7plan-cli: «--report»: «r.txt» — ожидается файл .pdf или .html\n"},
+        {"report without a name",
+         {"--report="},
+         2,
+         "ss7plan-cli: «--report»: «» — ожидается файл .pdf или .html\n"},
+        {"csv twice",
+         {"--csv", "a", "--csv", "b"},
+         2,
+         "ss7plan-cli: параметр «--csv» указан дважды\n"},
+        {"missing csv folder",
+         {"--csv", path("none")},
+         2,
+         "ss7plan-cli: Не удалось записать файл «" + path("none") +
+             "/Общая длина передаваемых сообщений, байт.csv»: папка «" + path("none") +
+             "» не существует\n"},
+        {"report in a locked folder",
+         {"--report", locked + "/r.pdf"},
+         2,
+         "ss7plan-cli: Не удалось записать файл «" + locked + "/r.pdf»: папка «" + locked +
+             "» недоступна для записи\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = runCli(c.args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(o.out, "");
+        EXPECT_TRUE(QDir(dir.filePath("locked")).isEmpty());
+    }
+    QFile::setPermissions(dir.filePath("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
