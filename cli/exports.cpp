@@ -1,5 +1,7 @@
 #include "cli/exports.h"
 
+#include "compute/itucheck.h"
+#include "compute/texts.h"
 #include "report/csv.h"
 #include "report/report.h"
 
@@ -86,6 +88,7 @@ std::string writeExports(const Options &options, const Run &run)
     data.optimisationState = stageState(run, "optimisation");
     data.links = options.links;
     data.criterion = options.criterion;
+    data.itu = run.itu ? &*run.itu : nullptr;
     if (options.designPath)
         data.designName = QFileInfo(path(*options.designPath)).fileName();
 
@@ -98,6 +101,9 @@ std::string writeExports(const Options &options, const Run &run)
         add(data.coefficientsState, report::coefficientTables(run.coefficients));
         add(data.structureState, report::structureTables(run.structure));
         add(data.optimisationState, report::optimisationTables(run.optimisation));
+        const grid::TextGrid itu = run.itu ? compute::ituTable(*run.itu) : grid::TextGrid();
+        if (run.itu)
+            tables.push_back({QString::fromUtf8(compute::kItuCaption), &itu});
         const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
         if (!problem.isEmpty())
             return problem.toStdString();

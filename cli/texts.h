@@ -78,11 +78,6 @@ inline constexpr const char *kOpReservationCaption =
     "маршрутов:";
 inline constexpr const char *kOpLoadCaption =
     "Сигнальная нагрузка. Сигнальная нагрузка между пунктами сигнализации   Y *10^3, Эрл";
-inline constexpr const char *kItuRhoCaption = "Нагрузка на звено в нормальном режиме ρ, Эрл: ";
-inline constexpr const char *kItuTableCaption = "Пучки звеньев сигнализации:";
-inline constexpr const char *kItuNotRun =
-    "Проверка не выполнена: структура сети ОКС №7 не вычислена";
-
 inline constexpr const char *kOpLinksCaption =
     "Оптимальное количество звеньев сигнализации. Количество звеньев сигнализации, необходимых "
     "для построения сети ОКС №7:";

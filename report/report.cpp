@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include "compute/distances.h"
+#include "compute/texts.h"
 #include "report/savefile.h"
 #include "report/texts.h"
 
@@ -407,6 +408,15 @@ QString reportHtml(const ReportData &data, qreal textWidth)
         w.grid(tr(kOpLoadCaption), o.OpNagruz_tabl);
         w.heading(3, tr(kOpLinksPage));
         w.grid(tr(kOpLinksCaption), o.OpZveno_tabl);
+    }
+
+    w.heading(2, tr(compute::kItuCaption), true);
+    if (!data.itu) {
+        w.paragraph(tr(compute::kItuNotRun), true);
+    } else {
+        w.paragraph(tr(compute::kItuRhoCaption) + text(compute::rhoText(data.itu->rho)));
+        w.paragraph(text(compute::ituTotals(*data.itu)));
+        w.grid(tr(compute::kItuTableCaption), compute::ituTable(*data.itu));
     }
     w.html() += QStringLiteral("</body>\n</html>\n");
     return w.html();

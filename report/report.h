@@ -2,6 +2,7 @@
 
 #include "compute/coefficients.h"
 #include "compute/design.h"
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 
@@ -40,6 +41,8 @@ struct ReportData
     StageState optimisationState;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     compute::Criterion criterion = compute::Criterion::Load;
+    // The structure checked by the ITU-T method; none when the structure did not run to its end.
+    const compute::ItuCheck *itu = nullptr;
 };
 
 // The width of the text of an A4 portrait page with the report's margins, in pixels of
