@@ -3,6 +3,7 @@
 #include "cli/format.h"
 #include "cli/texts.h"
 #include "forms/appstate.h"
+#include "forms/coordinator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -143,8 +144,9 @@ int main(int argc, char *argv[])
     if (status >= 0)
         return status;
     AppState state;
-    state.createMainWindow();
-    TMainForm *main = state.mainForm();
+    Coordinator windows(state);
+    windows.createMainWindow();
+    TMainForm *main = windows.mainForm();
     // Closing the main window ends the program, whichever other windows are open.
     QObject::connect(main, &TMainForm::closed, &app, &QApplication::quit);
     main->show();
@@ -155,8 +157,8 @@ int main(int argc, char *argv[])
     QTranslator qtTexts;
     // A design named on the command line opens once the window is up, so that a file that
     // cannot be read shows its message over the built-in design.
-    new OnFirstExpose(main->windowHandle(), [&state, &qtTexts, main, file] {
-        state.createHiddenWindows();
+    new OnFirstExpose(main->windowHandle(), [&windows, &qtTexts, main, file] {
+        windows.createHiddenWindows();
         if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qtTexts);

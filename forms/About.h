@@ -12,6 +12,7 @@ class TAboutForm : public QDialog
 public:
     explicit TAboutForm(QWidget *parent = nullptr);
 
+private:
     QLabel *Title;
     QLabel *Comments;
     QLabel *Version;

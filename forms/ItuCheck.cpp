@@ -2,11 +2,13 @@
 
 #include "compute/itucheck.h"
 #include "compute/texts.h"
+#include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/itucheckmodel.h"
 #include "forms/windowparts.h"
 
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,10 +22,19 @@ namespace {
 
 const QString kStale = QStringLiteral("Исходные данные изменены после расчёта");
 
+// The structure reads neither the distances nor the thresholds of the optimisation.
+bool sameStructureInputs(const compute::Design &then, const compute::Design &now)
+{
+    compute::Design seen = now;
+    seen.Km_tabl = then.Km_tabl;
+    seen.fields.Min = then.fields.Min;
+    seen.fields.Max = then.fields.Max;
+    return compute::sameInputs(then, seen);
+}
+
 } // namespace
 
-TItuCheckForm::TItuCheckForm(const compute::StructureResults &structure, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_structure(structure)
+TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
 {
     setObjectName("ItuCheckForm");
     setWindowTitle(QString::fromUtf8(compute::kItuCaption));
@@ -93,7 +104,7 @@ TItuCheckForm::TItuCheckForm(const compute::StructureResults &structure, QWidget
 
     connect(Rho, &QDoubleSpinBox::valueChanged, this, &TItuCheckForm::RhoChange);
     connect(CloseBtn, &QPushButton::clicked, this, &TItuCheckForm::CloseBtnClick);
-    resize(960, 480);
+    resize(1100, 520);
 }
 
 int TItuCheckForm::rho() const
@@ -103,7 +114,7 @@ int TItuCheckForm::rho() const
 
 void TItuCheckForm::recompute()
 {
-    compute::ItuCheck check = compute::checkByItuMethod(m_structure, rho());
+    compute::ItuCheck check = compute::checkByItuMethod(m_state.structure, rho());
     Totals->setText(QString::fromStdString(compute::ituTotals(check)));
     m_model->setCheck(std::move(check));
     Itu_tabl->resizeColumnsToContents();
@@ -112,17 +123,41 @@ void TItuCheckForm::recompute()
 void TItuCheckForm::showCheck()
 {
     recompute();
+    showStaleMark();
     parts::showInFront(this, m_shownBefore);
 }
 
-void TItuCheckForm::setStale(bool stale)
+void TItuCheckForm::structureComputed()
 {
-    StaleLabel->setVisible(stale);
+    m_inputs = compute::takeSnapshot(m_state.design);
+    if (isVisible())
+        runHandler(m_state, this, [&] { recompute(); });
+    showStaleMark();
+}
+
+void TItuCheckForm::showStaleMark()
+{
+    StaleLabel->setVisible(m_inputs && !sameStructureInputs(*m_inputs, m_state.design));
+}
+
+void TItuCheckForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The inputs are edited in the main window; coming back here shows whether they changed.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showStaleMark();
 }
 
 void TItuCheckForm::RhoChange()
 {
-    runHandler(this, [&] { recompute(); });
+    // ρ is this window's own: no cell of the design is read or written.
+    runCommand(
+        m_state, this,
+        [&] {
+            recompute();
+            showStaleMark();
+        },
+        OpenEdits::Leave);
 }
 
 void TItuCheckForm::CloseBtnClick()

@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-#include "compute/structure.h"
+#include "compute/snapshot.h"
 
+class AppState;
 class ItuCheckModel;
 class QDoubleSpinBox;
 class QLabel;
@@ -17,7 +18,7 @@ class TItuCheckForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TItuCheckForm(const compute::StructureResults &structure, QWidget *parent = nullptr);
+    explicit TItuCheckForm(AppState &state);
 
     // ρ in hundredths of an Erlang, as the field shows it.
     int rho() const;
@@ -27,15 +28,23 @@ public:
     // Checks the structure and brings the window to the front, centred the first time. Throws
     // as recompute() does, and then the window does not come up.
     void showCheck();
-    // Shows or hides the mark that the inputs changed after the structure was computed.
-    void setStale(bool stale);
+    // A structure computation ran to its end: its inputs are what the mark compares against, and
+    // a window on screen shows the new check.
+    void structureComputed();
 
     // Handlers
     void RhoChange();
     void CloseBtnClick();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    const compute::StructureResults &m_structure;
+    // Shows the mark when the inputs of the structure changed since it was computed.
+    void showStaleMark();
+
+    AppState &m_state;
+    compute::DesignSnapshot m_inputs;
     bool m_shownBefore = false;
 
     QLabel *Label1;

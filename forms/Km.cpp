@@ -1,7 +1,7 @@
 #include "forms/Km.h"
 
 #include "compute/distances.h"
-#include "forms/MAIN.h"
+#include "compute/inputrules.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -26,11 +26,12 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
         "Label1");
 
     const QString hint = QStringLiteral("Матрица расстояний между  станциями проектируемой сети");
-    Km_tabl = parts::createGridView(this, "Km_tabl", state.design.Km_tabl, hint,
+    Km_tabl = parts::createGridView(state.views(), this, "Km_tabl", state.design.Km_tabl, hint,
                                     parts::GridLook{false, 60, 18, false}, this);
-    Km_tabl->setKeyPressHook([this](char32_t c) {
-        Km_tablKeyPress(c);
-        return c;
+    Km_tabl->setKeyPressHook([this](char32_t key) {
+        runCommand(
+            m_state, this, [&] { Km_tablKeyPress(key); }, OpenEdits::Leave);
+        return key;
     });
 
     // The hint "Закончить" is not shown for this button.
@@ -40,7 +41,8 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     // Enter presses the default button; Escape and the close box reject, which hides the window
     // as well.
     CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &TKmForm::CloseBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this,
+            [this] { runCommand(m_state, this, [this] { CloseBtnClick(); }); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -52,12 +54,14 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
 
 void TKmForm::FormActivate()
 {
-    runHandler(this, [this] { compute::prepareDistanceMatrix(m_state.design); });
+    runCommand(
+        m_state, this, [this] { compute::prepareDistanceMatrix(m_state.design); },
+        OpenEdits::Leave);
 }
 
 void TKmForm::Km_tablKeyPress(char32_t &key)
 {
-    m_state.mainForm()->Emcost_tablKeyPress(key);
+    key = compute::filterDigit(key, m_state.warnings());
 }
 
 void TKmForm::CloseBtnClick()

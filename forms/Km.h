@@ -15,10 +15,6 @@ class TKmForm : public QDialog
 public:
     explicit TKmForm(AppState &state);
 
-    QLabel *Label1;
-    GridView *Km_tabl;
-    QPushButton *CloseBtn;
-
     void FormActivate();
     void Km_tablKeyPress(char32_t &key);
     void CloseBtnClick();
@@ -28,6 +24,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QLabel *Label1;
+    GridView *Km_tabl;
+    QPushButton *CloseBtn;
+
     AppState &m_state;
     bool m_shownBefore = false;
 };

@@ -3,21 +3,18 @@
 #include "compute/coefficients.h"
 #include "compute/inputrules.h"
 #include "compute/network.h"
-#include "forms/About.h"
-#include "forms/ResultKoef.h"
-#include "forms/ResultStructure.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
-#include "forms/filedialogs.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
 #include "forms/pagecontrol.h"
+#include "forms/prompts.h"
 #include "forms/switchedgroup.h"
 #include "forms/updown.h"
 #include "forms/windowparts.h"
 #include "io/designfile.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -34,6 +31,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +68,35 @@ void addFieldRow(QGridLayout *layout, QWidget *caption, QLineEdit *field, UpDown
 }
 
 } // namespace
+
+template <typename F> void TMainForm::runOnDesign(F &&handler, OpenEdits edits)
+{
+    runCommand(m_state, this, std::forward<F>(handler), edits);
+    showDesignState();
+}
+
+void TMainForm::command(void (TMainForm::*handler)(), OpenEdits edits)
+{
+    runOnDesign([this, handler] { (this->*handler)(); }, edits);
+}
+
+template <typename Sender, typename Signal>
+void TMainForm::connectCommand(Sender *sender, Signal signal, void (TMainForm::*handler)(),
+                               OpenEdits edits)
+{
+    connect(sender, signal, this, [this, handler, edits] { command(handler, edits); });
+}
+
+GridView::KeyPressHook TMainForm::keyHook(void (TMainForm::*handler)(char32_t &key))
+{
+    // Runs while the user types: an open cell editor is left as it is.
+    return [this, handler](char32_t key) {
+        runCommand(
+            m_state, this, [&] { (this->*handler)(key); }, OpenEdits::Leave);
+        showDesignState();
+        return key;
+    };
+}
 
 TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
 {
@@ -117,9 +144,9 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
                    QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"),
                    central, "StructureBtn");
     StructureBtn->setEnabled(false);
-    connect(KoefBtn, &QPushButton::clicked, this, &TMainForm::KoefBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &TMainForm::CloseBtnClick);
-    connect(StructureBtn, &QPushButton::clicked, this, &TMainForm::StructureBtnClick);
+    connectCommand(KoefBtn, &QPushButton::clicked, &TMainForm::KoefBtnClick);
+    connectCommand(CloseBtn, &QPushButton::clicked, &TMainForm::CloseBtnClick);
+    connectCommand(StructureBtn, &QPushButton::clicked, &TMainForm::StructureBtnClick);
     // CloseBtn is the window's cancel button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
@@ -141,7 +168,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     buildMenus();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popupAt(mapToGlobal(at)); });
+            [this](const QPoint &at) { emit popupRequested(mapToGlobal(at)); });
 
     TipeStation_tabl->fitColumnsToContents();
     // The pair list is shown whole in width, beside its scroll bar.
@@ -217,56 +244,32 @@ void TMainForm::buildMenus()
     StructureItem = RunItem->addAction(QStringLiteral("Вычисление структуры сети ОКС №7"));
     StructureItem->setObjectName("StructureItem");
     StructureItem->setEnabled(false);
+    ItuCheckItem = RunItem->addAction(QString::fromUtf8(compute::kItuCaption));
+    ItuCheckItem->setObjectName("ItuCheckItem");
+    // From the results windows as well as from here.
+    ItuCheckItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ItuCheckItem->setShortcutContext(Qt::ApplicationShortcut);
+    ItuCheckItem->setEnabled(false);
 
     HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
     HelppItem->setObjectName("HelppItem");
     AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
     AboutItem->setObjectName("AboutItem");
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    PopupNewItem = PopupMenu1->addAction(QStringLiteral("Восстановление таблиц"));
-    PopupNewItem->setObjectName("PopupNewItem");
-    PopupMenu1->addSeparator()->setObjectName("N1");
-    WindowSelector = new QActionGroup(this);
-    WindowSelector->setObjectName("WindowSelector");
-    WindowSelector->setExclusive(true);
-    PopupMainItem = PopupMenu1->addAction(QStringLiteral("Основная форма"));
-    PopupMainItem->setObjectName("PopupMainItem");
-    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("Коэффициенты ОКС №7"));
-    PopupKoefItem->setObjectName("PopupKoefItem");
-    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("Структура ОКС №7"));
-    PopupStructureItem->setObjectName("PopupStructureItem");
-    for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
-        item->setCheckable(true);
-        WindowSelector->addAction(item);
-    }
-    PopupMainItem->setChecked(true);
-    PopupStructureItem->setEnabled(false);
-    PopupMenu1->addSeparator()->setObjectName("N5");
-    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О программе"));
-    PopupAboutItem->setObjectName("PopupAboutItem");
-    PopupMenu1->addSeparator()->setObjectName("N3");
-    PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
-    PopupExitItem->setObjectName("PopupExitItem");
-
-    connect(OpenItem, &QAction::triggered, this, &TMainForm::OpenItemClick);
-    connect(SaveItem, &QAction::triggered, this, &TMainForm::SaveItemClick);
-    connect(NewItem, &QAction::triggered, this, &TMainForm::FormCreate);
-    connect(PopupNewItem, &QAction::triggered, this, &TMainForm::FormCreate);
-    connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
-    connect(PopupExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
-    connect(KoffItem, &QAction::triggered, this, &TMainForm::KoefBtnClick);
-    connect(StructureItem, &QAction::triggered, this, &TMainForm::StructureBtnClick);
-    connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
-    connect(PopupAboutItem, &QAction::triggered, this, &TMainForm::AboutItemClick);
-    connect(PopupMainItem, &QAction::triggered, this, &TMainForm::PopupMainItemClick);
-    connect(PopupKoefItem, &QAction::triggered, this, &TMainForm::PopupKoefItemClick);
-    connect(PopupStructureItem, &QAction::triggered, this, &TMainForm::PopupStructureItemClick);
+    // Opening replaces the whole design or, failing, leaves everything as it was, an edit
+    // still being typed included.
+    connectCommand(OpenItem, &QAction::triggered, &TMainForm::OpenItemClick, OpenEdits::Leave);
+    connectCommand(SaveItem, &QAction::triggered, &TMainForm::SaveItemClick);
+    connectCommand(NewItem, &QAction::triggered, &TMainForm::FormCreate);
+    connectCommand(ExitItem, &QAction::triggered, &TMainForm::ExitItemClick);
+    connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
+    connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
+    connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
+    connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
 }
 
 QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*text,
-                                QWidget *parent)
+                                QWidget *parent, void (TMainForm::*handler)())
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -274,8 +277,13 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     edit->setMaximumWidth(56);
     edit->setText(QString::fromStdString(m_design.fields.*text));
     m_fields.push_back({edit, text});
-    const FieldLink link = m_fields.back();
-    connect(edit, &QLineEdit::textChanged, this, [this, link] { fieldEdited(link); });
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler] {
+        runOnDesign([&] {
+            m_design.fields.*text = edit->text().toStdString();
+            if (handler)
+                (this->*handler)();
+        });
+    });
     return edit;
 }
 
@@ -289,8 +297,8 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int m
 GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                               QWidget *parent)
 {
-    GridView *view = parts::createGridView(this, name, grid, hint, parts::GridLook{}, parent);
-    m_models.push_back(view->gridModel());
+    GridView *view =
+        parts::createGridView(m_state.views(), this, name, grid, hint, parts::GridLook{}, parent);
     return view;
 }
 
@@ -312,7 +320,7 @@ void TMainForm::buildConstantsPage()
                 parts::makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1,
                                  "Label4"),
                 Lenght_Chet, UpDown2);
-    Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1);
+    Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1, &TMainForm::WisdnChange);
     UpDown4 = makeUpDown("UpDown4", Wisdn, 0, 100, TabSheet1);
     addFieldRow(layout,
                 parts::makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
@@ -342,10 +350,10 @@ void TMainForm::buildConstantsPage()
                 Ymax);
     layout->setRowStretch(layout->rowCount(), 1);
 
-    connect(Wisdn, &QLineEdit::textChanged, this, &TMainForm::WisdnChange);
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4};
     for (int i = 0; i < 4; ++i)
-        connect(boxes[i], &QCheckBox::clicked, this, [this, i] { CheckBoxClick(i + 1); });
+        connect(boxes[i], &QCheckBox::clicked, this,
+                [this, i] { runOnDesign([&] { CheckBoxClick(i + 1); }); });
 }
 
 void TMainForm::buildServicesPage()
@@ -421,6 +429,7 @@ void TMainForm::buildServicesPage()
     int index = 0;
     for (const ServiceGroup &service : groups) {
         auto *switched = new SwitchedGroup(QString::fromUtf8(service.title), TabSheet2);
+        switched->setObjectName(QByteArray(service.group) + "Switch");
         QGroupBox *group = switched->group();
         group->setObjectName(service.group);
         group->setToolTip(QString::fromUtf8(service.hint));
@@ -448,7 +457,7 @@ void TMainForm::buildServicesPage()
         layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
         connect(switched->checkBox(), &QCheckBox::clicked, this,
-                [this, box] { CheckBoxClick(box); });
+                [this, box] { runOnDesign([&] { CheckBoxClick(box); }); });
         ++index;
     }
     layout->setRowStretch(3, 1);
@@ -463,10 +472,7 @@ void TMainForm::buildLengthsPage()
         TabSheet3);
     Lenght_ISUP->setColumnWidths(120);
     layout->addWidget(Lenght_ISUP);
-    Lenght_ISUP->setKeyPressHook([this](char32_t c) {
-        Emcost_tablKeyPress(c);
-        return c;
-    });
+    Lenght_ISUP->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
 }
 
 void TMainForm::buildStatisticsPage()
@@ -505,11 +511,8 @@ void TMainForm::buildStatisticsPage()
     layout->addLayout(fields);
 
     for (GridView *view : {ISHOD_tabl, DLIT_tabl})
-        view->setKeyPressHook([this](char32_t c) {
-            Emcost_tablKeyPress(c);
-            return c;
-        });
-    ISHOD_tabl->setExitHook([this] { ISHOD_tablExit(); });
+        view->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
+    ISHOD_tabl->setExitHook([this] { command(&TMainForm::ISHOD_tablExit); });
 }
 
 void TMainForm::buildStationsPage()
@@ -518,7 +521,8 @@ void TMainForm::buildStationsPage()
     const QString hint = QStringLiteral("Количество телефонных станций в проектируемой сети");
     auto *count = new QGridLayout;
     count->setColumnStretch(0, 1);
-    Ntipestation = makeField("Ntipestation", &compute::Fields::Ntipestation, TabSheet5);
+    Ntipestation = makeField("Ntipestation", &compute::Fields::Ntipestation, TabSheet5,
+                             &TMainForm::NtipestationChange);
     Ntipestation->setToolTip(hint);
     UpDown14 = makeUpDown("UpDown14", Ntipestation, 3, 20, TabSheet5);
     UpDown14->setToolTip(hint);
@@ -531,13 +535,10 @@ void TMainForm::buildStationsPage()
     TipeStation_tabl->setColumnWidths(100);
     layout->addWidget(TipeStation_tabl, 1);
 
-    UpDown14->setChangingHook([this](bool &allow) { UpDown14Changing(allow); });
-    connect(Ntipestation, &QLineEdit::textChanged, this, &TMainForm::NtipestationChange);
-    TipeStation_tabl->setKeyPressHook([this](char32_t c) {
-        TipeStation_tablKeyPress(c);
-        return c;
-    });
-    TipeStation_tabl->setExitHook([this] { NtipestationChange(); });
+    UpDown14->setChangingHook(
+        [this](bool &allow) { runOnDesign([&] { UpDown14Changing(allow); }); });
+    TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+    TipeStation_tabl->setExitHook([this] { command(&TMainForm::NtipestationChange); });
 }
 
 void TMainForm::buildConnectivityPage()
@@ -557,12 +558,9 @@ void TMainForm::buildConnectivityPage()
                          TabSheet6, "Sim1Btn");
     layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
 
-    Sviaznost_tabl->setKeyPressHook([this](char32_t c) {
-        TipeStation_tablKeyPress(c);
-        return c;
-    });
-    Sviaznost_tabl->setExitHook([this] { Sviaznost_tablExit(); });
-    connect(Sim1Btn, &QPushButton::clicked, this, &TMainForm::Sim1BtnClick);
+    Sviaznost_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+    Sviaznost_tabl->setExitHook([this] { command(&TMainForm::Sviaznost_tablExit); });
+    connectCommand(Sim1Btn, &QPushButton::clicked, &TMainForm::Sim1BtnClick);
 }
 
 void TMainForm::buildCapacityPage()
@@ -573,10 +571,7 @@ void TMainForm::buildCapacityPage()
                  QStringLiteral("Количество разговорных каналов между станциями сети"), TabSheet7);
     Emcost_tabl->setColumnWidths(100);
     layout->addWidget(Emcost_tabl);
-    Emcost_tabl->setKeyPressHook([this](char32_t c) {
-        Emcost_tablKeyPress(c);
-        return c;
-    });
+    Emcost_tabl->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
 }
 
 void TMainForm::buildReservationPage()
@@ -603,25 +598,20 @@ void TMainForm::buildReservationPage()
     buttons->addWidget(SimBtn);
     layout->addLayout(buttons);
 
-    Rez_tabl->setExitHook([this] { Rez_tablExit(); });
-    connect(RezTablBtn, &QPushButton::clicked, this, &TMainForm::Rez_tablExit);
-    connect(SimBtn, &QPushButton::clicked, this, &TMainForm::SimBtnClick);
-}
-
-template <typename F> void TMainForm::runOnDesign(F &&handler)
-{
-    runHandler(this, std::forward<F>(handler));
-    showDesignState();
+    Rez_tabl->setExitHook([this] { command(&TMainForm::Rez_tablExit); });
+    connectCommand(RezTablBtn, &QPushButton::clicked, &TMainForm::Rez_tablExit);
+    connectCommand(SimBtn, &QPushButton::clicked, &TMainForm::SimBtnClick);
 }
 
 void TMainForm::showDesignState()
 {
-    // Setting a field's text runs its change handler as typing would; that handler comes back
-    // here and finds nothing left to change.
+    // The design already holds these texts: their change handlers are for the user's edits.
     for (const FieldLink &link : m_fields) {
         const QString text = QString::fromStdString(m_design.fields.*link.text);
-        if (link.edit->text() != text)
+        if (link.edit->text() != text) {
+            const QSignalBlocker quiet(link.edit);
             link.edit->setText(text);
+        }
     }
     const compute::CheckBoxes &b = m_design.checkBoxes;
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
@@ -645,21 +635,14 @@ void TMainForm::showDesignState()
             group->setEnabled(enabled);
 }
 
-void TMainForm::fieldEdited(const FieldLink &link)
-{
-    m_design.fields.*link.text = link.edit->text().toStdString();
-}
-
 void TMainForm::FormCreate()
 {
-    // Stored first, so that the restored text replaces it in the editor too.
-    storeOpenEdits();
-    runOnDesign([this] { compute::writeDefaultTables(m_design); });
+    compute::writeDefaultTables(m_design);
 }
 
 void TMainForm::OpenItemClick()
 {
-    const QString path = askDesignToOpen(this, m_designPath);
+    const QString path = m_state.prompts().askDesignToOpen(this, m_designPath);
     if (!path.isEmpty())
         openDesign(path);
 }
@@ -670,53 +653,33 @@ void TMainForm::openDesign(const QString &path)
     // and field on screen as it was.
     const QString error = io::loadDesign(path, m_design);
     if (!error.isEmpty()) {
-        showFileError(this, error);
+        const Views::Pause pause(m_state.views());
+        m_state.prompts().showFileError(this, error);
         return;
     }
     m_designPath = path;
-    // The grids follow through their models. The fields are shown as they stand in the file:
-    // their change handlers would rewrite the opened tables (the station list, the pair list,
-    // the ISDN share), so they stay quiet while the widgets catch up.
-    {
-        std::vector<QSignalBlocker> quiet;
-        quiet.reserve(m_fields.size());
-        for (const FieldLink &link : m_fields)
-            quiet.emplace_back(link.edit);
-        showDesignState();
-    }
-    // Min and Max are shown by the structure results window, which listens here.
+    // The grids follow through their models; the fields are shown as they stand in the file.
+    showDesignState();
     emit designOpened();
 }
 
 void TMainForm::SaveItemClick()
 {
-    storeOpenEdits();
-    const QString chosen = askDesignToSave(this, m_designPath);
+    const QString chosen = m_state.prompts().askDesignToSave(this, m_designPath);
     if (chosen.isEmpty())
         return;
     const QString path = withDesignSuffix(chosen);
     const QString error = io::saveDesign(m_design, path);
     if (!error.isEmpty()) {
-        showFileError(this, error);
+        m_state.prompts().showFileError(this, error);
         return;
     }
     m_designPath = path;
 }
 
-void TMainForm::storeOpenEdits()
-{
-    // A menu item, a shortcut or an arrow button leaves the cell editor open, but the text typed
-    // there is part of what the user sees: the command reads, keeps or saves it.
-    for (GridView *view : findChildren<GridView *>())
-        if (view->isEditing())
-            if (QWidget *editor = view->indexWidget(view->currentIndex()))
-                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection,
-                                          Q_ARG(QWidget *, editor));
-}
-
 void TMainForm::FormActivate()
 {
-    PopupMainItem->setChecked(true);
+    emit activated();
 }
 
 void TMainForm::changeEvent(QEvent *event)
@@ -735,26 +698,18 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::KoefBtnClick()
 {
-    storeOpenEdits();
     // The structure command is enabled before anything is computed, so a failing run leaves
     // it enabled.
     StructureBtn->setEnabled(true);
     StructureItem->setEnabled(true);
-    PopupStructureItem->setEnabled(true);
-    PopupKoefItem->setChecked(true);
-    runOnDesign([this] {
-        compute::findCoefficients(m_design, m_state.coefficients);
-        TResultKoefForm *results = m_state.resultKoefForm();
-        results->reloadGrids();
-        results->showResults();
-    });
+    emit coefficientCommandStarted();
+    compute::findCoefficients(m_design, m_state.coefficients);
+    emit coefficientsComputed();
 }
 
 void TMainForm::StructureBtnClick()
 {
-    storeOpenEdits();
-    PopupStructureItem->setChecked(true);
-    runOnDesign([this] { m_state.resultStrForm()->runStructure(); });
+    emit structureRequested();
 }
 
 void TMainForm::CloseBtnClick()
@@ -769,94 +724,74 @@ void TMainForm::ExitItemClick()
 
 void TMainForm::AboutItemClick()
 {
-    m_state.aboutForm()->exec();
+    emit aboutRequested();
 }
 
-void TMainForm::PopupMainItemClick()
+void TMainForm::ItuCheckItemClick()
 {
-    PopupMainItem->setChecked(true);
-    m_state.resultKoefForm()->close();
-    m_state.resultStrForm()->close();
+    emit ituCheckRequested();
 }
 
-void TMainForm::PopupKoefItemClick()
+void TMainForm::setItuCheckEnabled(bool enabled)
 {
-    PopupKoefItem->setChecked(true);
-    KoefBtnClick();
-}
-
-void TMainForm::PopupStructureItemClick()
-{
-    PopupStructureItem->setChecked(true);
-    StructureBtnClick();
+    ItuCheckItem->setEnabled(enabled);
 }
 
 void TMainForm::Emcost_tablKeyPress(char32_t &key)
 {
-    runHandler(this, [&] { key = compute::filterDigit(key, m_state.warnings()); });
+    key = compute::filterDigit(key, m_state.warnings());
 }
 
 void TMainForm::ISHOD_tablExit()
 {
-    runOnDesign([this] { compute::checkOutcomeShares(m_design, m_state.warnings()); });
+    compute::checkOutcomeShares(m_design, m_state.warnings());
 }
 
 void TMainForm::WisdnChange()
 {
-    runOnDesign([this] { compute::applyIsdnShare(m_design); });
+    compute::applyIsdnShare(m_design);
 }
 
 void TMainForm::UpDown14Changing(bool &)
 {
-    // Runs with the count before the step; the step itself always goes ahead. Resizing the
-    // station list would drop a text still being typed into it.
-    storeOpenEdits();
-    runOnDesign([this] { compute::resetForStationStep(m_design); });
+    // Runs with the count before the step; the step itself always goes ahead.
+    compute::resetForStationStep(m_design);
 }
 
 void TMainForm::NtipestationChange()
 {
-    runOnDesign([this] { compute::applyStationList(m_design, m_state.warnings()); });
+    compute::applyStationList(m_design, m_state.warnings());
 }
 
 void TMainForm::TipeStation_tablKeyPress(char32_t &)
 {
     // The key itself is entered as typed.
-    runOnDesign([this] { compute::markReservationNotSet(m_design); });
+    compute::markReservationNotSet(m_design);
 }
 
 void TMainForm::Sviaznost_tablExit()
 {
-    runOnDesign([this] { compute::checkConnectivity(m_design, m_state.warnings()); });
+    compute::checkConnectivity(m_design, m_state.warnings());
 }
 
 void TMainForm::Rez_tablExit()
 {
-    runOnDesign([this] { compute::checkReservation(m_design, m_state.warnings()); });
+    compute::checkReservation(m_design, m_state.warnings());
 }
 
 void TMainForm::Sim1BtnClick()
 {
-    runOnDesign([this] {
-        compute::symmetrizeByLowerTriangle(m_design.Sviaznost_tabl, m_design.stationCount());
-    });
+    compute::symmetrizeByLowerTriangle(m_design.Sviaznost_tabl, m_design.stationCount());
 }
 
 void TMainForm::SimBtnClick()
 {
-    runOnDesign(
-        [this] { compute::symmetrizeByLowerTriangle(m_design.Rez_tabl, m_design.stationCount()); });
+    compute::symmetrizeByLowerTriangle(m_design.Rez_tabl, m_design.stationCount());
 }
 
 void TMainForm::CheckBoxClick(int box)
 {
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
                           CheckBox6, CheckBox7, CheckBox8, CheckBox9};
-    const bool checked = boxes[box - 1]->isChecked();
-    runOnDesign([&] { compute::applyCheckBox(m_design, box, checked); });
-}
-
-void TMainForm::popupAt(const QPoint &globalPos)
-{
-    PopupMenu1->popup(globalPos);
+    compute::applyCheckBox(m_design, box, boxes[box - 1]->isChecked());
 }

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "compute/design.h"
+#include "forms/gridview.h"
+#include "forms/handler.h"
 
 class AppState;
-class GridModel;
-class GridView;
-class QActionGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -21,6 +20,7 @@ class QWidget;
 class UpDown;
 
 // The main window: the whole input of one design, the commands and the shared pop-up menu.
+// The main window: the whole input of one design and the commands.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
@@ -28,6 +28,73 @@ public:
     explicit TMainForm(AppState &state);
     ~TMainForm() override;
 
+    // Runs one of the handlers below as a command: an open cell editor stored first, a failure
+    // shown in the error box, then the views and the fields bring themselves in line with the
+    // design.
+    void command(void (TMainForm::*handler)(), OpenEdits edits = OpenEdits::Store);
+
+    // Handlers
+    void FormCreate();
+    void FormActivate();
+    void OpenItemClick();
+    void SaveItemClick();
+    void KoefBtnClick();
+    void StructureBtnClick();
+    void CloseBtnClick();
+    void ExitItemClick();
+    void AboutItemClick();
+    void ItuCheckItemClick();
+    void Emcost_tablKeyPress(char32_t &key);
+    void ISHOD_tablExit();
+    void WisdnChange();
+    void UpDown14Changing(bool &allowChange);
+    void NtipestationChange();
+    void TipeStation_tablKeyPress(char32_t &key);
+    void Sviaznost_tablExit();
+    void Rez_tablExit();
+    void Sim1BtnClick();
+    void SimBtnClick();
+    // The service switch of check box 1..9, after the user changed its state.
+    void CheckBoxClick(int box);
+
+    // Fills the pages that are not in front at start; the program does it as soon as the window
+    // is on screen, and before anything else needs them.
+    void buildHiddenPages();
+
+    // Makes the widgets show the field texts, check boxes and enabled states of the design.
+    void showDesignState();
+
+    // Opens the design file at path, as "Открыть…" does once the file is chosen.
+    void openDesign(const QString &path);
+
+    // "Проверка сети по E.733" can be chosen once a structure computation has run to its end.
+    void setItuCheckEnabled(bool enabled);
+
+signals:
+    void closed();
+    // A design file has replaced the whole design; windows that show parts of it (the
+    // thresholds Min and Max) bring their widgets in line.
+    void designOpened();
+    // The window became the active one.
+    void activated();
+    // The user asked for the shared pop-up menu at a global position.
+    void popupRequested(const QPoint &globalPos);
+    // The coefficient command has begun; from now on the structure command can be given.
+    void coefficientCommandStarted();
+    // The coefficient results are complete and to be shown.
+    void coefficientsComputed();
+    // The structure command was given here.
+    void structureRequested();
+    // "О программе" was chosen.
+    void aboutRequested();
+    // "Проверка сети по E.733" was chosen.
+    void ituCheckRequested();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     // Pages
     QLabel *Label1;
     QLabel *Label2;
@@ -115,83 +182,10 @@ public:
     QMenu *RunItem;
     QAction *KoffItem;
     QAction *StructureItem;
+    QAction *ItuCheckItem;
     QMenu *HelppItem;
     QAction *AboutItem;
 
-    // The pop-up menu shared with the coefficient and structure results windows.
-    QMenu *PopupMenu1;
-    QAction *PopupNewItem;
-    QAction *PopupMainItem;
-    QAction *PopupKoefItem;
-    QAction *PopupStructureItem;
-    QAction *PopupAboutItem;
-    QAction *PopupExitItem;
-    QActionGroup *WindowSelector;
-
-    // Handlers
-    void FormCreate();
-    void FormActivate();
-    void OpenItemClick();
-    void SaveItemClick();
-    void KoefBtnClick();
-    void StructureBtnClick();
-    void CloseBtnClick();
-    void ExitItemClick();
-    void AboutItemClick();
-    void PopupMainItemClick();
-    void PopupKoefItemClick();
-    void PopupStructureItemClick();
-    void Emcost_tablKeyPress(char32_t &key);
-    void ISHOD_tablExit();
-    void WisdnChange();
-    void UpDown14Changing(bool &allowChange);
-    void NtipestationChange();
-    void TipeStation_tablKeyPress(char32_t &key);
-    void Sviaznost_tablExit();
-    void Rez_tablExit();
-    void Sim1BtnClick();
-    void SimBtnClick();
-    void CheckBox1Click() { CheckBoxClick(1); }
-    void CheckBox2Click() { CheckBoxClick(2); }
-    void CheckBox3Click() { CheckBoxClick(3); }
-    void CheckBox4Click() { CheckBoxClick(4); }
-    void CheckBox5Click() { CheckBoxClick(5); }
-    void CheckBox6Click() { CheckBoxClick(6); }
-    void CheckBox7Click() { CheckBoxClick(7); }
-    void CheckBox8Click() { CheckBoxClick(8); }
-    void CheckBox9Click() { CheckBoxClick(9); }
-    // The service switch of check box 1..9, after the user changed its state.
-    void CheckBoxClick(int box);
-
-    // Shows the shared pop-up menu at a global position; used by every window that has it.
-    void popupAt(const QPoint &globalPos);
-
-    // Fills the pages that are not in front at start; the program does it as soon as the window
-    // is on screen, and before anything else needs them.
-    void buildHiddenPages();
-
-    // Makes the widgets show the field texts, check boxes and enabled states of the design.
-    void showDesignState();
-
-    // Stores the text of every cell editor still open, as leaving the cell would; commands that
-    // read the main window's tables from another window call it too.
-    void storeOpenEdits();
-
-    // Opens a design file as "Открыть…" does once the file is chosen: a file that cannot be
-    // read shows its message and leaves the design as it was.
-    void openDesign(const QString &path);
-
-signals:
-    void closed();
-    // A design file has replaced the whole design; windows that show parts of it (the
-    // thresholds Min and Max) bring their widgets in line.
-    void designOpened();
-
-protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     struct FieldLink
     {
         QLineEdit *edit;
@@ -208,18 +202,24 @@ private:
     void buildConnectivityPage();
     void buildCapacityPage();
     void buildReservationPage();
-    QLineEdit *makeField(const char *name, std::string compute::Fields::*text, QWidget *parent);
+    // A field showing a text of the design; each change stores the text, then runs handler.
+    QLineEdit *makeField(const char *name, std::string compute::Fields::*text, QWidget *parent,
+                         void (TMainForm::*handler)() = nullptr);
     UpDown *makeUpDown(const char *name, QLineEdit *field, int min, int max, QWidget *parent);
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
-    void fieldEdited(const FieldLink &link);
-    // Runs a handler over the design, then brings the widgets in line with it.
-    template <typename F> void runOnDesign(F &&handler);
+    // A command of this window: see command().
+    template <typename F> void runOnDesign(F &&handler, OpenEdits edits = OpenEdits::Store);
+    // The key hook of a grid running handler, which may change the key.
+    GridView::KeyPressHook keyHook(void (TMainForm::*handler)(char32_t &key));
+    // Connects a button, menu item or check box to a handler run as a command.
+    template <typename Sender, typename Signal>
+    void connectCommand(Sender *sender, Signal signal, void (TMainForm::*handler)(),
+                        OpenEdits edits = OpenEdits::Store);
 
     AppState &m_state;
     compute::Design &m_design;
     std::vector<FieldLink> m_fields;
-    std::vector<GridModel *> m_models;
     bool m_complete = false;
     // The design file last opened or saved; the file dialogs start there.
     QString m_designPath;

@@ -3,6 +3,7 @@
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
+#include "forms/handler.h"
 #include "forms/pagecontrol.h"
 #include "forms/windowparts.h"
 
@@ -72,13 +73,15 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
     // Enter presses the default button; Escape and the close box reject, which hides the window
     // as well.
     CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &TOptimalForm::CloseBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this,
+            [this] { runCommand(m_state, this, [this] { CloseBtnClick(); }); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     CloseItem = PopupMenu1->addAction(QStringLiteral("Закрыть"));
     CloseItem->setObjectName("CloseItem");
-    connect(CloseItem, &QAction::triggered, this, &TOptimalForm::CloseItemClick);
+    connect(CloseItem, &QAction::triggered, this,
+            [this] { runCommand(m_state, this, [this] { CloseItemClick(); }); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(mapToGlobal(at)); });
@@ -94,8 +97,8 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
 GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                                  QWidget *parent)
 {
-    GridView *view =
-        parts::createGridView(this, name, grid, hint, parts::GridLook{true, 60, 18, true}, parent);
+    GridView *view = parts::createGridView(m_state.views(), this, name, grid, hint,
+                                           parts::GridLook{true, 60, 18, true}, parent);
     m_models.push_back(view->gridModel());
     // The grid's own context menu would hide the window's.
     view->setContextMenuPolicy(Qt::NoContextMenu);

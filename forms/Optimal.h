@@ -22,6 +22,16 @@ class TOptimalForm : public QDialog
 public:
     explicit TOptimalForm(AppState &state);
 
+    // Brings the grids in line with the optimisation results.
+    void reloadGrids();
+
+    void CloseBtnClick();
+    void CloseItemClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица связности"
     QWidget *TabSheet2; // "Матрица резервирования"
@@ -39,16 +49,6 @@ public:
     QMenu *PopupMenu1;
     QAction *CloseItem;
 
-    // Brings the grids in line with the optimisation results.
-    void reloadGrids();
-
-    void CloseBtnClick();
-    void CloseItemClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
 

@@ -1,10 +1,9 @@
 #include "forms/ResultKoef.h"
 
-#include "forms/MAIN.h"
-#include "forms/ResultStructure.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
+#include "forms/handler.h"
 #include "forms/pagecontrol.h"
 #include "forms/windowparts.h"
 
@@ -90,7 +89,8 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     coefficients->addStretch(1);
 
     CloseBtn = parts::makeCloseButton(this);
-    connect(CloseBtn, &QPushButton::clicked, this, &TResultKoefForm::CloseBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this,
+            [this] { runCommand(m_state, this, [this] { CloseBtnClick(); }); });
     // Enter and Escape both press CloseBtn.
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
@@ -103,7 +103,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
+            [this](const QPoint &at) { emit popupRequested(mapToGlobal(at)); });
 
     fitGrids();
     PageControl1->setCurrentIndex(0);
@@ -113,7 +113,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
 GridView *TResultKoefForm::makeGrid(const char *name, grid::TextGrid &grid, int columnWidth,
                                     const QString &hint, QWidget *parent)
 {
-    return parts::createGridView(this, name, grid, hint,
+    return parts::createGridView(m_state.views(), this, name, grid, hint,
                                  parts::GridLook{true, columnWidth, 18, true}, parent);
 }
 
@@ -141,16 +141,12 @@ void TResultKoefForm::showResults()
 
 void TResultKoefForm::FormActivate()
 {
-    m_state.mainForm()->PopupKoefItem->setChecked(true);
+    emit activated();
 }
 
 void TResultKoefForm::CloseBtnClick()
 {
-    TMainForm *main = m_state.mainForm();
-    if (m_state.resultStrForm()->isVisible())
-        main->PopupStructureItem->setChecked(true);
-    else
-        main->PopupMainItem->setChecked(true);
+    emit closeRequested();
     close();
 }
 

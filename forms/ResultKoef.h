@@ -18,6 +18,26 @@ class TResultKoefForm : public QWidget
 public:
     explicit TResultKoefForm(AppState &state);
 
+    // Brings the grids and Nrc in line with the coefficient results.
+    void reloadGrids();
+    // Shows the window without making it modal and brings it to the front.
+    void showResults();
+
+    void FormActivate();
+    void CloseBtnClick();
+
+signals:
+    // The window became the active one.
+    void activated();
+    // CloseBtn is closing the window.
+    void closeRequested();
+    // The user asked for the shared pop-up menu at a global position.
+    void popupRequested(const QPoint &globalPos);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
     PageControl *PageControl1;
     QWidget *TabSheet1;
     QWidget *TabSheet2;
@@ -30,18 +50,6 @@ public:
     QLineEdit *Nrc;
     QPushButton *CloseBtn;
 
-    // Brings the grids and Nrc in line with the coefficient results.
-    void reloadGrids();
-    // Shows the window without making it modal and brings it to the front.
-    void showResults();
-
-    void FormActivate();
-    void CloseBtnClick();
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
     void fitGrids();
     GridView *makeGrid(const char *name, grid::TextGrid &grid, int columnWidth, const QString &hint,
                        QWidget *parent);

@@ -1,10 +1,6 @@
 #include "forms/ResultStructure.h"
 
 #include "compute/optimisation.h"
-#include "forms/Km.h"
-#include "forms/MAIN.h"
-#include "forms/Optimal.h"
-#include "forms/ResultKoef.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -90,15 +86,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     RezRBtn = new QRadioButton(QStringLiteral("С учетом резервирования"), TabSheet4);
     RezRBtn->setObjectName("RezRBtn");
     RezRBtn->setChecked(true);
-    // A radio button runs its handler when it becomes selected, by the user or from code.
-    connect(UnRezRBtn, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            UnRezRBtnClick();
-    });
-    connect(RezRBtn, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            RezRBtnClick();
-    });
+    onSelected(UnRezRBtn, &TResultStrForm::UnRezRBtnClick);
+    onSelected(RezRBtn, &TResultStrForm::RezRBtnClick);
     auto *page4 = new QVBoxLayout(TabSheet4);
     page4->addWidget(Label3);
     page4->addWidget(Zveno_tabl, 1);
@@ -117,7 +106,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     CloseBtn = parts::makeCloseButton(this);
     CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &TResultStrForm::CloseBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this,
+            [this] { command(&TResultStrForm::CloseBtnClick); });
     // CloseBtn is the window's default and cancel button.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
@@ -132,7 +122,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_state.mainForm()->popupAt(mapToGlobal(at)); });
+            [this](const QPoint &at) { emit popupRequested(mapToGlobal(at)); });
 
     PageControl1->setCurrentIndex(0);
     resize(parts::fittingSize(this, PageControl1, 10));
@@ -226,21 +216,15 @@ void TResultStrForm::buildOptimisationPage()
     page->addStretch(1);
 
     showThresholds();
-    // An opened design file brings thresholds of its own.
-    connect(m_state.mainForm(), &TMainForm::designOpened, this, &TResultStrForm::showThresholds);
 
-    connect(Min, &QLineEdit::textChanged, this, &TResultStrForm::MinChange);
-    connect(Max, &QLineEdit::textChanged, this, &TResultStrForm::MaxChange);
-    connect(ZadRBtn, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            ZadRBtnClick();
-    });
-    connect(UnZadRBtn, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            UnZadRBtnClick();
-    });
-    connect(ZapisBtn, &QPushButton::clicked, this, &TResultStrForm::ZapisBtnClick);
-    connect(OptimalBtn, &QPushButton::clicked, this, &TResultStrForm::OptimalBtnClick);
+    connect(Min, &QLineEdit::textChanged, this, [this] { command(&TResultStrForm::MinChange); });
+    connect(Max, &QLineEdit::textChanged, this, [this] { command(&TResultStrForm::MaxChange); });
+    onSelected(ZadRBtn, &TResultStrForm::ZadRBtnClick);
+    onSelected(UnZadRBtn, &TResultStrForm::UnZadRBtnClick);
+    connect(ZapisBtn, &QPushButton::clicked, this,
+            [this] { command(&TResultStrForm::ZapisBtnClick); });
+    connect(OptimalBtn, &QPushButton::clicked, this,
+            [this] { command(&TResultStrForm::OptimalBtnClick); });
 }
 
 void TResultStrForm::showThresholds()
@@ -253,15 +237,17 @@ void TResultStrForm::showThresholds()
         Min->setText(QString::fromStdString(fields.Min));
         Max->setText(QString::fromStdString(fields.Max));
     }
-    MinChange();
-    MaxChange();
+    runHandler(m_state, errorParent(), [this] {
+        MinChange();
+        MaxChange();
+    });
 }
 
 GridView *TResultStrForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                                    QWidget *parent)
 {
-    GridView *view =
-        parts::createGridView(this, name, grid, hint, parts::GridLook{true, 60, 18, true}, parent);
+    GridView *view = parts::createGridView(m_state.views(), this, name, grid, hint,
+                                           parts::GridLook{true, 60, 18, true}, parent);
     m_models.push_back(view->gridModel());
     return view;
 }
@@ -283,26 +269,33 @@ compute::LinkSource TResultStrForm::linkSource() const
 
 QWidget *TResultStrForm::errorParent()
 {
-    return isVisible() ? static_cast<QWidget *>(this) : m_state.mainForm();
+    // nullptr shows it over the main window.
+    return isVisible() ? this : nullptr;
+}
+
+void TResultStrForm::command(void (TResultStrForm::*handler)())
+{
+    runCommand(m_state, errorParent(), [this, handler] { (this->*handler)(); });
+}
+
+void TResultStrForm::onSelected(QRadioButton *button, void (TResultStrForm::*handler)())
+{
+    // Also selected from code (leaving the window selects the defaults again), so an open cell
+    // editor elsewhere is left as it is.
+    connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
+        if (on)
+            runCommand(
+                m_state, errorParent(), [this, handler] { (this->*handler)(); }, OpenEdits::Leave);
+    });
 }
 
 void TResultStrForm::runStructure()
 {
-    m_state.mainForm()->PopupStructureItem->setChecked(true);
     bool completed = false;
-    runHandler(errorParent(), [&] {
+    runHandler(m_state, errorParent(), [&] {
         const compute::LinkSource source = linkSource();
-        // Computed on a copy that replaces the tables in one go: the views start afresh once
-        // instead of following thousands of single cells. A failure keeps what was written.
-        compute::StructureResults results = m_state.structure;
-        try {
-            compute::computeStructure(m_state.design, m_state.coefficients, source, results,
-                                      m_state.warnings());
-        } catch (...) {
-            m_state.structure = results;
-            throw;
-        }
-        m_state.structure = results;
+        compute::computeStructure(m_state.design, m_state.coefficients, source, m_state.structure,
+                                  m_state.warnings());
         // A warning box shown during the computation takes the activation away from this window,
         // which selects RezRBtn again; the link counts follow the button selected now.
         if (linkSource() != source)
@@ -317,7 +310,7 @@ void TResultStrForm::runStructure()
 
 void TResultStrForm::FormActivate()
 {
-    m_state.mainForm()->PopupStructureItem->setChecked(true);
+    emit activated();
 }
 
 void TResultStrForm::FormDeactivate()
@@ -328,19 +321,13 @@ void TResultStrForm::FormDeactivate()
 
 void TResultStrForm::CloseBtnClick()
 {
-    TMainForm *main = m_state.mainForm();
-    if (m_state.resultKoefForm()->isVisible())
-        main->PopupKoefItem->setChecked(true);
-    else
-        main->PopupMainItem->setChecked(true);
+    emit closeRequested();
     close();
 }
 
 void TResultStrForm::fillLinkCounts(compute::LinkSource source)
 {
-    runHandler(errorParent(), [&] {
-        compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), source);
-    });
+    compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), source);
 }
 
 void TResultStrForm::RezRBtnClick()
@@ -355,24 +342,20 @@ void TResultStrForm::UnRezRBtnClick()
 
 void TResultStrForm::MinChange()
 {
-    runHandler(errorParent(), [&] {
-        compute::Fields &fields = m_state.design.fields;
-        fields.Min = Min->text().toStdString();
-        const int32_t value = grid::toInt(fields.Min);
-        MinLink->setText(QString::number(compute::thresholdLinks(value)));
-        UpDown2->setMin(value);
-        if (value > grid::toInt(Max->text().toStdString()))
-            Max->setText(Min->text());
-    });
+    compute::Fields &fields = m_state.design.fields;
+    fields.Min = Min->text().toStdString();
+    const int32_t value = grid::toInt(fields.Min);
+    MinLink->setText(QString::number(compute::thresholdLinks(value)));
+    UpDown2->setMin(value);
+    if (value > grid::toInt(Max->text().toStdString()))
+        Max->setText(Min->text());
 }
 
 void TResultStrForm::MaxChange()
 {
-    runHandler(errorParent(), [&] {
-        compute::Fields &fields = m_state.design.fields;
-        fields.Max = Max->text().toStdString();
-        MaxLink->setText(QString::number(compute::thresholdLinks(grid::toInt(fields.Max))));
-    });
+    compute::Fields &fields = m_state.design.fields;
+    fields.Max = Max->text().toStdString();
+    MaxLink->setText(QString::number(compute::thresholdLinks(grid::toInt(fields.Max))));
 }
 
 void TResultStrForm::ZadRBtnClick()
@@ -387,7 +370,7 @@ void TResultStrForm::UnZadRBtnClick()
 
 void TResultStrForm::ZapisBtnClick()
 {
-    m_state.kmForm()->exec();
+    emit distancesRequested();
     returnFromModal();
 }
 
@@ -398,19 +381,8 @@ void TResultStrForm::OptimalBtnClick()
     const compute::LinkSource source = linkSource();
     const compute::Criterion criterion =
         ZadRBtn->isChecked() ? compute::Criterion::Delay : compute::Criterion::Load;
-    // A cell still being edited in the main window is part of the tables copied here.
-    m_state.mainForm()->storeOpenEdits();
-    bool completed = false;
-    runHandler(errorParent(), [&] {
-        compute::optimise(m_state.design, m_state.structure, source, criterion,
-                          m_state.optimisation);
-        completed = true;
-    });
-    if (!completed)
-        return;
-    TOptimalForm *results = m_state.optimalForm();
-    results->reloadGrids();
-    results->exec();
+    compute::optimise(m_state.design, m_state.structure, source, criterion, m_state.optimisation);
+    emit optimisationComputed();
     returnFromModal();
 }
 

@@ -26,6 +26,43 @@ class TResultStrForm : public QWidget
 public:
     explicit TResultStrForm(AppState &state);
 
+    // The structure command from all its entry points: computes the structure and, when that
+    // completed, shows the window without making it modal and brings it to the front.
+    void runStructure();
+    // Brings the grids in line with the structure results.
+    void reloadGrids();
+    // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
+    void showThresholds();
+
+    // Handlers
+    void FormActivate();
+    void FormDeactivate();
+    void CloseBtnClick();
+    void RezRBtnClick();
+    void UnRezRBtnClick();
+    void MinChange();
+    void MaxChange();
+    void ZadRBtnClick();
+    void UnZadRBtnClick();
+    void ZapisBtnClick();
+    void OptimalBtnClick();
+
+signals:
+    // The window became the active one.
+    void activated();
+    // CloseBtn is closing the window.
+    void closeRequested();
+    // The user asked for the shared pop-up menu at a global position.
+    void popupRequested(const QPoint &globalPos);
+    // ZapisBtn asks for the distance matrix; returns once it is closed.
+    void distancesRequested();
+    // The optimisation results are complete and to be shown; returns once they are closed.
+    void optimisationComputed();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
     PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица сигнальной нагрузки"
     QWidget *TabSheet2; // "С учетом резервирования"
@@ -66,31 +103,6 @@ public:
 
     QPushButton *CloseBtn;
 
-    // The structure command from all its entry points: computes the structure and, when that
-    // completed, shows the window without making it modal and brings it to the front.
-    void runStructure();
-    // Brings the grids in line with the structure results.
-    void reloadGrids();
-    // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
-    void showThresholds();
-
-    // Handlers
-    void FormActivate();
-    void FormDeactivate();
-    void CloseBtnClick();
-    void RezRBtnClick();
-    void UnRezRBtnClick();
-    void MinChange();
-    void MaxChange();
-    void ZadRBtnClick();
-    void UnZadRBtnClick();
-    void ZapisBtnClick();
-    void OptimalBtnClick();
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
     void buildOptimisationPage();
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
@@ -99,6 +111,10 @@ private:
     // Where a failure is shown: this window while it is up, else the main window.
     QWidget *errorParent();
     void returnFromModal();
+    // Runs a handler as a command of this window (see runCommand).
+    void command(void (TResultStrForm::*handler)());
+    // Runs the handler of a radio button whenever it becomes selected, by the user or from code.
+    void onSelected(QRadioButton *button, void (TResultStrForm::*handler)());
     // Enter presses the focused push button, else CloseBtn.
     void pressDefault();
     // The program's active window changed, also from or to none.

@@ -16,10 +16,11 @@ public:
     // Sets the message and shows the box modally; returns when the user has closed it.
     void showWarning(const QString &text);
 
+    void CloseItemClick();
+
+private:
     QLabel *Label2;
     QPushButton *BitBtn1;
     QMenu *PopupMenu1;
     QAction *CloseItem;
-
-    void CloseItemClick();
 };

@@ -1,24 +1,18 @@
 #include "forms/appstate.h"
 
-#include "forms/About.h"
-#include "forms/Km.h"
-#include "forms/MAIN.h"
-#include "forms/Optimal.h"
-#include "forms/ResultKoef.h"
-#include "forms/ResultStructure.h"
-#include "forms/Work1.h"
+#include <QDialog>
 
 namespace {
 
-// The sink that shows each warning in the warning box and returns when the user closed it.
-class WarningBox : public compute::Warnings
+// Each warning in the warning box of the prompts, over the tables as they stand.
+class PromptedWarnings : public compute::Warnings
 {
 public:
-    explicit WarningBox(AppState &state) : m_state(state) {}
+    explicit PromptedWarnings(AppState &state) : m_state(state) {}
     void show(const std::string &text) override
     {
-        if (TMistake *box = m_state.mistake())
-            box->showWarning(QString::fromStdString(text));
+        const Views::Pause pause(m_state.views());
+        m_state.prompts().showWarning(QString::fromStdString(text));
     }
 
 private:
@@ -27,89 +21,23 @@ private:
 
 } // namespace
 
-AppState::AppState() : m_warningBox(std::make_unique<WarningBox>(*this))
+AppState::AppState() : m_warnings(std::make_unique<PromptedWarnings>(*this)) {}
+
+AppState::~AppState() = default;
+
+void AppState::setPrompts(Prompts *prompts)
 {
-    m_warnings = m_warningBox.get();
+    m_prompts = prompts ? prompts : &m_windowPrompts;
 }
 
-AppState::~AppState()
+void AppState::showError(QWidget *parent, const QString &message)
 {
-    m_km.reset();
-    m_optimal.reset();
-    m_resultStr.reset();
-    m_resultKoef.reset();
-    m_about.reset();
-    m_mistake.reset();
-    m_main.reset();
+    const Views::Pause pause(m_views);
+    m_prompts->showError(parent ? parent : m_mainWindow.data(), message);
 }
 
-void AppState::setWarnings(compute::Warnings *sink)
+int AppState::runModal(QDialog *dialog)
 {
-    m_warnings = sink ? sink : m_warningBox.get();
-}
-
-void AppState::createWindows()
-{
-    createMainWindow();
-    createHiddenWindows();
-}
-
-void AppState::createMainWindow()
-{
-    if (!m_main)
-        m_main = std::make_unique<TMainForm>(*this);
-}
-
-void AppState::createHiddenWindows()
-{
-    createMainWindow();
-    m_main->buildHiddenPages();
-    if (!m_mistake)
-        m_mistake = std::make_unique<TMistake>();
-    if (!m_about)
-        m_about = std::make_unique<TAboutForm>();
-    if (!m_resultKoef)
-        m_resultKoef = std::make_unique<TResultKoefForm>(*this);
-    if (!m_resultStr)
-        m_resultStr = std::make_unique<TResultStrForm>(*this);
-    if (!m_optimal)
-        m_optimal = std::make_unique<TOptimalForm>(*this);
-    if (!m_km)
-        m_km = std::make_unique<TKmForm>(*this);
-}
-
-TMistake *AppState::mistake()
-{
-    createHiddenWindows();
-    return m_mistake.get();
-}
-
-TAboutForm *AppState::aboutForm()
-{
-    createHiddenWindows();
-    return m_about.get();
-}
-
-TResultKoefForm *AppState::resultKoefForm()
-{
-    createHiddenWindows();
-    return m_resultKoef.get();
-}
-
-TResultStrForm *AppState::resultStrForm()
-{
-    createHiddenWindows();
-    return m_resultStr.get();
-}
-
-TOptimalForm *AppState::optimalForm()
-{
-    createHiddenWindows();
-    return m_optimal.get();
-}
-
-TKmForm *AppState::kmForm()
-{
-    createHiddenWindows();
-    return m_km.get();
+    const Views::Pause pause(m_views);
+    return dialog->exec();
 }

@@ -5,19 +5,18 @@
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
+#include "forms/prompts.h"
+#include "forms/views.h"
 
+#include <QPointer>
 #include <memory>
 
-class TMainForm;
-class TMistake;
-class TAboutForm;
-class TResultKoefForm;
-class TResultStrForm;
-class TOptimalForm;
-class TKmForm;
+class QDialog;
+class QWidget;
 
 // Everything the windows share: the design and the results live in grids and field texts here,
-// the windows only show them. Created once by the program and given to every window.
+// the windows only show them; the boxes and dialogs through which they reach the user; the
+// views, which the commands refresh. Created once by the program and given to every window.
 class AppState
 {
 public:
@@ -31,37 +30,28 @@ public:
     compute::StructureResults structure;
     compute::OptimisationResults optimisation;
 
-    // Where the checks report problems: the warning box, or a recording sink in tests.
+    // Where the checks report problems: the warning box of the prompts.
     compute::Warnings &warnings() { return *m_warnings; }
-    // nullptr goes back to the warning box.
-    void setWarnings(compute::Warnings *sink);
 
-    // The seven windows, created in this order; all live until the program ends.
-    void createWindows();
-    // The main window alone, so that it can be on screen before the others exist.
-    void createMainWindow();
-    // The six hidden windows, in order, where they do not exist yet.
-    void createHiddenWindows();
+    Prompts &prompts() const { return *m_prompts; }
+    // nullptr goes back to the real boxes and dialogs.
+    void setPrompts(Prompts *prompts);
+    WindowPrompts &windowPrompts() { return m_windowPrompts; }
 
-    TMainForm *mainForm() const { return m_main.get(); }
-    // A hidden window asked for before its creation is created there and then.
-    TMistake *mistake();
-    TAboutForm *aboutForm();
-    TResultKoefForm *resultKoefForm();
-    TResultStrForm *resultStrForm();
-    TOptimalForm *optimalForm();
-    TKmForm *kmForm();
+    Views &views() { return m_views; }
+
+    // The window a box is shown over when the window that raised it is not on screen.
+    void setMainWindow(QWidget *window) { m_mainWindow = window; }
+    // Shows the message of a failed handler over parent, or over the main window when parent
+    // is nullptr; the views show what the handler wrote before.
+    void showError(QWidget *parent, const QString &message);
+    // Shows a modal window and returns once it is closed; meanwhile the views follow each cell.
+    int runModal(QDialog *dialog);
 
 private:
-    std::unique_ptr<compute::Warnings> m_warningBox;
-    compute::Warnings *m_warnings = nullptr;
-    // Destroyed in reverse order: the results windows go before the main window whose menu
-    // they use.
-    std::unique_ptr<TMainForm> m_main;
-    std::unique_ptr<TMistake> m_mistake;
-    std::unique_ptr<TAboutForm> m_about;
-    std::unique_ptr<TResultKoefForm> m_resultKoef;
-    std::unique_ptr<TResultStrForm> m_resultStr;
-    std::unique_ptr<TOptimalForm> m_optimal;
-    std::unique_ptr<TKmForm> m_km;
+    WindowPrompts m_windowPrompts;
+    Prompts *m_prompts = &m_windowPrompts;
+    Views m_views;
+    std::unique_ptr<compute::Warnings> m_warnings;
+    QPointer<QWidget> m_mainWindow;
 };

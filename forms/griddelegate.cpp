@@ -1,22 +1,23 @@
 #include "forms/griddelegate.h"
 
 #include "forms/gridmodel.h"
-#include "forms/gridview.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
-GridDelegate::GridDelegate(GridView *view) : QStyledItemDelegate(view), m_view(view) {}
+GridDelegate::GridDelegate(Grid &grid, QObject *parent) : QStyledItemDelegate(parent), m_grid(grid)
+{
+}
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
     QStyleOptionViewItem look(option);
-    const GridModel *model = m_view->gridModel();
+    const GridModel *model = m_grid.cellModel();
     const bool fixed = model && model->isFixedCell(index.column(), index.row());
-    const bool focused = m_view->hasFocus() || m_view->isEditing();
-    const bool current = !fixed && index == m_view->currentIndex();
+    const bool focused = m_grid.worksInGrid();
+    const bool current = !fixed && index == m_grid.currentCell();
     look.state &= ~QStyle::State_HasFocus;
     if (fixed) {
         look.state &= ~QStyle::State_Selected;
@@ -62,7 +63,7 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QWidget *>(object);
     if (editor && event->type() == QEvent::KeyPress) {
-        if (!m_view->filterEditorKey(editor, static_cast<QKeyEvent *>(event)))
+        if (!m_grid.filterEditorKey(editor, static_cast<QKeyEvent *>(event)))
             return true;
     } else if (editor && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

@@ -2,7 +2,8 @@
 
 #include <QStyledItemDelegate>
 
-class GridView;
+class GridModel;
+class QKeyEvent;
 
 // The cell editor's delegate: lets the grid see each typed key and keeps the editor open while
 // another window (a warning box, a menu) takes the focus for a moment.
@@ -10,7 +11,23 @@ class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    explicit GridDelegate(GridView *view);
+    // What the delegate asks of the grid it draws and edits for.
+    class Grid
+    {
+    public:
+        virtual const GridModel *cellModel() const = 0;
+        // The user works in the grid: it has the focus or a cell editor is open.
+        virtual bool worksInGrid() const = 0;
+        virtual QModelIndex currentCell() const = 0;
+        // Sees each key bound for a cell editor first; returns false when the key must not go
+        // on.
+        virtual bool filterEditorKey(QWidget *editor, QKeyEvent *event) = 0;
+
+    protected:
+        ~Grid() = default;
+    };
+
+    GridDelegate(Grid &grid, QObject *parent);
 
     // The current cell of the grid that has the focus is filled and framed; that of a grid
     // without the focus is only outlined, and a fixed cell is never drawn as current.
@@ -21,5 +38,5 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    GridView *m_view;
+    Grid &m_grid;
 };

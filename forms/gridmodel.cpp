@@ -3,6 +3,13 @@
 #include <QApplication>
 #include <QPalette>
 
+namespace {
+
+// Up to this many cells written during a command are shown one by one.
+constexpr size_t kFewCells = 256;
+
+} // namespace
+
 GridModel::GridModel(grid::TextGrid &grid, QObject *parent)
     : QAbstractTableModel(parent), m_grid(grid), m_rows(grid.rowCount()), m_cols(grid.colCount())
 {
@@ -30,6 +37,8 @@ bool GridModel::isFixedCell(int col, int row) const
 
 void GridModel::reload()
 {
+    m_written.clear();
+    m_writtenArea = QRect();
     beginResetModel();
     m_rows = m_grid.rowCount();
     m_cols = m_grid.colCount();
@@ -96,9 +105,33 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
 void GridModel::cellChanged(int col, int row)
 {
     if (col < m_cols && row < m_rows) {
+        if (m_holding) {
+            if (m_written.size() < kFewCells)
+                m_written.emplace_back(col, row);
+            m_writtenArea |= QRect(col, row, 1, 1);
+            return;
+        }
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
     }
+}
+
+void GridModel::holdChanges(bool holding)
+{
+    m_holding = holding;
+    if (holding || m_writtenArea.isNull())
+        return;
+    const QRect area = m_writtenArea;
+    std::vector<std::pair<int, int>> cells;
+    cells.swap(m_written);
+    m_writtenArea = QRect();
+    const QList<int> roles{Qt::DisplayRole, Qt::EditRole};
+    if (cells.size() >= kFewCells) {
+        emit dataChanged(index(area.top(), area.left()), index(area.bottom(), area.right()), roles);
+        return;
+    }
+    for (const auto &[col, row] : cells)
+        emit dataChanged(index(row, col), index(row, col), roles);
 }
 
 void GridModel::sizeChanged()

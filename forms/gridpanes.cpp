@@ -1,8 +1,5 @@
 #include "forms/gridpanes.h"
 
-#include "forms/gridmodel.h"
-#include "forms/gridview.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -10,12 +7,14 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-FrozenPane::FrozenPane(GridView *grid, Edge edge) : QTableView(grid), m_grid(grid), m_edge(edge)
+FrozenPane::FrozenPane(Grid &grid, Edge edge)
+    : QTableView(grid.table()), m_grid(grid), m_table(grid.table()), m_edge(edge)
 {
-    setObjectName(grid->objectName() + (edge == Edge::Top    ? QStringLiteral("TopPane")
-                                        : edge == Edge::Left ? QStringLiteral("LeftPane")
-                                                             : QStringLiteral("CornerPane")));
-    setModel(grid->model());
+    QTableView *table = m_table;
+    setObjectName(table->objectName() + (edge == Edge::Top    ? QStringLiteral("TopPane")
+                                         : edge == Edge::Left ? QStringLiteral("LeftPane")
+                                                              : QStringLiteral("CornerPane")));
+    setModel(table->model());
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setFrameShape(QFrame::NoFrame);
@@ -26,10 +25,10 @@ FrozenPane::FrozenPane(GridView *grid, Edge edge) : QTableView(grid), m_grid(gri
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setShowGrid(grid->showGrid());
-    setGridStyle(grid->gridStyle());
-    setWordWrap(grid->wordWrap());
-    setTextElideMode(grid->textElideMode());
+    setShowGrid(table->showGrid());
+    setGridStyle(table->gridStyle());
+    setWordWrap(table->wordWrap());
+    setTextElideMode(table->textElideMode());
     setMouseTracking(true);
     // The grid's own context menu, where it has one.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -38,8 +37,8 @@ FrozenPane::FrozenPane(GridView *grid, Edge edge) : QTableView(grid), m_grid(gri
 
 void FrozenPane::followSizes()
 {
-    const QHeaderView *columns = m_grid->horizontalHeader();
-    const QHeaderView *rows = m_grid->verticalHeader();
+    const QHeaderView *columns = m_table->horizontalHeader();
+    const QHeaderView *rows = m_table->verticalHeader();
     horizontalHeader()->setMinimumSectionSize(columns->minimumSectionSize());
     verticalHeader()->setMinimumSectionSize(rows->minimumSectionSize());
     horizontalHeader()->setDefaultSectionSize(columns->defaultSectionSize());
@@ -47,20 +46,19 @@ void FrozenPane::followSizes()
     const int colCount = model() ? model()->columnCount() : 0;
     const int rowCount = model() ? model()->rowCount() : 0;
     for (int c = 0; c < colCount; ++c)
-        if (columnWidth(c) != m_grid->columnWidth(c))
-            setColumnWidth(c, m_grid->columnWidth(c));
+        if (columnWidth(c) != m_table->columnWidth(c))
+            setColumnWidth(c, m_table->columnWidth(c));
     // The top strip shows the fixed rows only; the others never come into its sight.
-    const int lastRow =
-        m_edge == Edge::Left ? rowCount : qMin(rowCount, m_grid->gridModel()->grid().fixedRows());
+    const int lastRow = m_edge == Edge::Left ? rowCount : qMin(rowCount, m_grid.fixedRowCount());
     for (int r = 0; r < lastRow; ++r)
-        if (rowHeight(r) != m_grid->rowHeight(r))
-            setRowHeight(r, m_grid->rowHeight(r));
+        if (rowHeight(r) != m_table->rowHeight(r))
+            setRowHeight(r, m_table->rowHeight(r));
 }
 
 bool FrozenPane::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip &&
-        m_grid->showCutText(this, static_cast<QHelpEvent *>(event)))
+        m_grid.showCutText(this, static_cast<QHelpEvent *>(event)))
         return true;
     return QTableView::viewportEvent(event);
 }
@@ -68,19 +66,19 @@ bool FrozenPane::viewportEvent(QEvent *event)
 void FrozenPane::mousePressEvent(QMouseEvent *event)
 {
     // A header cell cannot be selected or made current.
-    m_grid->borderMousePress(this, event);
+    m_grid.borderMousePress(this, event);
     event->accept();
 }
 
 void FrozenPane::mouseMoveEvent(QMouseEvent *event)
 {
-    m_grid->borderMouseMove(this, event);
+    m_grid.borderMouseMove(this, event);
     event->accept();
 }
 
 void FrozenPane::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_grid->borderMouseRelease(event);
+    m_grid.borderMouseRelease(event);
     event->accept();
 }
 
@@ -91,5 +89,5 @@ void FrozenPane::mouseDoubleClickEvent(QMouseEvent *event)
 
 void FrozenPane::wheelEvent(QWheelEvent *event)
 {
-    QCoreApplication::sendEvent(m_grid->viewport(), event);
+    QCoreApplication::sendEvent(m_table->viewport(), event);
 }

@@ -21,7 +21,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setMinimumSectionSize(16);
-    setItemDelegate(new GridDelegate(this));
+    setItemDelegate(new GridDelegate(*this, this));
     setMouseTracking(true);
     // Scrolled by pixels, so that no cell hides half under the fixed rows and columns.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -50,6 +50,13 @@ void GridView::setGridModel(GridModel *model)
     const grid::TextGrid &g = model->grid();
     if (g.colCount() > g.fixedCols() && g.rowCount() > g.fixedRows())
         setCurrentIndex(model->index(g.fixedRows(), g.fixedCols()));
+}
+
+void GridView::storeOpenEdit()
+{
+    if (isEditing())
+        if (QWidget *editor = indexWidget(currentIndex()))
+            commitData(editor);
 }
 
 void GridView::setColumnWidths(int width)
@@ -99,6 +106,11 @@ void GridView::fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRig
     }
 }
 
+int GridView::fixedRowCount() const
+{
+    return m_model ? m_model->grid().fixedRows() : 0;
+}
+
 bool GridView::showCutText(const QTableView *view, QHelpEvent *event)
 {
     const QModelIndex index = view->indexAt(event->pos());
@@ -122,11 +134,11 @@ void GridView::createPanes()
 {
     const grid::TextGrid &g = m_model->grid();
     if (g.fixedRows() > 0)
-        m_topPane = new FrozenPane(this, FrozenPane::Edge::Top);
+        m_topPane = new FrozenPane(*this, FrozenPane::Edge::Top);
     if (g.fixedCols() > 0)
-        m_leftPane = new FrozenPane(this, FrozenPane::Edge::Left);
+        m_leftPane = new FrozenPane(*this, FrozenPane::Edge::Left);
     if (m_topPane && m_leftPane)
-        m_cornerPane = new FrozenPane(this, FrozenPane::Edge::Corner);
+        m_cornerPane = new FrozenPane(*this, FrozenPane::Edge::Corner);
     if (m_topPane)
         connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_topPane->horizontalScrollBar(),
                 &QScrollBar::setValue);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "forms/griddelegate.h"
+#include "forms/gridpanes.h"
+
 #include <QTableView>
 #include <functional>
 
-class FrozenPane;
 class GridModel;
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
-class GridView : public QTableView
+class GridView : public QTableView, private GridDelegate::Grid, private FrozenPane::Grid
 {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ public:
     // Keeps the grid at least as wide as all its columns.
     void fitWidthToColumns();
     bool isEditing() const { return state() == EditingState; }
+    // Stores the text of an open cell editor, as leaving the cell would; the editor stays open.
+    void storeOpenEdit();
 
     // The typed character of a key event: printable text, Backspace (8) or Enter (13); 0 for
     // keys that type nothing (arrows, Delete, Escape, Tab, shortcuts).
@@ -40,7 +44,7 @@ public:
 
     // Runs the key hook for a key event bound for the cell editor; returns false when the event
     // was replaced and must not go on.
-    bool filterEditorKey(QWidget *editor, QKeyEvent *event);
+    bool filterEditorKey(QWidget *editor, QKeyEvent *event) override;
 
     // The panes that keep the fixed rows (Top), fixed columns (Left) and the cells both hold
     // (Corner) in view; nullptr where the grid has no such cells.
@@ -65,7 +69,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    friend class FrozenPane;
+    const GridModel *cellModel() const override { return m_model; }
+    bool worksInGrid() const override { return hasFocus() || isEditing(); }
+    QModelIndex currentCell() const override { return currentIndex(); }
 
     // A column (Horizontal) or row (Vertical) whose far border lies under a point of the
     // header cells.
@@ -77,11 +83,13 @@ private:
     // pos is in the viewport of view, the grid itself or one of its panes.
     Border borderAt(const QTableView *view, const QPoint &pos) const;
     // The border dragging of the grid and its panes; true when the event was taken.
-    bool borderMousePress(const QTableView *view, QMouseEvent *event);
-    bool borderMouseMove(const QTableView *view, QMouseEvent *event);
-    bool borderMouseRelease(QMouseEvent *event);
+    QTableView *table() override { return this; }
+    int fixedRowCount() const override;
+    bool borderMousePress(const QTableView *view, QMouseEvent *event) override;
+    bool borderMouseMove(const QTableView *view, QMouseEvent *event) override;
+    bool borderMouseRelease(QMouseEvent *event) override;
     // Shows the whole text of a cell that its column cuts off; false leaves the hint to Qt.
-    bool showCutText(const QTableView *view, QHelpEvent *event);
+    bool showCutText(const QTableView *view, QHelpEvent *event) override;
 
     void createPanes();
     void placePanes();

@@ -1,29 +1,44 @@
 #pragma once
 
+#include "forms/appstate.h"
+#include "forms/views.h"
 #include "grid/numtext.h"
 
 #include <QString>
 #include <exception>
-#include <functional>
 
 class QWidget;
 
-// Shows the error box of a failed handler; tests replace it so that no modal box blocks.
-using ErrorBox = std::function<void(QWidget *parent, const QString &message)>;
-
-// Replaces the error box; an empty function restores the real one.
-void setErrorBox(ErrorBox box);
-void showErrorBox(QWidget *parent, const QString &message);
-
 // Runs one event handler. A failure ends it where it stands and shows its message in the error
 // box; what the handler wrote before stays written and the program goes on.
-template <typename F> void runHandler(QWidget *parent, F &&handler)
+template <typename F> void runHandler(AppState &state, QWidget *parent, F &&handler)
 {
     try {
         handler();
     } catch (const grid::Error &e) {
-        showErrorBox(parent, QString::fromStdString(e.what()));
+        state.showError(parent, QString::fromStdString(e.what()));
     } catch (const std::exception &e) {
-        showErrorBox(parent, QString::fromLocal8Bit(e.what()));
+        state.showError(parent, QString::fromLocal8Bit(e.what()));
     }
+}
+
+// What a command does with the text of a cell editor still open when it starts.
+enum class OpenEdits {
+    // Stored, as leaving the cell would: the command reads, keeps or saves what the user sees.
+    Store,
+    // Left in the editor: the user is still typing there (a key on its way into the cell, a
+    // window's own reaction), or the command replaces the whole design or nothing.
+    Leave
+};
+
+// Every command of the windows (menu item, button, shortcut, field, arrow control, a grid left,
+// a key typed) goes through here: open cell editors are dealt with first; the handler runs under
+// runHandler; the views show what it wrote once, when it ends, also after a failure.
+template <typename F>
+void runCommand(AppState &state, QWidget *parent, F &&handler, OpenEdits edits = OpenEdits::Store)
+{
+    if (edits == OpenEdits::Store)
+        state.views().storeOpenEdits();
+    const Views::Batch batch(state.views());
+    runHandler(state, parent, handler);
 }

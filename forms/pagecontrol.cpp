@@ -4,7 +4,9 @@
 
 PageControl::PageControl(QWidget *parent, int maxTabWidth) : QTabWidget(parent)
 {
-    setTabBar(new WrappingTabBar(maxTabWidth, this));
+    auto *tabs = new WrappingTabBar(maxTabWidth, this);
+    tabs->setObjectName("TabBar");
+    setTabBar(tabs);
 }
 
 QWidget *PageControl::addPage(const QString &caption, const char *name)

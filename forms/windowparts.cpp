@@ -2,6 +2,7 @@
 
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
+#include "forms/views.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -37,7 +38,7 @@ QPushButton *makeCloseButton(QWidget *window)
     return button;
 }
 
-GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
+GridView *createGridView(Views &views, QObject *owner, const char *name, grid::TextGrid &grid,
                          const QString &hint, const GridLook &look, QWidget *parent)
 {
     auto *model = new GridModel(grid, owner);
@@ -53,6 +54,7 @@ GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
         view->verticalHeader()->setDefaultSectionSize(look.rowHeight);
     if (look.rangeSelection)
         view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    views.add(view);
     return view;
 }
 

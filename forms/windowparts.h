@@ -6,6 +6,7 @@
 namespace grid {
 class TextGrid;
 }
+class Views;
 class GridView;
 class QLabel;
 class QObject;
@@ -34,8 +35,8 @@ struct GridLook
 };
 
 // A view over a new model of grid, the model named "<name>Model" and owned by owner, with the
-// hint as its tool tip.
-GridView *createGridView(QObject *owner, const char *name, grid::TextGrid &grid,
+// hint as its tool tip; one of the views the commands refresh.
+GridView *createGridView(Views &views, QObject *owner, const char *name, grid::TextGrid &grid,
                          const QString &hint, const GridLook &look, QWidget *parent);
 
 // Puts a top-level window in the middle of its screen.

@@ -1,4 +1,4 @@
-#include "forms_fixture.h"
+#include "tests/support/windowtest.h"
 
 #include "forms/About.h"
 #include "forms/Km.h"
@@ -12,13 +12,11 @@
 #include <QTimer>
 
 // Start-up, the commands, the window selector of the pop-up menu and the warning box.
-class CommandsTest : public QObject
+class CommandsTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void startUp();
     void coefficientsFromPopupBeforeAnyRun();
     void coefficientCommandEntries_data();
@@ -32,33 +30,20 @@ private slots:
     void menuCommandsSeeTextStillInEditor();
     void realWarningBox_data();
     void realWarningBox();
-
-private:
-    std::unique_ptr<Program> p;
 };
-
-void CommandsTest::init()
-{
-    p = std::make_unique<Program>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-}
-
-void CommandsTest::cleanup()
-{
-    p.reset();
-}
 
 void CommandsTest::startUp()
 {
     TMainForm *m = p->main();
     QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
-    QVERIFY(!m->StructureBtn->isEnabled());
-    QVERIFY(!m->StructureItem->isEnabled());
-    QVERIFY(!m->PopupStructureItem->isEnabled());
-    QVERIFY(m->PopupMainItem->isChecked());
-    QVERIFY(!m->PopupKoefItem->isChecked());
-    QCOMPARE(m->PageControl1->currentWidget(), m->TabSheet1);
-    QCOMPARE(m->PC2->currentWidget(), m->TabSheet5);
+    QVERIFY(!child<QPushButton>(m, "StructureBtn")->isEnabled());
+    QVERIFY(!child<QAction>(m, "StructureItem")->isEnabled());
+    QVERIFY(!child<QAction>(m, "PopupStructureItem")->isEnabled());
+    QVERIFY(child<QAction>(m, "PopupMainItem")->isChecked());
+    QVERIFY(!child<QAction>(m, "PopupKoefItem")->isChecked());
+    QCOMPARE(child<PageControl>(m, "PageControl1")->currentWidget(),
+             child<QWidget>(m, "TabSheet1"));
+    QCOMPARE(child<PageControl>(m, "PC2")->currentWidget(), child<QWidget>(m, "TabSheet5"));
     QVERIFY(m->width() >= 612 && m->height() >= 472);
     QVERIFY(m->findChild<QMenuBar *>("MainMenu1"));
     // Every label has a name of its own.
@@ -71,12 +56,12 @@ void CommandsTest::startUp()
 
     // Only the main window is visible; the others exist, hidden, with their captions.
     const QList<std::pair<QWidget *, QString>> others = {
-        {p->state.mistake(), "Внимание"},
-        {p->state.aboutForm(), "О программе . . ."},
+        {p->warningBox(), "Внимание"},
+        {p->about(), "О программе . . ."},
         {p->results(), "Результат вычисления коэффициентов сигнальной нагрузки"},
-        {p->state.resultStrForm(), "Результат вычисления структуры сети ОКС №7"},
-        {p->state.optimalForm(), "Результат оптимизации сети ОКС №7"},
-        {p->state.kmForm(), "Матрица расстояний между станциями"},
+        {p->str(), "Результат вычисления структуры сети ОКС №7"},
+        {p->optimal(), "Результат оптимизации сети ОКС №7"},
+        {p->km(), "Матрица расстояний между станциями"},
     };
     for (const auto &[window, caption] : others) {
         QVERIFY(window);
@@ -88,31 +73,37 @@ void CommandsTest::startUp()
              QStringLiteral("Тип абонентов"));
     QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 1, 1), QString());
     QCOMPARE(cellText(p->state.coefficients.ResultLenght_tabl, 0, 1), QString());
-    QVERIFY(!(p->results()->ResultKoef2_tabl->model()->flags(
-                  p->results()->ResultKoef2_tabl->model()->index(1, 1)) &
+    QVERIFY(!(child<GridView>(p->results(), "ResultKoef2_tabl")
+                  ->model()
+                  ->flags(child<GridView>(p->results(), "ResultKoef2_tabl")->model()->index(1, 1)) &
               Qt::ItemIsEditable));
 }
 
 void CommandsTest::coefficientsFromPopupBeforeAnyRun()
 {
     TMainForm *m = p->main();
-    m->PopupKoefItem->trigger();
+    child<QAction>(m, "PopupKoefItem")->trigger();
     QVERIFY(p->results()->isVisible());
-    QVERIFY(m->StructureBtn->isEnabled());
-    QVERIFY(m->StructureItem->isEnabled());
-    QVERIFY(m->PopupStructureItem->isEnabled());
-    QVERIFY(m->PopupKoefItem->isChecked());
-    QVERIFY(!m->PopupMainItem->isChecked());
+    QVERIFY(child<QPushButton>(m, "StructureBtn")->isEnabled());
+    QVERIFY(child<QAction>(m, "StructureItem")->isEnabled());
+    QVERIFY(child<QAction>(m, "PopupStructureItem")->isEnabled());
+    QVERIFY(child<QAction>(m, "PopupKoefItem")->isChecked());
+    QVERIFY(!child<QAction>(m, "PopupMainItem")->isChecked());
     TResultKoefForm *r = p->results();
-    QCOMPARE(r->ResultKoef2_tabl->model()->index(1, 1).data().toString(), QStringLiteral("230"));
-    QCOMPARE(r->ResultKoef2_tabl->model()->index(2, 1).data().toString(), QStringLiteral("393"));
-    QCOMPARE(r->ResultKoef2_tabl->model()->index(3, 1).data().toString(), QStringLiteral("401"));
-    QCOMPARE(r->ResultLenght_tabl->model()->index(1, 1).data().toString(), QStringLiteral("38"));
-    QCOMPARE(r->ResultLenght_tabl->model()->index(0, 2).data().toString(),
+    QCOMPARE(child<GridView>(r, "ResultKoef2_tabl")->model()->index(1, 1).data().toString(),
+             QStringLiteral("230"));
+    QCOMPARE(child<GridView>(r, "ResultKoef2_tabl")->model()->index(2, 1).data().toString(),
+             QStringLiteral("393"));
+    QCOMPARE(child<GridView>(r, "ResultKoef2_tabl")->model()->index(3, 1).data().toString(),
+             QStringLiteral("401"));
+    QCOMPARE(child<GridView>(r, "ResultLenght_tabl")->model()->index(1, 1).data().toString(),
+             QStringLiteral("38"));
+    QCOMPARE(child<GridView>(r, "ResultLenght_tabl")->model()->index(0, 2).data().toString(),
              QStringLiteral("ISDN абоненты"));
-    QCOMPARE(r->Nrc->text(), QStringLiteral("586"));
-    QCOMPARE(r->PageControl1->currentWidget(), r->TabSheet1);
-    QVERIFY(p->errors.isEmpty());
+    QCOMPARE(child<QLineEdit>(r, "Nrc")->text(), QStringLiteral("586"));
+    QCOMPARE(child<PageControl>(r, "PageControl1")->currentWidget(),
+             child<QWidget>(r, "TabSheet1"));
+    QVERIFY(p->prompts.errors.isEmpty());
 }
 
 void CommandsTest::coefficientCommandEntries_data()
@@ -127,113 +118,113 @@ void CommandsTest::coefficientCommandEntries()
     QFETCH(QString, entry);
     TMainForm *m = p->main();
     if (entry == "KoefBtn")
-        QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m, "KoefBtn"), Qt::LeftButton);
     else
-        m->KoffItem->trigger();
+        child<QAction>(m, "KoffItem")->trigger();
     QVERIFY(p->results()->isVisible());
-    QVERIFY(m->StructureBtn->isEnabled());
-    QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+    QVERIFY(child<QPushButton>(m, "StructureBtn")->isEnabled());
+    QCOMPARE(child<QLineEdit>(p->results(), "Nrc")->text(), QStringLiteral("586"));
     // The structure command then shows its window.
-    QTest::mouseClick(m->StructureBtn, Qt::LeftButton);
-    QVERIFY(p->state.resultStrForm()->isVisible());
-    QVERIFY(m->PopupStructureItem->isChecked());
+    QTest::mouseClick(child<QPushButton>(m, "StructureBtn"), Qt::LeftButton);
+    QVERIFY(p->str()->isVisible());
+    QVERIFY(child<QAction>(m, "PopupStructureItem")->isChecked());
 }
 
 void CommandsTest::selectorFollowsActivationAndClosing()
 {
     TMainForm *m = p->main();
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m, "KoefBtn"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(p->results()));
-    QVERIFY(m->PopupKoefItem->isChecked());
+    QVERIFY(child<QAction>(m, "PopupKoefItem")->isChecked());
 
     m->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m));
-    QVERIFY(m->PopupMainItem->isChecked());
+    QVERIFY(child<QAction>(m, "PopupMainItem")->isChecked());
 
     // Activation of the results window marks it again; closing it with the structure window
     // hidden marks the main window.
     p->results()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p->results()));
-    QVERIFY(m->PopupKoefItem->isChecked());
-    QTest::mouseClick(p->results()->CloseBtn, Qt::LeftButton);
+    QVERIFY(child<QAction>(m, "PopupKoefItem")->isChecked());
+    QTest::mouseClick(child<QPushButton>(p->results(), "CloseBtn"), Qt::LeftButton);
     QVERIFY(!p->results()->isVisible());
-    QVERIFY(m->PopupMainItem->isChecked());
+    QVERIFY(child<QAction>(m, "PopupMainItem")->isChecked());
 
     // With the structure window visible, closing marks the structure window.
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
-    m->StructureItem->trigger();
-    QVERIFY(p->state.resultStrForm()->isVisible());
+    QTest::mouseClick(child<QPushButton>(m, "KoefBtn"), Qt::LeftButton);
+    child<QAction>(m, "StructureItem")->trigger();
+    QVERIFY(p->str()->isVisible());
     p->results()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p->results()));
     QTest::keyClick(p->results(), Qt::Key_Escape);
     QVERIFY(!p->results()->isVisible());
-    QVERIFY(m->PopupStructureItem->isChecked());
-    QVERIFY(!m->PopupMainItem->isChecked());
-    QVERIFY(!m->PopupKoefItem->isChecked());
+    QVERIFY(child<QAction>(m, "PopupStructureItem")->isChecked());
+    QVERIFY(!child<QAction>(m, "PopupMainItem")->isChecked());
+    QVERIFY(!child<QAction>(m, "PopupKoefItem")->isChecked());
 }
 
 void CommandsTest::mainItemHidesBothResultsWindows()
 {
     TMainForm *m = p->main();
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
-    QTest::mouseClick(m->StructureBtn, Qt::LeftButton);
-    m->PopupMainItem->trigger();
-    QVERIFY(m->PopupMainItem->isChecked());
+    QTest::mouseClick(child<QPushButton>(m, "KoefBtn"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m, "StructureBtn"), Qt::LeftButton);
+    child<QAction>(m, "PopupMainItem")->trigger();
+    QVERIFY(child<QAction>(m, "PopupMainItem")->isChecked());
     QVERIFY(!p->results()->isVisible());
-    QVERIFY(!p->state.resultStrForm()->isVisible());
+    QVERIFY(!p->str()->isVisible());
     QVERIFY(m->isVisible());
     // Their contents stay.
-    QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+    QCOMPARE(child<QLineEdit>(p->results(), "Nrc")->text(), QStringLiteral("586"));
 }
 
 void CommandsTest::restoreFromResultsWindowPopup()
 {
     TMainForm *m = p->main();
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m, "KoefBtn"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(p->results()));
-    showPageOf(m->Emcost_tabl);
-    Program::typeInto(m->Emcost_tabl, 2, 1, "5");
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 1, "5");
     // A right click in the results window opens the main window's pop-up menu.
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
                             p->results()->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(p->results(), &click);
-    QTRY_VERIFY(m->PopupMenu1->isVisible());
-    m->PopupMenu1->close();
-    m->PopupNewItem->trigger();
+    QTRY_VERIFY(child<QMenu>(m, "PopupMenu1")->isVisible());
+    child<QMenu>(m, "PopupMenu1")->close();
+    child<QAction>(m, "PopupNewItem")->trigger();
     QCOMPARE(cellText(p->design().Emcost_tabl, 2, 1), QStringLiteral("959"));
-    QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+    QCOMPARE(child<QLineEdit>(p->results(), "Nrc")->text(), QStringLiteral("586"));
     QCOMPARE(cellText(p->state.coefficients.ResultKoef2_tabl, 1, 1), QStringLiteral("230"));
 }
 
 void CommandsTest::emptiedLengthCellShowsErrorBox()
 {
     TMainForm *m = p->main();
-    showPageOf(m->Lenght_ISUP);
-    clearCell(m->Lenght_ISUP, 1, 1);
+    showPageOf(child<GridView>(m, "Lenght_ISUP"));
+    clearCell(child<GridView>(m, "Lenght_ISUP"), 1, 1);
     QCOMPARE(cellText(p->design().Lenght_ISUP, 1, 1), QString());
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
-    QCOMPARE(p->errors, QStringList{"'' is not a valid integer value"});
-    QVERIFY(m->StructureBtn->isEnabled());
-    QVERIFY(m->StructureItem->isEnabled());
-    QVERIFY(m->PopupStructureItem->isEnabled());
+    QTest::mouseClick(child<QPushButton>(m, "KoefBtn"), Qt::LeftButton);
+    QCOMPARE(p->prompts.errors, QStringList{"'' is not a valid integer value"});
+    QVERIFY(child<QPushButton>(m, "StructureBtn")->isEnabled());
+    QVERIFY(child<QAction>(m, "StructureItem")->isEnabled());
+    QVERIFY(child<QAction>(m, "PopupStructureItem")->isEnabled());
     QVERIFY(!p->results()->isVisible());
 
     // The program goes on: with the cell mended the command runs through.
-    Program::typeInto(m->Lenght_ISUP, 1, 1, "24");
-    QTest::mouseClick(m->KoefBtn, Qt::LeftButton);
-    QCOMPARE(p->errors.size(), 1);
+    Program::typeInto(child<GridView>(m, "Lenght_ISUP"), 1, 1, "24");
+    QTest::mouseClick(child<QPushButton>(m, "KoefBtn"), Qt::LeftButton);
+    QCOMPARE(p->prompts.errors.size(), 1);
     QVERIFY(p->results()->isVisible());
-    QCOMPARE(p->results()->Nrc->text(), QStringLiteral("586"));
+    QCOMPARE(child<QLineEdit>(p->results(), "Nrc")->text(), QStringLiteral("586"));
 }
 
 void CommandsTest::escapeCancelsEditBeforeItClosesTheProgram()
 {
     TMainForm *m = p->main();
     QSignalSpy closed(m, &TMainForm::closed);
-    showPageOf(m->Emcost_tabl);
-    Program::typeInto(m->Emcost_tabl, 2, 2, "77", false);
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 2, "77", false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!m->Emcost_tabl->isEditing());
+    QTRY_VERIFY(!child<GridView>(m, "Emcost_tabl")->isEditing());
     QCOMPARE(cellText(p->design().Emcost_tabl, 2, 2), QStringLiteral("309"));
     QVERIFY(m->isVisible());
     QCOMPARE(closed.size(), 0);
@@ -259,13 +250,13 @@ void CommandsTest::menuCommandsSeeTextStillInEditor()
     // what it shows is what the command works with.
     TMainForm *m = p->main();
     if (command == QLatin1String("StructureItem"))
-        m->KoffItem->trigger();
+        child<QAction>(m, "KoffItem")->trigger();
     GridView *view =
         command == QLatin1String("NewItem") || command == QLatin1String("StructureItem")
-            ? m->Emcost_tabl
-            : m->Lenght_ISUP;
+            ? child<GridView>(m, "Emcost_tabl")
+            : child<GridView>(m, "Lenght_ISUP");
     showPageOf(view);
-    const int col = view == m->Emcost_tabl ? 2 : 1;
+    const int col = view == child<GridView>(m, "Emcost_tabl") ? 2 : 1;
     Program::typeInto(view, col, 1, "1000", false);
     QVERIFY(view->isEditing());
     m->findChild<QAction *>(command)->trigger();
@@ -286,7 +277,7 @@ void CommandsTest::menuCommandsSeeTextStillInEditor()
         QCOMPARE(cellText(p->state.coefficients.ResultLenght_tabl, 1, 1), QStringLiteral("1014"));
         QCOMPARE(cellText(p->design().Lenght_ISUP, 1, 1), QStringLiteral("1000"));
     }
-    QVERIFY(p->errors.isEmpty());
+    QVERIFY(p->prompts.errors.isEmpty());
 }
 
 void CommandsTest::realWarningBox_data()
@@ -301,9 +292,9 @@ void CommandsTest::realWarningBox_data()
 void CommandsTest::realWarningBox()
 {
     QFETCH(QString, closeBy);
-    p->state.setWarnings(nullptr);
+    p->prompts.warningsTo = &p->state.windowPrompts();
     TMainForm *m = p->main();
-    showPageOf(m->Emcost_tabl);
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
 
     QStringList shown;
     QTimer closer;
@@ -313,25 +304,25 @@ void CommandsTest::realWarningBox()
         if (!box || !box->isVisible())
             return;
         closer.stop();
-        shown << box->windowTitle() << box->Label2->text();
+        shown << box->windowTitle() << child<QLabel>(box, "Label2")->text();
         if (closeBy == "button")
-            QTest::mouseClick(box->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(box, "BitBtn1"), Qt::LeftButton);
         else if (closeBy == "enter")
             QTest::keyClick(box, Qt::Key_Return);
         else if (closeBy == "escape")
             QTest::keyClick(box, Qt::Key_Escape);
         else
-            box->CloseItem->trigger();
+            child<QAction>(box, "CloseItem")->trigger();
     });
     closer.start();
-    Program::typeInto(m->Emcost_tabl, 2, 4, "4x", false);
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 4, "4x", false);
     // The main window is active again and its cell editor goes on with the replaced key.
     QTRY_VERIFY(m->isActiveWindow());
-    QVERIFY(m->Emcost_tabl->isEditing());
+    QVERIFY(child<GridView>(m, "Emcost_tabl")->isEditing());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(!m->Emcost_tabl->isEditing());
+    QTRY_VERIFY(!child<GridView>(m, "Emcost_tabl")->isEditing());
     QCOMPARE(shown, (QStringList{"Внимание", "Допускается ввод только числовых значений"}));
-    QVERIFY(!p->state.mistake()->isVisible());
+    QVERIFY(!p->warningBox()->isVisible());
     QCOMPARE(cellText(p->design().Emcost_tabl, 2, 4), QStringLiteral("40"));
 }
 

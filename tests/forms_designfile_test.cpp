@@ -1,7 +1,6 @@
-#include "forms_fixture.h"
+#include "tests/support/windowtest.h"
 
 #include "compute/network.h"
-#include "forms/filedialogs.h"
 #include "io/designfile.h"
 
 #include <QCheckBox>
@@ -12,7 +11,7 @@
 #include <QTemporaryDir>
 
 // The design file commands of the main window: "Открыть…" and "Сохранить как…".
-class DesignFileTest : public QObject
+class DesignFileTest : public WindowTest
 {
     Q_OBJECT
 
@@ -36,44 +35,19 @@ private:
     QString path(const QString &name) const { return dir->filePath(name); }
     void writeFile(const QString &name, const QByteArray &text);
 
-    std::unique_ptr<Program> p;
     std::unique_ptr<QTemporaryDir> dir;
-    // What the replaced dialogs answer, and the paths they were started at.
-    QString openAnswer;
-    QString saveAnswer;
-    QStringList openStarts;
-    QStringList saveStarts;
-    QStringList fileErrors;
 };
 
 void DesignFileTest::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    openAnswer.clear();
-    saveAnswer.clear();
-    openStarts.clear();
-    saveStarts.clear();
-    fileErrors.clear();
-    setOpenDialog([this](QWidget *, const QString &start) {
-        openStarts << start;
-        return openAnswer;
-    });
-    setSaveDialog([this](QWidget *, const QString &start) {
-        saveStarts << start;
-        return saveAnswer;
-    });
-    setFileErrorBox([this](QWidget *, const QString &message) { fileErrors << message; });
-    p = std::make_unique<Program>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    WindowTest::init();
 }
 
 void DesignFileTest::cleanup()
 {
-    p.reset();
-    setOpenDialog({});
-    setSaveDialog({});
-    setFileErrorBox({});
+    WindowTest::cleanup();
     dir.reset();
 }
 
@@ -81,8 +55,10 @@ QStringList DesignFileTest::screen() const
 {
     TMainForm *m = p->main();
     QStringList out;
-    for (GridView *view : {m->Lenght_ISUP, m->ISHOD_tabl, m->DLIT_tabl, m->TipeStation_tabl,
-                           m->Sviaznost_tabl, m->Emcost_tabl, m->Rez_tabl}) {
+    for (GridView *view : {child<GridView>(m, "Lenght_ISUP"), child<GridView>(m, "ISHOD_tabl"),
+                           child<GridView>(m, "DLIT_tabl"), child<GridView>(m, "TipeStation_tabl"),
+                           child<GridView>(m, "Sviaznost_tabl"), child<GridView>(m, "Emcost_tabl"),
+                           child<GridView>(m, "Rez_tabl")}) {
         const QAbstractItemModel *model = view->model();
         for (int r = 0; r < model->rowCount(); ++r) {
             QStringList cells;
@@ -136,23 +112,24 @@ void DesignFileTest::menuOrderAndShortcuts()
 {
     TMainForm *m = p->main();
     QStringList items;
-    for (QAction *a : m->FileItem->actions())
+    for (QAction *a : child<QMenu>(m, "FileItem")->actions())
         items << a->objectName() + QLatin1Char('|') +
                      (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(items, (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить как…",
                                  "NewItem|Восстановление таблиц", "N2|-", "ExitItem|Выход"}));
-    QCOMPARE(m->OpenItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QCOMPARE(m->SaveItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QVERIFY(m->OpenItem->isEnabled() && m->SaveItem->isEnabled());
+    QCOMPARE(child<QAction>(m, "OpenItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(child<QAction>(m, "SaveItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QVERIFY(child<QAction>(m, "OpenItem")->isEnabled() &&
+            child<QAction>(m, "SaveItem")->isEnabled());
 
     // The shortcuts reach the commands; a cancelled dialog does nothing at all.
     const QStringList before = screen();
     QTest::keyClick(m, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(openStarts.size(), 1);
+    QCOMPARE(p->prompts.openStarts.size(), 1);
     QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(saveStarts.size(), 1);
+    QCOMPARE(p->prompts.saveStarts.size(), 1);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
-    QVERIFY(fileErrors.isEmpty());
+    QVERIFY(p->prompts.fileErrors.isEmpty());
     QCOMPARE(screen(), before);
     QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
 }
@@ -163,79 +140,80 @@ void DesignFileTest::savedDesignComesBackWhole()
     compute::Design &d = p->design();
 
     // A station renamed, then hidden by a smaller station count: its cells stay in the store.
-    showPageOf(m->TipeStation_tabl);
-    Program::typeInto(m->TipeStation_tabl, 1, 9, "Brest2");
-    m->UpDown14->step(-1);
-    QCOMPARE(m->Ntipestation->text(), QStringLiteral("8"));
+    showPageOf(child<GridView>(m, "TipeStation_tabl"));
+    Program::typeInto(child<GridView>(m, "TipeStation_tabl"), 1, 9, "Brest2");
+    child<UpDown>(m, "UpDown14")->step(-1);
+    QCOMPARE(child<QLineEdit>(m, "Ntipestation")->text(), QStringLiteral("8"));
     QCOMPARE(d.TipeStation_tabl.rowCount(), 9);
-    showPageOf(m->Emcost_tabl);
-    Program::typeInto(m->Emcost_tabl, 2, 1, "1000");
-    showPageOf(m->DLIT_tabl);
-    Program::typeInto(m->DLIT_tabl, 1, 1, "75");
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 1, "1000");
+    showPageOf(child<GridView>(m, "DLIT_tabl"));
+    Program::typeInto(child<GridView>(m, "DLIT_tabl"), 1, 1, "75");
     for (int i = 0; i < 2; ++i)
-        m->UpDown7->step(-1);
+        child<UpDown>(m, "UpDown7")->step(-1);
     for (int i = 0; i < 6; ++i)
-        m->UpDown4->step(-1);
-    showPageOf(m->CheckBox3);
-    clickBox(m->CheckBox3);
+        child<UpDown>(m, "UpDown4")->step(-1);
+    showPageOf(child<QCheckBox>(m, "CheckBox3"));
+    clickBox(child<QCheckBox>(m, "CheckBox3"));
     for (int i = 0; i < 3; ++i)
-        m->UpDown6->step(1);
-    clickBox(m->CheckBox1);
-    clickBox(m->CheckBox4);
-    showPageOf(m->CheckBox5);
-    clickBox(m->CheckBox5);
+        child<UpDown>(m, "UpDown6")->step(1);
+    clickBox(child<QCheckBox>(m, "CheckBox1"));
+    clickBox(child<QCheckBox>(m, "CheckBox4"));
+    showPageOf(child<QCheckBox>(m, "CheckBox5"));
+    clickBox(child<QCheckBox>(m, "CheckBox5"));
     d.Km_tabl.setCell(3, 2, "250");
-    QCOMPARE(m->Kisp->text(), QStringLiteral("86"));
-    QCOMPARE(m->Wisdn->text(), QStringLiteral("0"));
-    QCOMPARE(m->Wrouming->text(), QStringLiteral("3"));
-    QVERIFY(!m->CheckBox2->isEnabled());
-    QVERIFY(!m->GroupBox1->isEnabled());
+    QCOMPARE(child<QLineEdit>(m, "Kisp")->text(), QStringLiteral("86"));
+    QCOMPARE(child<QLineEdit>(m, "Wisdn")->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(m, "Wrouming")->text(), QStringLiteral("3"));
+    QVERIFY(!child<QCheckBox>(m, "CheckBox2")->isEnabled());
+    QVERIFY(!child<QGroupBox>(m, "GroupBox1")->isEnabled());
 
-    m->KoefBtn->click();
-    QVERIFY(p->errors.isEmpty());
+    child<QPushButton>(m, "KoefBtn")->click();
+    QVERIFY(p->prompts.errors.isEmpty());
     const QStringList results = coefficientResults();
     const QStringList saved = screen();
     const QByteArray design = io::designToJson(d);
-    const QStringList warnings = p->warnings.texts;
+    const QStringList warnings = p->prompts.warnings;
 
-    saveAnswer = path("plan");
-    m->SaveItem->trigger();
-    QVERIFY(fileErrors.isEmpty());
+    p->prompts.saveAnswer = path("plan");
+    child<QAction>(m, "SaveItem")->trigger();
+    QVERIFY(p->prompts.fileErrors.isEmpty());
     QVERIFY(QFile::exists(path("plan.json")));
     QVERIFY(!QFile::exists(path("plan")));
 
     // Back to the defaults, as after start-up.
-    m->NewItem->trigger();
+    child<QAction>(m, "NewItem")->trigger();
     d.fields = compute::Fields();
     d.checkBoxes = compute::CheckBoxes();
     d.enabled = compute::EnabledStates();
     compute::writeDefaultDistances(d);
     m->showDesignState();
-    QCOMPARE(m->Kisp->text(), QStringLiteral("88"));
+    QCOMPARE(child<QLineEdit>(m, "Kisp")->text(), QStringLiteral("88"));
     QCOMPARE(cellText(d.TipeStation_tabl, 1, 9), QStringLiteral("АМТС Брест"));
     QVERIFY(screen() != saved);
-    m->KoefBtn->click();
+    child<QPushButton>(m, "KoefBtn")->click();
     QVERIFY(coefficientResults() != results);
 
-    openAnswer = path("plan.json");
-    m->OpenItem->trigger();
-    QCOMPARE(openStarts.constLast(), path("plan.json"));
-    QVERIFY(fileErrors.isEmpty());
+    p->prompts.openAnswer = path("plan.json");
+    child<QAction>(m, "OpenItem")->trigger();
+    QCOMPARE(p->prompts.openStarts.constLast(), path("plan.json"));
+    QVERIFY(p->prompts.fileErrors.isEmpty());
     QCOMPARE(screen(), saved);
     QCOMPARE(io::designToJson(d), design);
     QCOMPARE(cellText(d.Km_tabl, 3, 2), QStringLiteral("250"));
     QCOMPARE(cellText(d.TipeStation_tabl, 1, 9), QStringLiteral("Brest2"));
     // Opening checks nothing and warns of nothing: the design is shown as it was saved.
-    QCOMPARE(p->warnings.texts, warnings);
+    QCOMPARE(p->prompts.warnings, warnings);
 
-    m->KoefBtn->click();
-    QVERIFY(p->errors.isEmpty());
+    child<QPushButton>(m, "KoefBtn")->click();
+    QVERIFY(p->prompts.errors.isEmpty());
     QCOMPARE(coefficientResults(), results);
 
     // The hidden station shows again, as it would have before saving.
-    m->UpDown14->step(1);
-    QCOMPARE(m->TipeStation_tabl->model()->rowCount(), 10);
-    QCOMPARE(m->TipeStation_tabl->model()->index(9, 1).data().toString(), QStringLiteral("Brest2"));
+    child<UpDown>(m, "UpDown14")->step(1);
+    QCOMPARE(child<GridView>(m, "TipeStation_tabl")->model()->rowCount(), 10);
+    QCOMPARE(child<GridView>(m, "TipeStation_tabl")->model()->index(9, 1).data().toString(),
+             QStringLiteral("Brest2"));
 }
 
 void DesignFileTest::malformedFileChangesNothing_data()
@@ -270,27 +248,27 @@ void DesignFileTest::malformedFileChangesNothing()
     TMainForm *m = p->main();
 
     // Edits of this run, one of them still being typed.
-    m->UpDown7->step(-1);
-    showPageOf(m->CheckBox3);
-    clickBox(m->CheckBox3);
-    showPageOf(m->Emcost_tabl);
-    Program::typeInto(m->Emcost_tabl, 2, 1, "4");
-    Program::typeInto(m->Emcost_tabl, 2, 2, "12", false);
+    child<UpDown>(m, "UpDown7")->step(-1);
+    showPageOf(child<QCheckBox>(m, "CheckBox3"));
+    clickBox(child<QCheckBox>(m, "CheckBox3"));
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 1, "4");
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 2, "12", false);
     const QStringList before = screen();
     const QByteArray design = io::designToJson(p->design());
 
     writeFile("bad.json", file);
-    openAnswer = path("bad.json");
-    m->OpenItem->trigger();
-    QCOMPARE(fileErrors, QStringList{message});
+    p->prompts.openAnswer = path("bad.json");
+    child<QAction>(m, "OpenItem")->trigger();
+    QCOMPARE(p->prompts.fileErrors, QStringList{message});
     QCOMPARE(screen(), before);
     QCOMPARE(io::designToJson(p->design()), design);
     QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
 
     // The unfinished edit goes on where it stood.
-    QVERIFY(m->Emcost_tabl->isEditing());
+    QVERIFY(child<GridView>(m, "Emcost_tabl")->isEditing());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(!m->Emcost_tabl->isEditing());
+    QTRY_VERIFY(!child<GridView>(m, "Emcost_tabl")->isEditing());
     QCOMPARE(cellText(p->design().Emcost_tabl, 2, 2), QStringLiteral("12"));
 }
 
@@ -315,16 +293,17 @@ void DesignFileTest::failedSaveShowsItsMessage()
         writeFile(name, "former text");
         QVERIFY(QFile::setPermissions(path(name), QFile::ReadOwner | QFile::ReadGroup));
     }
-    saveAnswer = path(name);
-    p->main()->SaveItem->trigger();
-    QCOMPARE(fileErrors.size(), 1);
+    p->prompts.saveAnswer = path(name);
+    child<QAction>(p->main(), "SaveItem")->trigger();
+    QCOMPARE(p->prompts.fileErrors.size(), 1);
     const QString head = QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path(name));
     if (reason.isEmpty()) {
-        QVERIFY2(fileErrors[0].startsWith(head) && fileErrors[0].size() > head.size(),
-                 qPrintable(fileErrors[0]));
+        QVERIFY2(p->prompts.fileErrors[0].startsWith(head) &&
+                     p->prompts.fileErrors[0].size() > head.size(),
+                 qPrintable(p->prompts.fileErrors[0]));
         QVERIFY(!QFile::exists(path(name)));
     } else {
-        QCOMPARE(fileErrors[0], head + reason);
+        QCOMPARE(p->prompts.fileErrors[0], head + reason);
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("former text"));
@@ -338,33 +317,33 @@ void DesignFileTest::openedDesignIsShownAsItStands()
 {
     // Eight stations, one of them of a type the station list check would replace.
     compute::Design other;
-    RecordingWarnings quiet;
+    compute::RecordedWarnings quiet;
     other.fields.Ntipestation = "8";
     compute::applyStationList(other, quiet);
     other.TipeStation_tabl.setCell(2, 3, "XYZ");
     QCOMPARE(io::saveDesign(other, path("other.json")), QString());
 
-    openAnswer = path("other.json");
-    p->main()->OpenItem->trigger();
-    QVERIFY(fileErrors.isEmpty());
-    QCOMPARE(p->main()->Ntipestation->text(), QStringLiteral("8"));
-    QCOMPARE(p->main()->TipeStation_tabl->model()->index(3, 2).data().toString(),
+    p->prompts.openAnswer = path("other.json");
+    child<QAction>(p->main(), "OpenItem")->trigger();
+    QVERIFY(p->prompts.fileErrors.isEmpty());
+    QCOMPARE(child<QLineEdit>(p->main(), "Ntipestation")->text(), QStringLiteral("8"));
+    QCOMPARE(child<GridView>(p->main(), "TipeStation_tabl")->model()->index(3, 2).data().toString(),
              QStringLiteral("XYZ"));
     QCOMPARE(io::designToJson(p->design()), io::designToJson(other));
-    QVERIFY(p->warnings.texts.isEmpty());
+    QVERIFY(p->prompts.warnings.isEmpty());
 }
 
 void DesignFileTest::saveStoresUnfinishedEdit()
 {
     TMainForm *m = p->main();
-    showPageOf(m->Emcost_tabl);
-    Program::typeInto(m->Emcost_tabl, 2, 3, "4321", false);
-    QVERIFY(m->Emcost_tabl->isEditing());
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 3, "4321", false);
+    QVERIFY(child<GridView>(m, "Emcost_tabl")->isEditing());
 
-    saveAnswer = path("plan.json");
+    p->prompts.saveAnswer = path("plan.json");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(saveStarts.size(), 1);
-    QVERIFY(fileErrors.isEmpty());
+    QCOMPARE(p->prompts.saveStarts.size(), 1);
+    QVERIFY(p->prompts.fileErrors.isEmpty());
     compute::Design reread;
     QCOMPARE(io::loadDesign(path("plan.json"), reread), QString());
     QCOMPARE(cellText(reread.Emcost_tabl, 2, 3), QStringLiteral("4321"));
@@ -377,15 +356,16 @@ void DesignFileTest::openDropsUnfinishedEdit()
     QCOMPARE(io::saveDesign(other, path("other.json")), QString());
 
     TMainForm *m = p->main();
-    showPageOf(m->Emcost_tabl);
-    Program::typeInto(m->Emcost_tabl, 2, 3, "99", false);
-    openAnswer = path("other.json");
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 3, "99", false);
+    p->prompts.openAnswer = path("other.json");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
-    QVERIFY(fileErrors.isEmpty());
-    QVERIFY(!m->Emcost_tabl->isEditing());
+    QVERIFY(p->prompts.fileErrors.isEmpty());
+    QVERIFY(!child<GridView>(m, "Emcost_tabl")->isEditing());
     // Leaving the grid afterwards writes nothing of the dropped edit.
-    m->KoefBtn->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(m->Emcost_tabl->model()->index(3, 2).data().toString(), QStringLiteral("555"));
+    child<QPushButton>(m, "KoefBtn")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(child<GridView>(m, "Emcost_tabl")->model()->index(3, 2).data().toString(),
+             QStringLiteral("555"));
     QCOMPARE(cellText(p->design().Emcost_tabl, 2, 3), QStringLiteral("555"));
 }
 

@@ -1,5 +1,5 @@
-#include "forms_results_fixture.h"
 #include "fullmesh.h"
+#include "tests/support/windowtest.h"
 
 #include "forms/gridpanes.h"
 #include "forms/windowparts.h"
@@ -13,13 +13,11 @@
 
 // What the grids show as the user reads them: header cells in place while scrolling, columns as
 // wide as their texts, and where the typing goes.
-class GridLookTest : public QObject
+class GridLookTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void fixedCellsStayInView_data();
     void fixedCellsStayInView();
     void headerBordersResizeFromThePanes();
@@ -31,7 +29,6 @@ private slots:
 
 private:
     GridView *grid(const QString &name);
-    std::unique_ptr<ResultsProgram> p;
 };
 
 namespace {
@@ -58,17 +55,6 @@ int advance(QWidget *w, const char *text)
 }
 
 } // namespace
-
-void GridLookTest::init()
-{
-    p = std::make_unique<ResultsProgram>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-}
-
-void GridLookTest::cleanup()
-{
-    p.reset();
-}
 
 GridView *GridLookTest::grid(const QString &name)
 {
@@ -132,7 +118,7 @@ void GridLookTest::fixedCellsStayInView()
 void GridLookTest::headerBordersResizeFromThePanes()
 {
     // The pane over the header row takes the mouse; a drag there still resizes the grid's column.
-    GridView *view = p->main()->Sviaznost_tabl;
+    GridView *view = child<GridView>(p->main(), "Sviaznost_tabl");
     showPageOf(view);
     QTRY_VERIFY(view->isVisible());
     const int before = view->columnWidth(2);
@@ -153,17 +139,17 @@ void GridLookTest::columnsFollowRewrittenTexts()
 {
     TMainForm *m = p->main();
     // The connectivity check puts "?прямой?" in place of an entry it does not know.
-    GridView *links = m->Sviaznost_tabl;
+    GridView *links = child<GridView>(m, "Sviaznost_tabl");
     showPageOf(links);
     Program::typeInto(links, 2, 1, "x");
-    m->Sim1Btn->setFocus(Qt::TabFocusReason);
+    child<QPushButton>(m, "Sim1Btn")->setFocus(Qt::TabFocusReason);
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 2, 1), QStringLiteral("?прямой?"));
     QVERIFY(links->columnWidth(2) >= advance(links, "?прямой?") + 8);
 
     // "Автозаполнение" writes "не требуется" for the pairs without a direct route.
-    GridView *reserve = m->Rez_tabl;
+    GridView *reserve = child<GridView>(m, "Rez_tabl");
     showPageOf(reserve);
-    QTest::mouseClick(m->RezTablBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m, "RezTablBtn"), Qt::LeftButton);
     int columns = 0;
     for (int c = 1; c < reserve->model()->columnCount(); ++c)
         for (int r = 1; r < reserve->model()->rowCount(); ++r)
@@ -180,21 +166,21 @@ void GridLookTest::columnsFollowTypedIndex()
 {
     // A long station index typed into the station list heads the matrices' columns.
     TMainForm *m = p->main();
-    showPageOf(m->TipeStation_tabl);
-    Program::typeInto(m->TipeStation_tabl, 0, 3, "Vitebsk-Centralnaya-3");
-    m->Ntipestation->setFocus(Qt::TabFocusReason);
+    showPageOf(child<GridView>(m, "TipeStation_tabl"));
+    Program::typeInto(child<GridView>(m, "TipeStation_tabl"), 0, 3, "Vitebsk-Centralnaya-3");
+    child<QLineEdit>(m, "Ntipestation")->setFocus(Qt::TabFocusReason);
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 3, 0), QStringLiteral("Vitebsk-Centralnaya-3"));
     const int wide = advance(m, "Vitebsk-Centralnaya-3") + 8;
-    QVERIFY(m->TipeStation_tabl->columnWidth(0) >= wide);
-    QVERIFY(m->Sviaznost_tabl->columnWidth(3) >= wide);
-    QVERIFY(m->Sviaznost_tabl->columnWidth(0) >= wide);
-    QVERIFY(m->Rez_tabl->columnWidth(3) >= wide);
+    QVERIFY(child<GridView>(m, "TipeStation_tabl")->columnWidth(0) >= wide);
+    QVERIFY(child<GridView>(m, "Sviaznost_tabl")->columnWidth(3) >= wide);
+    QVERIFY(child<GridView>(m, "Sviaznost_tabl")->columnWidth(0) >= wide);
+    QVERIFY(child<GridView>(m, "Rez_tabl")->columnWidth(3) >= wide);
 }
 
 void GridLookTest::cutTextShowsInToolTip()
 {
     TMainForm *m = p->main();
-    GridView *view = m->TipeStation_tabl;
+    GridView *view = child<GridView>(m, "TipeStation_tabl");
     showPageOf(view);
     QTRY_VERIFY(view->isVisible());
     const QString longName = QString(60, QLatin1Char('W'));
@@ -217,10 +203,11 @@ void GridLookTest::currentCellShowsTheFocus()
 {
     // A grid alone beside an edit field, its current cell empty so that only its look shows.
     grid::TextGrid g(3, 3);
+    Views views;
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     GridView *view =
-        parts::createGridView(&window, "view", g, QString(), parts::GridLook{}, &window);
+        parts::createGridView(views, &window, "view", g, QString(), parts::GridLook{}, &window);
     auto *other = new QLineEdit(&window);
     layout->addWidget(view);
     layout->addWidget(other);
@@ -255,7 +242,7 @@ void GridLookTest::currentCellShowsTheFocus()
 void GridLookTest::headerNeverBecomesCurrent()
 {
     TMainForm *m = p->main();
-    GridView *view = m->Sviaznost_tabl;
+    GridView *view = child<GridView>(m, "Sviaznost_tabl");
     showPageOf(view);
     QTRY_VERIFY(view->isVisible());
     view->setFocus(Qt::TabFocusReason);

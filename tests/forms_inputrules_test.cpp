@@ -1,4 +1,4 @@
-#include "forms_fixture.h"
+#include "tests/support/windowtest.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -7,13 +7,11 @@
 #include <QToolButton>
 
 // The input rules of the main window, driven through its widgets.
-class InputRulesTest : public QObject
+class InputRulesTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void digitFilter_data();
     void digitFilter();
     void outcomeRuleOnLeaving_data();
@@ -25,21 +23,7 @@ private slots:
     void steppingWisdnToZeroAndBack();
     void checkBox4();
     void restoreWithServiceSwitchedOff();
-
-private:
-    std::unique_ptr<Program> p;
 };
-
-void InputRulesTest::init()
-{
-    p = std::make_unique<Program>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-}
-
-void InputRulesTest::cleanup()
-{
-    p.reset();
-}
 
 void InputRulesTest::digitFilter_data()
 {
@@ -76,7 +60,7 @@ void InputRulesTest::digitFilter()
     QStringList expected;
     for (int i = 0; i < warnings; ++i)
         expected << "Допускается ввод только числовых значений";
-    QCOMPARE(p->warnings.texts, expected);
+    QCOMPARE(p->prompts.warnings, expected);
 }
 
 void InputRulesTest::outcomeRuleOnLeaving_data()
@@ -105,12 +89,12 @@ void InputRulesTest::outcomeRuleOnLeaving()
     QFETCH(QStringList, atEachWarning);
     QFETCH(QStringList, after);
     TMainForm *m = p->main();
-    m->PageControl1->setCurrentWidget(m->TabSheet4);
+    child<PageControl>(m, "PageControl1")->setCurrentWidget(child<QWidget>(m, "TabSheet4"));
     for (int i = 0; i < 9; ++i)
-        Program::typeInto(m->ISHOD_tabl, 1 + i / 3, 1 + i % 3, typed[i]);
-    QVERIFY(p->warnings.texts.isEmpty());
+        Program::typeInto(child<GridView>(m, "ISHOD_tabl"), 1 + i / 3, 1 + i % 3, typed[i]);
+    QVERIFY(p->prompts.warnings.isEmpty());
     QStringList seen;
-    p->warnings.onShow = [&] {
+    p->prompts.onWarning = [&] {
         seen << QString::fromStdString([&] {
             std::string rows;
             for (const std::string &r : p->design().ISHOD_tabl.visibleRows())
@@ -118,10 +102,10 @@ void InputRulesTest::outcomeRuleOnLeaving()
             return rows;
         }());
     };
-    m->DLIT_tabl->setFocus(Qt::MouseFocusReason);
+    child<GridView>(m, "DLIT_tabl")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(seen, atEachWarning);
-    QCOMPARE(p->warnings.texts.size(), atEachWarning.size());
-    QCOMPARE(p->warnings.texts.first(),
+    QCOMPARE(p->prompts.warnings.size(), atEachWarning.size());
+    QCOMPARE(p->prompts.warnings.first(),
              QStringLiteral("Сумма по всем исходностям должна быть равна 100%"));
     QStringList rows;
     for (const std::string &r : p->design().ISHOD_tabl.visibleRows())
@@ -132,122 +116,123 @@ void InputRulesTest::outcomeRuleOnLeaving()
 void InputRulesTest::outcomeRuleSeesTextStillInEditor()
 {
     TMainForm *m = p->main();
-    m->PageControl1->setCurrentWidget(m->TabSheet4);
-    Program::typeInto(m->ISHOD_tabl, 2, 2, "7", false);
-    QVERIFY(m->ISHOD_tabl->isEditing());
-    m->KoefBtn->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(p->warnings.texts, QStringList{"Сумма по всем исходностям должна быть равна 100%"});
+    child<PageControl>(m, "PageControl1")->setCurrentWidget(child<QWidget>(m, "TabSheet4"));
+    Program::typeInto(child<GridView>(m, "ISHOD_tabl"), 2, 2, "7", false);
+    QVERIFY(child<GridView>(m, "ISHOD_tabl")->isEditing());
+    child<QPushButton>(m, "KoefBtn")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(p->prompts.warnings, QStringList{"Сумма по всем исходностям должна быть равна 100%"});
     QCOMPARE(cellText(p->design().ISHOD_tabl, 2, 2), QStringLiteral("25"));
 }
 
 void InputRulesTest::outcomeRuleStopsAtEmptyCell()
 {
     TMainForm *m = p->main();
-    m->PageControl1->setCurrentWidget(m->TabSheet4);
-    Program::typeInto(m->ISHOD_tabl, 1, 1, "9");
-    clearCell(m->ISHOD_tabl, 2, 2);
+    child<PageControl>(m, "PageControl1")->setCurrentWidget(child<QWidget>(m, "TabSheet4"));
+    Program::typeInto(child<GridView>(m, "ISHOD_tabl"), 1, 1, "9");
+    clearCell(child<GridView>(m, "ISHOD_tabl"), 2, 2);
     QCOMPARE(cellText(p->design().ISHOD_tabl, 2, 2), QString());
-    m->DLIT_tabl->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(p->errors, QStringList{"'' is not a valid integer value"});
+    child<GridView>(m, "DLIT_tabl")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(p->prompts.errors, QStringList{"'' is not a valid integer value"});
     // The first column was corrected before the rule stopped; the third was not examined.
     QCOMPARE(cellText(p->design().ISHOD_tabl, 1, 1), QStringLiteral("50"));
-    QCOMPARE(p->warnings.texts.size(), 1);
+    QCOMPARE(p->prompts.warnings.size(), 1);
     QCOMPARE(cellText(p->design().ISHOD_tabl, 3, 1), QStringLiteral("87"));
 }
 
 void InputRulesTest::clearingAndSettingCheckBox6()
 {
     TMainForm *m = p->main();
-    m->PageControl1->setCurrentWidget(m->TabSheet2);
+    child<PageControl>(m, "PageControl1")->setCurrentWidget(child<QWidget>(m, "TabSheet2"));
     const grid::TextGrid &lengths = p->design().Lenght_ISUP;
-    clickBox(m->CheckBox6);
-    QVERIFY(!m->CheckBox6->isChecked());
+    clickBox(child<QCheckBox>(m, "CheckBox6"));
+    QVERIFY(!child<QCheckBox>(m, "CheckBox6")->isChecked());
     for (auto [c, r] : {std::pair{1, 8}, {1, 9}, {2, 8}, {2, 9}})
         QCOMPARE(cellText(lengths, c, r), QStringLiteral("Отключено"));
-    QCOMPARE(m->Winf->text(), QStringLiteral("0"));
-    QCOMPARE(m->Winr->text(), QStringLiteral("0"));
-    QVERIFY(!m->GroupBox2->isEnabled());
-    QVERIFY(!m->UpDown9->isEnabled());
-    QVERIFY(m->CheckBox6->isEnabled());
+    QCOMPARE(child<QLineEdit>(m, "Winf")->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(m, "Winr")->text(), QStringLiteral("0"));
+    QVERIFY(!child<QGroupBox>(m, "GroupBox2")->isEnabled());
+    QVERIFY(!child<UpDown>(m, "UpDown9")->isEnabled());
+    QVERIFY(child<QCheckBox>(m, "CheckBox6")->isEnabled());
 
-    clickBox(m->CheckBox6);
+    clickBox(child<QCheckBox>(m, "CheckBox6"));
     for (auto [c, r] : {std::pair{1, 8}, {1, 9}, {2, 8}, {2, 9}})
         QCOMPARE(cellText(lengths, c, r), QStringLiteral("4"));
-    QCOMPARE(m->Winf->text(), QStringLiteral("3"));
-    QCOMPARE(m->Winr->text(), QStringLiteral("2"));
-    QVERIFY(m->GroupBox2->isEnabled());
+    QCOMPARE(child<QLineEdit>(m, "Winf")->text(), QStringLiteral("3"));
+    QCOMPARE(child<QLineEdit>(m, "Winr")->text(), QStringLiteral("2"));
+    QVERIFY(child<QGroupBox>(m, "GroupBox2")->isEnabled());
     QCOMPARE(p->design().fields.Winf, std::string("3"));
 }
 
 void InputRulesTest::clearingCheckBox8()
 {
     TMainForm *m = p->main();
-    m->PageControl1->setCurrentWidget(m->TabSheet2);
-    clickBox(m->CheckBox8);
+    child<PageControl>(m, "PageControl1")->setCurrentWidget(child<QWidget>(m, "TabSheet2"));
+    clickBox(child<QCheckBox>(m, "CheckBox8"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 1, 11), QStringLiteral("Не поддерживается"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 11), QStringLiteral("Отключено"));
-    QCOMPARE(m->Wcon->text(), QStringLiteral("0"));
-    QVERIFY(!m->GroupBox4->isEnabled());
-    QVERIFY(m->GroupBox3->isEnabled());
+    QCOMPARE(child<QLineEdit>(m, "Wcon")->text(), QStringLiteral("0"));
+    QVERIFY(!child<QGroupBox>(m, "GroupBox4")->isEnabled());
+    QVERIFY(child<QGroupBox>(m, "GroupBox3")->isEnabled());
 }
 
 void InputRulesTest::steppingWisdnToZeroAndBack()
 {
     TMainForm *m = p->main();
-    clickBox(m->CheckBox2);
-    QVERIFY(m->Wuser->isEnabled());
+    clickBox(child<QCheckBox>(m, "CheckBox2"));
+    QVERIFY(child<QLineEdit>(m, "Wuser")->isEnabled());
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(m->UpDown5->upButton(), Qt::LeftButton);
-    QCOMPARE(m->Wuser->text(), QStringLiteral("3"));
+        QTest::mouseClick(child<UpDown>(m, "UpDown5")->upButton(), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(m, "Wuser")->text(), QStringLiteral("3"));
 
-    m->Wisdn->setFocus();
+    child<QLineEdit>(m, "Wisdn")->setFocus();
     for (int i = 0; i < 6; ++i)
-        QTest::keyClick(m->Wisdn, Qt::Key_Down);
-    QCOMPARE(m->Wisdn->text(), QStringLiteral("0"));
-    QCOMPARE(m->Wuser->text(), QStringLiteral("0"));
+        QTest::keyClick(child<QLineEdit>(m, "Wisdn"), Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>(m, "Wisdn")->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(m, "Wuser")->text(), QStringLiteral("0"));
     QCOMPARE(p->design().fields.Wuser, std::string("0"));
-    QVERIFY(!m->CheckBox2->isEnabled());
-    QVERIFY(m->CheckBox2->isChecked());
-    QVERIFY(m->Wuser->isEnabled());
+    QVERIFY(!child<QCheckBox>(m, "CheckBox2")->isEnabled());
+    QVERIFY(child<QCheckBox>(m, "CheckBox2")->isChecked());
+    QVERIFY(child<QLineEdit>(m, "Wuser")->isEnabled());
 
     // At the limit the arrow control does nothing.
-    QTest::keyClick(m->Wisdn, Qt::Key_Down);
-    QCOMPARE(m->Wisdn->text(), QStringLiteral("0"));
+    QTest::keyClick(child<QLineEdit>(m, "Wisdn"), Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>(m, "Wisdn")->text(), QStringLiteral("0"));
 
-    QTest::mouseClick(m->UpDown4->upButton(), Qt::LeftButton);
-    QCOMPARE(m->Wisdn->text(), QStringLiteral("1"));
+    QTest::mouseClick(child<UpDown>(m, "UpDown4")->upButton(), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(m, "Wisdn")->text(), QStringLiteral("1"));
     QCOMPARE(p->design().fields.Wisdn, std::string("1"));
-    QVERIFY(m->CheckBox2->isEnabled());
-    QCOMPARE(m->Wuser->text(), QStringLiteral("0"));
+    QVERIFY(child<QCheckBox>(m, "CheckBox2")->isEnabled());
+    QCOMPARE(child<QLineEdit>(m, "Wuser")->text(), QStringLiteral("0"));
 }
 
 void InputRulesTest::checkBox4()
 {
     TMainForm *m = p->main();
-    clickBox(m->CheckBox4);
-    QCOMPARE(m->Kdobav->text(), QStringLiteral("1"));
-    QVERIFY(!m->Kdobav->isEnabled());
-    clickBox(m->CheckBox4);
-    QCOMPARE(m->Kdobav->text(), QStringLiteral("1.5"));
-    QVERIFY(m->Kdobav->isEnabled());
+    clickBox(child<QCheckBox>(m, "CheckBox4"));
+    QCOMPARE(child<QLineEdit>(m, "Kdobav")->text(), QStringLiteral("1"));
+    QVERIFY(!child<QLineEdit>(m, "Kdobav")->isEnabled());
+    clickBox(child<QCheckBox>(m, "CheckBox4"));
+    QCOMPARE(child<QLineEdit>(m, "Kdobav")->text(), QStringLiteral("1.5"));
+    QVERIFY(child<QLineEdit>(m, "Kdobav")->isEnabled());
 }
 
 void InputRulesTest::restoreWithServiceSwitchedOff()
 {
     TMainForm *m = p->main();
-    m->PageControl1->setCurrentWidget(m->TabSheet2);
-    clickBox(m->CheckBox5);
+    child<PageControl>(m, "PageControl1")->setCurrentWidget(child<QWidget>(m, "TabSheet2"));
+    clickBox(child<QCheckBox>(m, "CheckBox5"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 6), QStringLiteral("Отключено"));
-    Program::typeInto(m->Emcost_tabl, 2, 1, "7");
-    m->NewItem->trigger();
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 1, "7");
+    child<QAction>(m, "NewItem")->trigger();
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 6), QStringLiteral("3"));
     QCOMPARE(cellText(p->design().Lenght_ISUP, 2, 7), QStringLiteral("3"));
     QCOMPARE(cellText(p->design().Emcost_tabl, 2, 1), QStringLiteral("959"));
-    QCOMPARE(m->Emcost_tabl->model()->index(1, 2).data().toString(), QStringLiteral("959"));
-    QVERIFY(!m->CheckBox5->isChecked());
-    QVERIFY(!m->GroupBox1->isEnabled());
-    QCOMPARE(m->Wsus->text(), QStringLiteral("0"));
-    QCOMPARE(m->Wres->text(), QStringLiteral("0"));
+    QCOMPARE(child<GridView>(m, "Emcost_tabl")->model()->index(1, 2).data().toString(),
+             QStringLiteral("959"));
+    QVERIFY(!child<QCheckBox>(m, "CheckBox5")->isChecked());
+    QVERIFY(!child<QGroupBox>(m, "GroupBox1")->isEnabled());
+    QCOMPARE(child<QLineEdit>(m, "Wsus")->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(m, "Wres")->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(InputRulesTest)

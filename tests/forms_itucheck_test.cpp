@@ -1,31 +1,27 @@
-#include "compute/coefficients.h"
-#include "compute/design.h"
-#include "compute/structure.h"
-#include "compute/warnings.h"
+#include "tests/support/windowtest.h"
+
 #include "forms/ItuCheck.h"
-#include "forms/handler.h"
 #include "forms/itucheckmodel.h"
 
-#include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QMenuBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <QtTest>
-#include <memory>
 
-// The window of the check by the ITU-T method over a computed structure of the built-in design.
-class ItuCheckTest : public QObject
+// The window of the check by the ITU-T method, reached from the menu, the pop-up menu and the
+// shortcut once the structure of the built-in design is computed.
+class ItuCheckTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
+    void entryPoints_data();
+    void entryPoints();
+    void enabledOnlyAfterACompletedStructure();
     void opensAtTheDefaultRho();
     void rhoField_data();
     void rhoField();
@@ -33,57 +29,43 @@ private slots:
     void sortingByAColumnHeader();
     void heavyLinkSetsAreMarked_data();
     void heavyLinkSetsAreMarked();
+    void followsTheNextStructure();
+    void afterAFailedStructureTheErrorBoxTellsWhy();
     void staleMark();
-    void withoutAStructureTheErrorBoxSpeaks();
     void closeButtonHides();
 
 private:
-    // Computes the structure of the design and opens the window over it.
+    // Computes the coefficients and the structure, then opens the window from the menu.
     void open();
-    QTableView *table() const { return w->findChild<QTableView *>("Itu_tabl"); }
-    QDoubleSpinBox *rho() const { return w->findChild<QDoubleSpinBox *>("Rho"); }
-    QString totals() const { return w->findChild<QLabel *>("Totals")->text(); }
+    TItuCheckForm *w() const { return p->windows.ituCheckForm(); }
+    QTableView *table() const { return child<QTableView>(w(), "Itu_tabl"); }
+    QDoubleSpinBox *rho() const { return child<QDoubleSpinBox>(w(), "Rho"); }
+    QString totals() const { return child<QLabel>(w(), "Totals")->text(); }
+    QAction *menuItem() const { return child<QAction>(p->main(), "ItuCheckItem"); }
+    QAction *popupItem() const { return child<QAction>(p->main(), "PopupItuCheckItem"); }
     // The texts of one row as the view shows it, joined by '|'.
     QString row(int r) const;
     void clickHeader(int column);
 
-    compute::Design design;
-    compute::StructureResults structure;
-    std::unique_ptr<TItuCheckForm> w;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
-    QStringList errors;
 };
 
 void ItuCheckTest::init()
 {
-    design = compute::Design();
-    structure = compute::StructureResults();
-    errors.clear();
-    setErrorBox([this](QWidget *, const QString &message) { errors << message; });
-    w = std::make_unique<TItuCheckForm>(structure);
+    WindowTest::init();
+    testers.clear();
     for (QAbstractItemModel *model :
-         {static_cast<QAbstractItemModel *>(w->findChild<ItuCheckModel *>("Itu_tablModel")),
+         {static_cast<QAbstractItemModel *>(child<ItuCheckModel>(w(), "Itu_tablModel")),
           static_cast<QAbstractItemModel *>(table()->model())})
         testers.push_back(std::make_unique<QAbstractItemModelTester>(
             model, QAbstractItemModelTester::FailureReportingMode::QtTest));
 }
 
-void ItuCheckTest::cleanup()
-{
-    testers.clear();
-    w.reset();
-    setErrorBox({});
-}
-
 void ItuCheckTest::open()
 {
-    compute::CoefficientResults coefficients;
-    compute::findCoefficients(compute::Design(), coefficients);
-    compute::RecordedWarnings warnings;
-    compute::computeStructure(design, coefficients, compute::LinkSource::WithReservation, structure,
-                              warnings);
-    w->showCheck();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(p->runStructure());
+    menuItem()->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(w()));
 }
 
 QString ItuCheckTest::row(int r) const
@@ -103,15 +85,72 @@ void ItuCheckTest::clickHeader(int column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
+void ItuCheckTest::entryPoints_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("menu item") << "ItuCheckItem";
+    QTest::newRow("pop-up item of the structure window") << "PopupItuCheckItem";
+    QTest::newRow("shortcut in the structure window") << "Ctrl+E";
+    QTest::newRow("shortcut in the main window") << "Ctrl+E main";
+}
+
+void ItuCheckTest::entryPoints()
+{
+    QFETCH(QString, entry);
+    QVERIFY(p->runStructure());
+    QVERIFY(!w()->isVisible());
+    if (entry == "ItuCheckItem") {
+        QMenu *run = child<QMenu>(p->main(), "RunItem");
+        QCOMPARE(run->actions().indexOf(menuItem()), 2);
+        QCOMPARE(menuItem()->text(), QStringLiteral("Проверка сети по E.733"));
+        menuItem()->trigger();
+    } else if (entry == "PopupItuCheckItem") {
+        QCOMPARE(popupItem()->text(), QStringLiteral("Проверка сети по E.733"));
+        popupItem()->trigger();
+    } else {
+        QWidget *from = entry.endsWith("main") ? static_cast<QWidget *>(p->main()) : p->str();
+        from->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(from));
+        QTest::keyClick(from, Qt::Key_E, Qt::ControlModifier);
+    }
+    QTRY_VERIFY(w()->isVisible());
+    QCOMPARE(table()->model()->rowCount(), 25);
+    QVERIFY(p->prompts.errors.isEmpty());
+}
+
+void ItuCheckTest::enabledOnlyAfterACompletedStructure()
+{
+    QVERIFY(!menuItem()->isEnabled());
+    QVERIFY(!popupItem()->isEnabled());
+    QTest::mouseClick(child<QPushButton>(p->main(), "KoefBtn"), Qt::LeftButton);
+    QVERIFY(!menuItem()->isEnabled());
+    QTest::mouseClick(child<QPushButton>(p->main(), "StructureBtn"), Qt::LeftButton);
+    QVERIFY(menuItem()->isEnabled());
+    QVERIFY(popupItem()->isEnabled());
+
+    // A structure that stops half-way leaves nothing to check.
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    p->design().Emcost_tabl.setCell(2, 1, "");
+    QTest::mouseClick(child<QPushButton>(p->main(), "StructureBtn"), Qt::LeftButton);
+    QCOMPARE(p->prompts.errors, QStringList{"'' is not a valid integer value"});
+    QVERIFY(!menuItem()->isEnabled());
+    QVERIFY(!popupItem()->isEnabled());
+    // Disabled, the shortcut does nothing.
+    QTest::keyClick(p->main(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!w()->isVisible());
+    QCOMPARE(p->prompts.errors.size(), 1);
+}
+
 void ItuCheckTest::opensAtTheDefaultRho()
 {
     open();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Проверка сети по E.733"));
+    QCOMPARE(w()->windowTitle(), QStringLiteral("Проверка сети по E.733"));
     QCOMPARE(rho()->text(), QStringLiteral("0.20"));
-    QCOMPARE(w->rho(), 20);
+    QCOMPARE(w()->rho(), 20);
     QCOMPARE(totals(), QStringLiteral("Звеньев по E.733: 27, по программе (с учетом "
                                       "резервирования): 42, разница: -15 (-35.7 %)"));
-    QVERIFY(w->findChild<QLabel *>("StaleLabel")->isHidden());
+    QVERIFY(child<QLabel>(w(), "StaleLabel")->isHidden());
     QCOMPARE(table()->model()->rowCount(), 25);
     QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(),
              QStringLiteral("Звеньев по E.733"));
@@ -164,7 +203,7 @@ void ItuCheckTest::rhoField()
         QTest::keyClick(rho(), Qt::Key(key));
     QCOMPARE(rho()->text(), shown);
     QCOMPARE(this->totals(), totals);
-    QVERIFY(errors.isEmpty());
+    QVERIFY(p->prompts.errors.isEmpty());
 }
 
 void ItuCheckTest::sortingByAColumnHeader_data()
@@ -230,7 +269,7 @@ void ItuCheckTest::heavyLinkSetsAreMarked()
     QFETCH(QString, links);
     QFETCH(QString, notes);
     QFETCH(bool, overMaximum);
-    design.Emcost_tabl.setCell(2, 1, "7000");
+    p->design().Emcost_tabl.setCell(2, 1, "7000");
     open();
     rho()->selectAll();
     QTest::keyClicks(rho(), typed);
@@ -249,49 +288,66 @@ void ItuCheckTest::heavyLinkSetsAreMarked()
     QVERIFY(!m->index(24, 0).data(Qt::ToolTipRole).isValid());
 }
 
+void ItuCheckTest::followsTheNextStructure()
+{
+    open();
+    QCOMPARE(row(0).section(QLatin1Char('|'), 0, 3), QStringLiteral("МнТС-1|АМТС-2|221|427"));
+    // 1918 channels: 230 x 1918 thousandths, 441; with the heaviest reserve (2-3, 206) 647.
+    p->design().Emcost_tabl.setCell(2, 1, "1918");
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    QTest::mouseClick(child<QPushButton>(p->main(), "StructureBtn"), Qt::LeftButton);
+    QCOMPARE(row(0).section(QLatin1Char('|'), 0, 7),
+             QStringLiteral("МнТС-1|АМТС-2|441|647|АМТС-2 – Velcom|3|2|3"));
+    QVERIFY(p->prompts.errors.isEmpty());
+}
+
+void ItuCheckTest::afterAFailedStructureTheErrorBoxTellsWhy()
+{
+    open();
+    p->design().Emcost_tabl.setCell(2, 1, "");
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    QTest::mouseClick(child<QPushButton>(p->main(), "StructureBtn"), Qt::LeftButton);
+    p->prompts.errors.clear();
+    QTest::keyClick(rho(), Qt::Key_Up);
+    QCOMPARE(p->prompts.errors,
+             QStringList{"Структура сети ОКС №7 не вычислена: сначала выполните «Вычисление "
+                         "структуры сети ОКС №7»"});
+    // The table keeps the last check.
+    QCOMPARE(table()->model()->rowCount(), 25);
+}
+
 void ItuCheckTest::staleMark()
 {
     open();
-    auto *stale = w->findChild<QLabel *>("StaleLabel");
-    w->setStale(true);
-    QVERIFY(stale->isVisible());
-    QCOMPARE(stale->text(), QStringLiteral("Исходные данные изменены после расчёта"));
-    w->setStale(false);
+    auto *stale = child<QLabel>(w(), "StaleLabel");
     QVERIFY(!stale->isVisible());
-}
+    QCOMPARE(stale->text(), QStringLiteral("Исходные данные изменены после расчёта"));
 
-void ItuCheckTest::withoutAStructureTheErrorBoxSpeaks()
-{
-    const QString noStructure = QStringLiteral(
-        "Структура сети ОКС №7 не вычислена: сначала выполните «Вычисление структуры сети ОКС №7»");
-    try {
-        w->showCheck();
-        QFAIL("no error");
-    } catch (const grid::Error &e) {
-        QCOMPARE(QString::fromStdString(e.what()), noStructure);
-    }
-    QVERIFY(!w->isVisible());
+    // A channel count typed in the main window: the window says so when it is active again.
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    showPageOf(child<GridView>(p->main(), "Emcost_tabl"));
+    Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "5");
+    w()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w()));
+    QVERIFY(stale->isVisible());
 
-    // A failed computation after a completed one: the table keeps the last check.
+    // Thresholds of the optimisation are no input of the structure.
     open();
-    design.Emcost_tabl.setCell(2, 1, "");
-    compute::CoefficientResults coefficients;
-    compute::findCoefficients(compute::Design(), coefficients);
-    compute::RecordedWarnings warnings;
-    QVERIFY_THROWS_EXCEPTION(grid::Error,
-                             compute::computeStructure(design, coefficients,
-                                                       compute::LinkSource::WithReservation,
-                                                       structure, warnings));
+    QVERIFY(!stale->isVisible());
+    p->design().fields.Min = "20";
+    p->design().Km_tabl.setCell(2, 1, "15");
     QTest::keyClick(rho(), Qt::Key_Up);
-    QCOMPARE(errors, QStringList{noStructure});
-    QCOMPARE(table()->model()->rowCount(), 25);
+    QVERIFY(!stale->isVisible());
 }
 
 void ItuCheckTest::closeButtonHides()
 {
     open();
-    QTest::mouseClick(w->findChild<QPushButton *>("CloseBtn"), Qt::LeftButton);
-    QVERIFY(!w->isVisible());
+    QTest::mouseClick(child<QPushButton>(w(), "CloseBtn"), Qt::LeftButton);
+    QVERIFY(!w()->isVisible());
 }
 
 QTEST_MAIN(ItuCheckTest)

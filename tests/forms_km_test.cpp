@@ -1,17 +1,16 @@
-#include "forms_results_fixture.h"
+#include "tests/support/windowtest.h"
 
 #include "forms/Work1.h"
 
 #include <QLabel>
 
 // The distance matrix window, opened from the page "Оптимизация" as the user does.
-class KmTest : public QObject
+class KmTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void firstOpening();
     void growingStationCountKeepsDistances();
     void typedKeys_data();
@@ -24,21 +23,14 @@ private slots:
 private:
     // Selects ZadRBtn and presses ZapisBtn; `check` runs while the window is up.
     bool openDistances(std::function<void()> check);
-
-    std::unique_ptr<ResultsProgram> p;
 };
 
 void KmTest::init()
 {
-    p = std::make_unique<ResultsProgram>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    WindowTest::init();
     QVERIFY(p->runStructure());
-    p->str()->PageControl1->setCurrentWidget(p->str()->TabSheet3);
-}
-
-void KmTest::cleanup()
-{
-    p.reset();
+    child<PageControl>(p->str(), "PageControl1")
+        ->setCurrentWidget(child<QWidget>(p->str(), "TabSheet3"));
 }
 
 bool KmTest::openDistances(std::function<void()> check)
@@ -47,9 +39,9 @@ bool KmTest::openDistances(std::function<void()> check)
     s->activateWindow();
     if (!QTest::qWaitForWindowActive(s))
         return false;
-    clickRadio(s->ZadRBtn);
+    clickRadio(child<QRadioButton>(s, "ZadRBtn"));
     auto seen = whileModal(p->km(), std::move(check));
-    QTest::mouseClick(s->ZapisBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, "ZapisBtn"), Qt::LeftButton);
     return *seen && !p->km()->isVisible();
 }
 
@@ -57,12 +49,12 @@ void KmTest::firstOpening()
 {
     TKmForm *k = p->km();
     QCOMPARE(k->windowTitle(), QStringLiteral("Матрица расстояний между станциями"));
-    QCOMPARE(k->Label1->text(),
+    QCOMPARE(child<QLabel>(k, "Label1")->text(),
              QStringLiteral("Заполните матрицу расстояний между станциями в километрах"));
-    QCOMPARE(k->Km_tabl->toolTip(),
+    QCOMPARE(child<GridView>(k, "Km_tabl")->toolTip(),
              QStringLiteral("Матрица расстояний между  станциями проектируемой сети"));
-    QCOMPARE(k->CloseBtn->text(), QStringLiteral("Все"));
-    QVERIFY(k->CloseBtn->isDefault());
+    QCOMPARE(child<QPushButton>(k, "CloseBtn")->text(), QStringLiteral("Все"));
+    QVERIFY(child<QPushButton>(k, "CloseBtn")->isDefault());
     // Before the first opening only the distances are there.
     QCOMPARE(cellText(p->design().Km_tabl, 0, 0), QString());
     QCOMPARE(cellText(p->design().Km_tabl, 1, 1), QString());
@@ -72,11 +64,11 @@ void KmTest::firstOpening()
     QVERIFY(openDistances([&] {
         QVERIFY(k->isModal());
         QTRY_VERIFY(k->isActiveWindow());
-        QCOMPARE(k->Km_tabl->model()->columnCount(), 10);
-        QCOMPARE(k->Km_tabl->model()->rowCount(), 10);
-        QCOMPARE(k->Km_tabl->columnWidth(4), 60);
-        QCOMPARE(k->Km_tabl->rowHeight(4), 18);
-        QAbstractItemModel *model = k->Km_tabl->model();
+        QCOMPARE(child<GridView>(k, "Km_tabl")->model()->columnCount(), 10);
+        QCOMPARE(child<GridView>(k, "Km_tabl")->model()->rowCount(), 10);
+        QCOMPARE(child<GridView>(k, "Km_tabl")->columnWidth(4), 60);
+        QCOMPARE(child<GridView>(k, "Km_tabl")->rowHeight(4), 18);
+        QAbstractItemModel *model = child<GridView>(k, "Km_tabl")->model();
         QVERIFY(model->flags(model->index(2, 5)) & Qt::ItemIsEditable);
         QVERIFY(!(model->flags(model->index(0, 5)) & Qt::ItemIsEditable));
         QVERIFY(!(model->flags(model->index(5, 0)) & Qt::ItemIsEditable));
@@ -90,25 +82,25 @@ void KmTest::firstOpening()
             "BelSEL|0|0|0|-|0|0|0|0|0", "АМТС-3|0|0|0|0|-|0|0|0|0", "АМТС-4|0|0|0|0|0|-|0|0|0",
             "АМТС-5|0|0|0|0|0|0|-|0|0", "АМТС-6|0|0|0|0|0|0|0|-|0", "АМТС-7|0|0|0|0|0|0|0|0|-"}));
     // Its closing has taken the structure window's criterion back to the load.
-    QVERIFY(p->str()->UnZadRBtn->isChecked());
-    QVERIFY(!p->str()->ZapisBtn->isEnabled());
+    QVERIFY(child<QRadioButton>(p->str(), "UnZadRBtn")->isChecked());
+    QVERIFY(!child<QPushButton>(p->str(), "ZapisBtn")->isEnabled());
 }
 
 void KmTest::growingStationCountKeepsDistances()
 {
     TKmForm *k = p->km();
-    QVERIFY(openDistances([&] { Program::typeInto(k->Km_tabl, 2, 5, "120"); }));
+    QVERIFY(openDistances([&] { Program::typeInto(child<GridView>(k, "Km_tabl"), 2, 5, "120"); }));
     QCOMPARE(cellText(p->design().Km_tabl, 2, 5), QStringLiteral("120"));
     QCOMPARE(cellText(p->design().Km_tabl, 5, 2), QStringLiteral("0"));
 
     TMainForm *m = p->main();
-    stepTimes(m->UpDown14, +1, 3);
-    QCOMPARE(m->Ntipestation->text(), QStringLiteral("12"));
+    stepTimes(child<UpDown>(m, "UpDown14"), +1, 3);
+    QCOMPARE(child<QLineEdit>(m, "Ntipestation")->text(), QStringLiteral("12"));
 
     std::vector<std::string> rows;
     QVERIFY(openDistances([&] {
-        QCOMPARE(k->Km_tabl->model()->columnCount(), 13);
-        QCOMPARE(k->Km_tabl->model()->rowCount(), 13);
+        QCOMPARE(child<GridView>(k, "Km_tabl")->model()->columnCount(), 13);
+        QCOMPARE(child<GridView>(k, "Km_tabl")->model()->rowCount(), 13);
         rows = p->design().Km_tabl.visibleRows();
     }));
     QCOMPARE(rows.size(), std::size_t(13));
@@ -144,7 +136,7 @@ void KmTest::typedKeys()
     QFETCH(QStringList, warnings);
     TKmForm *k = p->km();
     QVERIFY(openDistances([&] {
-        GridView *view = k->Km_tabl;
+        GridView *view = child<GridView>(k, "Km_tabl");
         view->setFocus(Qt::MouseFocusReason);
         view->setCurrentIndex(view->model()->index(1, 3));
         for (QChar c : keys) {
@@ -160,14 +152,14 @@ void KmTest::typedKeys()
         QVERIFY(k->isVisible());
     }));
     QCOMPARE(cellText(p->design().Km_tabl, 3, 1), stored);
-    QCOMPARE(p->warnings.texts, warnings);
+    QCOMPARE(p->prompts.warnings, warnings);
     QCOMPARE(cellText(p->design().Km_tabl, 1, 3), QStringLiteral("0"));
 }
 
 // The warning box comes up over the distance window; once it is closed the edit goes on there.
 void KmTest::letterWithTheRealWarningBox()
 {
-    p->state.setWarnings(nullptr);
+    p->prompts.warningsTo = &p->state.windowPrompts();
     TKmForm *k = p->km();
     QStringList boxTexts;
     QVERIFY(openDistances([&] {
@@ -178,11 +170,11 @@ void KmTest::letterWithTheRealWarningBox()
             if (!box || !box->isActiveWindow())
                 return;
             closer.stop();
-            boxTexts << box->Label2->text();
+            boxTexts << child<QLabel>(box, "Label2")->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
         closer.start();
-        GridView *view = k->Km_tabl;
+        GridView *view = child<GridView>(k, "Km_tabl");
         view->setFocus(Qt::MouseFocusReason);
         view->setCurrentIndex(view->model()->index(4, 2));
         QTest::keyClick(view, Qt::Key_1);
@@ -195,7 +187,7 @@ void KmTest::letterWithTheRealWarningBox()
     }));
     QCOMPARE(boxTexts, QStringList{"Допускается ввод только числовых значений"});
     QCOMPARE(cellText(p->design().Km_tabl, 2, 4), QStringLiteral("10"));
-    QVERIFY(!p->state.mistake()->isVisible());
+    QVERIFY(!p->warningBox()->isVisible());
 }
 
 void KmTest::closing_data()
@@ -213,28 +205,28 @@ void KmTest::closing()
     TKmForm *k = p->km();
     bool closedInside = false;
     QVERIFY(openDistances([&] {
-        k->Km_tabl->setFocus();
+        child<GridView>(k, "Km_tabl")->setFocus();
         if (closeBy == "button")
-            QTest::mouseClick(k->CloseBtn, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(k, "CloseBtn"), Qt::LeftButton);
         else if (closeBy == "enter")
-            QTest::keyClick(k->Km_tabl, Qt::Key_Return);
+            QTest::keyClick(child<GridView>(k, "Km_tabl"), Qt::Key_Return);
         else if (closeBy == "escape")
-            QTest::keyClick(k->Km_tabl, Qt::Key_Escape);
+            QTest::keyClick(child<GridView>(k, "Km_tabl"), Qt::Key_Escape);
         else
             k->windowHandle()->close();
         closedInside = !k->isVisible();
     }));
     QVERIFY(closedInside);
     QTRY_VERIFY(p->str()->isActiveWindow());
-    QVERIFY(p->main()->PopupStructureItem->isChecked());
-    QVERIFY(p->warnings.texts.isEmpty());
+    QVERIFY(child<QAction>(p->main(), "PopupStructureItem")->isChecked());
+    QVERIFY(p->prompts.warnings.isEmpty());
 }
 
 void KmTest::restoringTablesKeepsDistances()
 {
     TKmForm *k = p->km();
-    QVERIFY(openDistances([&] { Program::typeInto(k->Km_tabl, 4, 2, "88"); }));
-    p->main()->PopupNewItem->trigger();
+    QVERIFY(openDistances([&] { Program::typeInto(child<GridView>(k, "Km_tabl"), 4, 2, "88"); }));
+    child<QAction>(p->main(), "PopupNewItem")->trigger();
     QCOMPARE(cellText(p->design().Km_tabl, 4, 2), QStringLiteral("88"));
     std::string row2;
     QVERIFY(openDistances([&] { row2 = p->design().Km_tabl.visibleRows()[2]; }));

@@ -1,16 +1,14 @@
-#include "forms_fixture.h"
+#include "tests/support/windowtest.h"
 
 #include <QLineEdit>
 #include <QToolButton>
 
 // The station count, the station list and the two matrices on the main window.
-class NetworkTest : public QObject
+class NetworkTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void stepResetsWithOldCountThenChangesWithNew_data();
     void stepResetsWithOldCountThenChangesWithNew();
     void stepKeepsIndexStillBeingTyped();
@@ -21,21 +19,7 @@ private slots:
     void symmetryButtons_data();
     void symmetryButtons();
     void autoFillButton();
-
-private:
-    std::unique_ptr<Program> p;
 };
-
-void NetworkTest::init()
-{
-    p = std::make_unique<Program>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-}
-
-void NetworkTest::cleanup()
-{
-    p.reset();
-}
 
 void NetworkTest::stepResetsWithOldCountThenChangesWithNew_data()
 {
@@ -56,8 +40,10 @@ void NetworkTest::stepResetsWithOldCountThenChangesWithNew()
     QFETCH(QString, lastHeader);
     TMainForm *m = p->main();
     const compute::Design &d = p->design();
-    QTest::mouseClick(up ? m->UpDown14->upButton() : m->UpDown14->downButton(), Qt::LeftButton);
-    QCOMPARE(m->Ntipestation->text(), count);
+    QTest::mouseClick(up ? child<UpDown>(m, "UpDown14")->upButton()
+                         : child<UpDown>(m, "UpDown14")->downButton(),
+                      Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(m, "Ntipestation")->text(), count);
     const int n = count.toInt();
 
     // The reset ran with the old count 9: stations 1..10, and no further.
@@ -70,13 +56,14 @@ void NetworkTest::stepResetsWithOldCountThenChangesWithNew()
     QCOMPARE(cellText(d.Emcost_tabl, 2, 1), QStringLiteral("0"));
 
     // Then the change ran with the new count.
-    QCOMPARE(m->TipeStation_tabl->model()->rowCount(), n + 1);
-    QCOMPARE(m->Sviaznost_tabl->model()->columnCount(), n + 1);
-    QCOMPARE(m->Rez_tabl->model()->rowCount(), n + 1);
-    QCOMPARE(m->Emcost_tabl->model()->rowCount(), emcostRows);
-    QCOMPARE(m->Sviaznost_tabl->model()->index(0, n).data().toString(), lastHeader);
-    QCOMPARE(m->Rez_tabl->model()->index(n, 0).data().toString(), lastHeader);
-    QVERIFY(p->warnings.texts.isEmpty());
+    QCOMPARE(child<GridView>(m, "TipeStation_tabl")->model()->rowCount(), n + 1);
+    QCOMPARE(child<GridView>(m, "Sviaznost_tabl")->model()->columnCount(), n + 1);
+    QCOMPARE(child<GridView>(m, "Rez_tabl")->model()->rowCount(), n + 1);
+    QCOMPARE(child<GridView>(m, "Emcost_tabl")->model()->rowCount(), emcostRows);
+    QCOMPARE(child<GridView>(m, "Sviaznost_tabl")->model()->index(0, n).data().toString(),
+             lastHeader);
+    QCOMPARE(child<GridView>(m, "Rez_tabl")->model()->index(n, 0).data().toString(), lastHeader);
+    QVERIFY(p->prompts.warnings.isEmpty());
 }
 
 void NetworkTest::stepKeepsIndexStillBeingTyped()
@@ -84,16 +71,17 @@ void NetworkTest::stepKeepsIndexStillBeingTyped()
     // The arrow buttons take no focus, so the cell editor is still open when the count steps.
     TMainForm *m = p->main();
     const compute::Design &d = p->design();
-    Program::typeInto(m->TipeStation_tabl, 0, 2, "Xyz", false);
-    QVERIFY(m->TipeStation_tabl->isEditing());
-    QTest::mouseClick(m->UpDown14->upButton(), Qt::LeftButton);
-    QCOMPARE(m->Ntipestation->text(), QStringLiteral("10"));
+    Program::typeInto(child<GridView>(m, "TipeStation_tabl"), 0, 2, "Xyz", false);
+    QVERIFY(child<GridView>(m, "TipeStation_tabl")->isEditing());
+    QTest::mouseClick(child<UpDown>(m, "UpDown14")->upButton(), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(m, "Ntipestation")->text(), QStringLiteral("10"));
     QCOMPARE(cellText(d.TipeStation_tabl, 0, 2), QStringLiteral("Xyz"));
-    QCOMPARE(m->TipeStation_tabl->model()->index(2, 0).data().toString(), QStringLiteral("Xyz"));
+    QCOMPARE(child<GridView>(m, "TipeStation_tabl")->model()->index(2, 0).data().toString(),
+             QStringLiteral("Xyz"));
     QCOMPARE(cellText(d.Sviaznost_tabl, 0, 2), QStringLiteral("Xyz"));
     QCOMPARE(cellText(d.Rez_tabl, 2, 0), QStringLiteral("Xyz"));
     QCOMPARE(cellText(d.Emcost_tabl, 1, 1), QStringLiteral("Xyz"));
-    QVERIFY(p->warnings.texts.isEmpty());
+    QVERIFY(p->prompts.warnings.isEmpty());
 }
 
 void NetworkTest::typingResetsReservation_data()
@@ -175,15 +163,15 @@ void NetworkTest::leavingGridRunsItsCheckOnce()
     showPageOf(view);
     Program::typeInto(view, col, row, typed);
     QCOMPARE(cellText(view->gridModel()->grid(), col, row), typed);
-    QVERIFY(p->warnings.texts.isEmpty());
-    p->main()->KoefBtn->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(p->warnings.texts, QStringList{warning});
+    QVERIFY(p->prompts.warnings.isEmpty());
+    child<QPushButton>(p->main(), "KoefBtn")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(p->prompts.warnings, QStringList{warning});
     QCOMPARE(cellText(view->gridModel()->grid(), col, row), after);
     QCOMPARE(view->model()->index(row, col).data().toString(), after);
     // Coming back and leaving again without a change checks again and finds nothing.
     view->setFocus(Qt::MouseFocusReason);
-    p->main()->KoefBtn->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(p->warnings.texts.size(), 1);
+    child<QPushButton>(p->main(), "KoefBtn")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(p->prompts.warnings.size(), 1);
 }
 
 void NetworkTest::symmetryButtons_data()
@@ -211,7 +199,7 @@ void NetworkTest::symmetryButtons()
     QTest::mouseClick(p->main()->findChild<QPushButton *>(button), Qt::LeftButton);
     QCOMPARE(cellText(g, 6, 5), below);
     QCOMPARE(cellText(g, 5, 6), below);
-    QVERIFY(p->warnings.texts.isEmpty());
+    QVERIFY(p->prompts.warnings.isEmpty());
 }
 
 void NetworkTest::autoFillButton()
@@ -219,11 +207,11 @@ void NetworkTest::autoFillButton()
     grid::TextGrid &rez = p->design().Rez_tabl;
     rez.setCell(1, 3, "АМТС-7");
     rez.setCell(3, 1, "АМТС-7");
-    showPageOf(p->main()->RezTablBtn);
-    QTest::mouseClick(p->main()->RezTablBtn, Qt::LeftButton);
+    showPageOf(child<QPushButton>(p->main(), "RezTablBtn"));
+    QTest::mouseClick(child<QPushButton>(p->main(), "RezTablBtn"), Qt::LeftButton);
     QCOMPARE(cellText(rez, 1, 3), QStringLiteral("АМТС-2"));
     QCOMPARE(cellText(rez, 3, 1), QStringLiteral("АМТС-2"));
-    QCOMPARE(p->warnings.texts, QStringList{"Неверно указан транзитный узел"});
+    QCOMPARE(p->prompts.warnings, QStringList{"Неверно указан транзитный узел"});
 }
 
 QTEST_MAIN(NetworkTest)

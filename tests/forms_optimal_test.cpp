@@ -1,15 +1,13 @@
-#include "forms_results_fixture.h"
+#include "tests/support/windowtest.h"
 
 #include <QLabel>
 
 // The page "Оптимизация" of the structure results window and the optimisation results window.
-class OptimalTest : public QObject
+class OptimalTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void pageAtStart();
     void minRaisedAboveMax();
     void minLoweredLetsMaxBelowTen();
@@ -26,115 +24,109 @@ private slots:
     void closingTheResultsWindow();
     void failedOptimisationShowsNoWindow();
     void optimisationSeesTextStillInEditor();
-
-private:
-    std::unique_ptr<ResultsProgram> p;
 };
-
-void OptimalTest::init()
-{
-    p = std::make_unique<ResultsProgram>();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-}
-
-void OptimalTest::cleanup()
-{
-    p.reset();
-}
 
 void OptimalTest::pageAtStart()
 {
     TResultStrForm *s = p->str();
-    QCOMPARE(s->Min->text(), QStringLiteral("10"));
-    QCOMPARE(s->MinLink->text(), QStringLiteral("1"));
-    QCOMPARE(s->Max->text(), QStringLiteral("60"));
-    QCOMPARE(s->MaxLink->text(), QStringLiteral("3"));
-    for (QLineEdit *edit : {s->Min, s->MinLink, s->Max, s->MaxLink})
+    QCOMPARE(child<QLineEdit>(s, "Min")->text(), QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(s, "MinLink")->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("60"));
+    QCOMPARE(child<QLineEdit>(s, "MaxLink")->text(), QStringLiteral("3"));
+    for (QLineEdit *edit : {child<QLineEdit>(s, "Min"), child<QLineEdit>(s, "MinLink"),
+                            child<QLineEdit>(s, "Max"), child<QLineEdit>(s, "MaxLink")})
         QVERIFY(edit->isReadOnly());
-    QCOMPARE(s->Min->toolTip(), QStringLiteral("Нижний порог оптимизации"));
-    QCOMPARE(s->MinLink->toolTip(), QStringLiteral("Нижний порог оптимизации"));
-    QCOMPARE(s->Max->toolTip(), QStringLiteral("Верхний порог оптимизации"));
-    QCOMPARE(s->MaxLink->toolTip(), QStringLiteral("Верхний порог оптимизации"));
-    QCOMPARE(s->UpDown1->min(), 1);
-    QCOMPARE(s->UpDown1->max(), 320);
-    QCOMPARE(s->UpDown2->min(), 10);
-    QCOMPARE(s->UpDown2->max(), 320);
-    QCOMPARE(s->Label4->text(),
+    QCOMPARE(child<QLineEdit>(s, "Min")->toolTip(), QStringLiteral("Нижний порог оптимизации"));
+    QCOMPARE(child<QLineEdit>(s, "MinLink")->toolTip(), QStringLiteral("Нижний порог оптимизации"));
+    QCOMPARE(child<QLineEdit>(s, "Max")->toolTip(), QStringLiteral("Верхний порог оптимизации"));
+    QCOMPARE(child<QLineEdit>(s, "MaxLink")->toolTip(),
+             QStringLiteral("Верхний порог оптимизации"));
+    QCOMPARE(child<UpDown>(s, "UpDown1")->min(), 1);
+    QCOMPARE(child<UpDown>(s, "UpDown1")->max(), 320);
+    QCOMPARE(child<UpDown>(s, "UpDown2")->min(), 10);
+    QCOMPARE(child<UpDown>(s, "UpDown2")->max(), 320);
+    QCOMPARE(child<QLabel>(s, "Label4")->text(),
              QStringLiteral("Минимально допустимая сингнальная нагрузка на направление:"));
-    QCOMPARE(s->Label5->text(),
+    QCOMPARE(child<QLabel>(s, "Label5")->text(),
              QStringLiteral("Максимально допустимая оптимизируемая сигнальная нагрузка:"));
-    for (QLabel *unit : {s->Label6, s->Label7})
+    for (QLabel *unit : {child<QLabel>(s, "Label6"), child<QLabel>(s, "Label7")})
         QCOMPARE(unit->text(), QStringLiteral("0.01 Эрл"));
-    for (QLabel *unit : {s->Label8, s->Label9})
+    for (QLabel *unit : {child<QLabel>(s, "Label8"), child<QLabel>(s, "Label9")})
         QCOMPARE(unit->text(), QStringLiteral("Линков"));
-    QCOMPARE(s->Label10->text(),
+    QCOMPARE(child<QLabel>(s, "Label10")->text(),
              QStringLiteral("Оптимизировать по минимуму задержки распостранения сигнальной "
                             "информации (требует заполнения матрицы расстояний между станциями)"));
-    QCOMPARE(s->Label11->text(), QStringLiteral("Не использовать критерий минимума задержки "
-                                                "распостранения сигнальной информации"));
-    QVERIFY(s->ZadRBtn->text().isEmpty());
-    QVERIFY(s->UnZadRBtn->text().isEmpty());
-    QVERIFY(!s->ZadRBtn->isChecked());
-    QVERIFY(s->UnZadRBtn->isChecked());
-    QCOMPARE(s->ZapisBtn->text(), QStringLiteral("Заполнить матрицу расстояний"));
-    QCOMPARE(s->ZapisBtn->toolTip(),
+    QCOMPARE(child<QLabel>(s, "Label11")->text(),
+             QStringLiteral("Не использовать критерий минимума задержки "
+                            "распостранения сигнальной информации"));
+    QVERIFY(child<QRadioButton>(s, "ZadRBtn")->text().isEmpty());
+    QVERIFY(child<QRadioButton>(s, "UnZadRBtn")->text().isEmpty());
+    QVERIFY(!child<QRadioButton>(s, "ZadRBtn")->isChecked());
+    QVERIFY(child<QRadioButton>(s, "UnZadRBtn")->isChecked());
+    QCOMPARE(child<QPushButton>(s, "ZapisBtn")->text(),
+             QStringLiteral("Заполнить матрицу расстояний"));
+    QCOMPARE(child<QPushButton>(s, "ZapisBtn")->toolTip(),
              QStringLiteral("Перейти к заполнению матрицы расстояний между станциями"));
-    QVERIFY(!s->ZapisBtn->isEnabled());
-    QCOMPARE(s->OptimalBtn->text(), QStringLiteral("Показать результат оптимизации"));
-    QCOMPARE(s->OptimalBtn->toolTip(),
+    QVERIFY(!child<QPushButton>(s, "ZapisBtn")->isEnabled());
+    QCOMPARE(child<QPushButton>(s, "OptimalBtn")->text(),
+             QStringLiteral("Показать результат оптимизации"));
+    QCOMPARE(child<QPushButton>(s, "OptimalBtn")->toolTip(),
              QStringLiteral("Показать результаты оптимизирования сети ОКС №7"));
-    QVERIFY(!s->OptimalBtn->icon().isNull());
+    QVERIFY(!child<QPushButton>(s, "OptimalBtn")->icon().isNull());
 
     // OptimalBtn spans the page under both groups.
     s->show();
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
     QVERIFY(QTest::qWaitForWindowExposed(s));
-    QCOMPARE(s->OptimalBtn->width(), s->GroupBox1->width());
-    QVERIFY(s->OptimalBtn->y() > s->GroupBox2->geometry().bottom());
-    QVERIFY(s->GroupBox2->y() > s->GroupBox1->geometry().bottom());
+    QCOMPARE(child<QPushButton>(s, "OptimalBtn")->width(),
+             child<QGroupBox>(s, "GroupBox1")->width());
+    QVERIFY(child<QPushButton>(s, "OptimalBtn")->y() >
+            child<QGroupBox>(s, "GroupBox2")->geometry().bottom());
+    QVERIFY(child<QGroupBox>(s, "GroupBox2")->y() >
+            child<QGroupBox>(s, "GroupBox1")->geometry().bottom());
 }
 
 void OptimalTest::minRaisedAboveMax()
 {
     TResultStrForm *s = p->str();
-    stepTimes(s->UpDown1, +1, 51);
-    QCOMPARE(s->Min->text(), QStringLiteral("61"));
-    QCOMPARE(s->MinLink->text(), QStringLiteral("4"));
-    QCOMPARE(s->Max->text(), QStringLiteral("61"));
-    QCOMPARE(s->MaxLink->text(), QStringLiteral("4"));
+    stepTimes(child<UpDown>(s, "UpDown1"), +1, 51);
+    QCOMPARE(child<QLineEdit>(s, "Min")->text(), QStringLiteral("61"));
+    QCOMPARE(child<QLineEdit>(s, "MinLink")->text(), QStringLiteral("4"));
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("61"));
+    QCOMPARE(child<QLineEdit>(s, "MaxLink")->text(), QStringLiteral("4"));
     QCOMPARE(p->design().fields.Min, std::string("61"));
     QCOMPARE(p->design().fields.Max, std::string("61"));
     // Max cannot go below Min now; Min going down leaves Max where it is.
-    stepTimes(s->UpDown2, -1, 1);
-    QCOMPARE(s->Max->text(), QStringLiteral("61"));
-    stepTimes(s->UpDown1, -1, 2);
-    QCOMPARE(s->Min->text(), QStringLiteral("59"));
-    QCOMPARE(s->MinLink->text(), QStringLiteral("3"));
-    QCOMPARE(s->Max->text(), QStringLiteral("61"));
-    QCOMPARE(s->MaxLink->text(), QStringLiteral("4"));
+    stepTimes(child<UpDown>(s, "UpDown2"), -1, 1);
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("61"));
+    stepTimes(child<UpDown>(s, "UpDown1"), -1, 2);
+    QCOMPARE(child<QLineEdit>(s, "Min")->text(), QStringLiteral("59"));
+    QCOMPARE(child<QLineEdit>(s, "MinLink")->text(), QStringLiteral("3"));
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("61"));
+    QCOMPARE(child<QLineEdit>(s, "MaxLink")->text(), QStringLiteral("4"));
     QCOMPARE(p->design().fields.Min, std::string("59"));
-    QVERIFY(p->errors.isEmpty());
+    QVERIFY(p->prompts.errors.isEmpty());
 }
 
 void OptimalTest::minLoweredLetsMaxBelowTen()
 {
     TResultStrForm *s = p->str();
-    stepTimes(s->UpDown1, -1, 5);
-    QCOMPARE(s->Min->text(), QStringLiteral("5"));
-    QCOMPARE(s->MinLink->text(), QStringLiteral("1"));
-    QCOMPARE(s->Max->text(), QStringLiteral("60"));
-    stepTimes(s->UpDown2, -1, 60);
-    QCOMPARE(s->Max->text(), QStringLiteral("5"));
-    QCOMPARE(s->MaxLink->text(), QStringLiteral("1"));
+    stepTimes(child<UpDown>(s, "UpDown1"), -1, 5);
+    QCOMPARE(child<QLineEdit>(s, "Min")->text(), QStringLiteral("5"));
+    QCOMPARE(child<QLineEdit>(s, "MinLink")->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("60"));
+    stepTimes(child<UpDown>(s, "UpDown2"), -1, 60);
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("5"));
+    QCOMPARE(child<QLineEdit>(s, "MaxLink")->text(), QStringLiteral("1"));
     QCOMPARE(p->design().fields.Max, std::string("5"));
     // The keyboard's arrows step the field as well, down to Min and no further; Min stops at 1.
-    s->Max->setFocus();
-    QTest::keyClick(s->Max, Qt::Key_Down);
-    QCOMPARE(s->Max->text(), QStringLiteral("5"));
-    stepTimes(s->UpDown1, -1, 10);
-    QCOMPARE(s->Min->text(), QStringLiteral("1"));
-    QTest::keyClick(s->Max, Qt::Key_Down);
-    QCOMPARE(s->Max->text(), QStringLiteral("4"));
+    child<QLineEdit>(s, "Max")->setFocus();
+    QTest::keyClick(child<QLineEdit>(s, "Max"), Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("5"));
+    stepTimes(child<UpDown>(s, "UpDown1"), -1, 10);
+    QCOMPARE(child<QLineEdit>(s, "Min")->text(), QStringLiteral("1"));
+    QTest::keyClick(child<QLineEdit>(s, "Max"), Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("4"));
     QCOMPARE(p->design().fields.Max, std::string("4"));
 }
 
@@ -170,9 +162,11 @@ void OptimalTest::thresholdLinks()
     QFETCH(QString, links);
     TResultStrForm *s = p->str();
     const bool min = field == "Min";
-    stepTimes(min ? s->UpDown1 : s->UpDown2, steps > 0 ? +1 : -1, std::abs(steps));
-    QCOMPARE((min ? s->Min : s->Max)->text(), value);
-    QCOMPARE((min ? s->MinLink : s->MaxLink)->text(), links);
+    stepTimes(min ? child<UpDown>(s, "UpDown1") : child<UpDown>(s, "UpDown2"), steps > 0 ? +1 : -1,
+              std::abs(steps));
+    QCOMPARE((min ? child<QLineEdit>(s, "Min") : child<QLineEdit>(s, "Max"))->text(), value);
+    QCOMPARE((min ? child<QLineEdit>(s, "MinLink") : child<QLineEdit>(s, "MaxLink"))->text(),
+             links);
 }
 
 void OptimalTest::thresholdsOfAnOpenedDesign()
@@ -181,11 +175,11 @@ void OptimalTest::thresholdsOfAnOpenedDesign()
     p->design().fields.Min = "30";
     p->design().fields.Max = "200";
     emit p->main()->designOpened();
-    QCOMPARE(s->Min->text(), QStringLiteral("30"));
-    QCOMPARE(s->MinLink->text(), QStringLiteral("2"));
-    QCOMPARE(s->Max->text(), QStringLiteral("200"));
-    QCOMPARE(s->MaxLink->text(), QStringLiteral("10"));
-    QCOMPARE(s->UpDown2->min(), 30);
+    QCOMPARE(child<QLineEdit>(s, "Min")->text(), QStringLiteral("30"));
+    QCOMPARE(child<QLineEdit>(s, "MinLink")->text(), QStringLiteral("2"));
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("200"));
+    QCOMPARE(child<QLineEdit>(s, "MaxLink")->text(), QStringLiteral("10"));
+    QCOMPARE(child<UpDown>(s, "UpDown2")->min(), 30);
     QCOMPARE(p->design().fields.Min, std::string("30"));
     QCOMPARE(p->design().fields.Max, std::string("200"));
 }
@@ -194,30 +188,30 @@ void OptimalTest::criterionSwitchesZapisBtn()
 {
     QVERIFY(p->runStructure());
     TResultStrForm *s = p->str();
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
-    clickRadio(s->ZadRBtn);
-    QVERIFY(s->ZadRBtn->isChecked());
-    QVERIFY(!s->UnZadRBtn->isChecked());
-    QVERIFY(s->ZapisBtn->isEnabled());
-    clickRadio(s->UnZadRBtn);
-    QVERIFY(!s->ZapisBtn->isEnabled());
-    clickRadio(s->ZadRBtn);
-    QVERIFY(s->ZapisBtn->isEnabled());
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
+    clickRadio(child<QRadioButton>(s, "ZadRBtn"));
+    QVERIFY(child<QRadioButton>(s, "ZadRBtn")->isChecked());
+    QVERIFY(!child<QRadioButton>(s, "UnZadRBtn")->isChecked());
+    QVERIFY(child<QPushButton>(s, "ZapisBtn")->isEnabled());
+    clickRadio(child<QRadioButton>(s, "UnZadRBtn"));
+    QVERIFY(!child<QPushButton>(s, "ZapisBtn")->isEnabled());
+    clickRadio(child<QRadioButton>(s, "ZadRBtn"));
+    QVERIFY(child<QPushButton>(s, "ZapisBtn")->isEnabled());
 
     // The distance window opens modally; closing it leaves the load criterion selected.
     auto seen = whileModal(p->km(), [this] {
         QVERIFY(p->km()->isModal());
         QVERIFY(!p->str()->isActiveWindow());
     });
-    QTest::mouseClick(s->ZapisBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, "ZapisBtn"), Qt::LeftButton);
     QVERIFY(*seen);
     QVERIFY(!p->km()->isVisible());
-    QVERIFY(s->UnZadRBtn->isChecked());
-    QVERIFY(!s->ZadRBtn->isChecked());
-    QVERIFY(!s->ZapisBtn->isEnabled());
+    QVERIFY(child<QRadioButton>(s, "UnZadRBtn")->isChecked());
+    QVERIFY(!child<QRadioButton>(s, "ZadRBtn")->isChecked());
+    QVERIFY(!child<QPushButton>(s, "ZapisBtn")->isEnabled());
     // The thresholds stay.
-    QCOMPARE(s->Min->text(), QStringLiteral("10"));
-    QCOMPARE(s->Max->text(), QStringLiteral("60"));
+    QCOMPARE(child<QLineEdit>(s, "Min")->text(), QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(s, "Max")->text(), QStringLiteral("60"));
 }
 
 void OptimalTest::resultsWindowLayout()
@@ -227,43 +221,57 @@ void OptimalTest::resultsWindowLayout()
     const QStringList captions = {"Матрица связности", "Матрица резервирования",
                                   "Сигнальная нагрузка",
                                   "Оптимальное количество звеньев сигнализации"};
-    const QList<QWidget *> sheets = {o->TabSheet1, o->TabSheet2, o->TabSheet4, o->TabSheet3};
-    QCOMPARE(o->PageControl1->count(), 4);
+    const QList<QWidget *> sheets = {child<QWidget>(o, "TabSheet1"), child<QWidget>(o, "TabSheet2"),
+                                     child<QWidget>(o, "TabSheet4"),
+                                     child<QWidget>(o, "TabSheet3")};
+    QCOMPARE(child<PageControl>(o, "PageControl1")->count(), 4);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(o->PageControl1->tabText(i), captions[i]);
-        QCOMPARE(o->PageControl1->widget(i), sheets[i]);
+        QCOMPARE(child<PageControl>(o, "PageControl1")->tabText(i), captions[i]);
+        QCOMPARE(child<PageControl>(o, "PageControl1")->widget(i), sheets[i]);
     }
-    QCOMPARE(o->PageControl1->currentWidget(), o->TabSheet1);
-    QCOMPARE(o->Label23->text(), QStringLiteral("Транзитные пункты сигнализации (при наличии):"));
-    QCOMPARE(o->Label24->text(), QStringLiteral("Транзитные пункты сигнализации для "
-                                                "резервирования прямых маршрутов:"));
-    QCOMPARE(o->Label1->text(), QStringLiteral("Сигнальная нагрузка между пунктами "
-                                               "сигнализации   Y *10^3, Эрл"));
-    QCOMPARE(o->Label3->text(), QStringLiteral("Количество звеньев сигнализации, необходимых для "
-                                               "построения сети ОКС №7:"));
-    QCOMPARE(o->OpSviaz_tabl->toolTip(), QStringLiteral("Транзитные пункты сигнализации между "
-                                                        "пунктами не имеющими сигнальное "
-                                                        "отношение"));
-    QCOMPARE(o->OpRez_tabl->toolTip(), QStringLiteral("Транзитные пункты сигнализации для "
-                                                      "организации путей второго выбора"));
-    QCOMPARE(o->OpNagruz_tabl->toolTip(), QStringLiteral("Сигнальная нагрузка между пунктами "
-                                                         "сигнализации после проведения "
-                                                         "оптимизации"));
-    QCOMPARE(o->OpZveno_tabl->toolTip(), QStringLiteral("Оптимальное количество каналов "
-                                                        "сигнализации между пунктами "
-                                                        "сигнализации"));
-    for (GridView *view : {o->OpSviaz_tabl, o->OpRez_tabl, o->OpNagruz_tabl, o->OpZveno_tabl}) {
+    QCOMPARE(child<PageControl>(o, "PageControl1")->currentWidget(),
+             child<QWidget>(o, "TabSheet1"));
+    QCOMPARE(child<QLabel>(o, "Label23")->text(),
+             QStringLiteral("Транзитные пункты сигнализации (при наличии):"));
+    QCOMPARE(child<QLabel>(o, "Label24")->text(),
+             QStringLiteral("Транзитные пункты сигнализации для "
+                            "резервирования прямых маршрутов:"));
+    QCOMPARE(child<QLabel>(o, "Label1")->text(),
+             QStringLiteral("Сигнальная нагрузка между пунктами "
+                            "сигнализации   Y *10^3, Эрл"));
+    QCOMPARE(child<QLabel>(o, "Label3")->text(),
+             QStringLiteral("Количество звеньев сигнализации, необходимых для "
+                            "построения сети ОКС №7:"));
+    QCOMPARE(child<GridView>(o, "OpSviaz_tabl")->toolTip(),
+             QStringLiteral("Транзитные пункты сигнализации между "
+                            "пунктами не имеющими сигнальное "
+                            "отношение"));
+    QCOMPARE(child<GridView>(o, "OpRez_tabl")->toolTip(),
+             QStringLiteral("Транзитные пункты сигнализации для "
+                            "организации путей второго выбора"));
+    QCOMPARE(child<GridView>(o, "OpNagruz_tabl")->toolTip(),
+             QStringLiteral("Сигнальная нагрузка между пунктами "
+                            "сигнализации после проведения "
+                            "оптимизации"));
+    QCOMPARE(child<GridView>(o, "OpZveno_tabl")->toolTip(),
+             QStringLiteral("Оптимальное количество каналов "
+                            "сигнализации между пунктами "
+                            "сигнализации"));
+    for (GridView *view :
+         {child<GridView>(o, "OpSviaz_tabl"), child<GridView>(o, "OpRez_tabl"),
+          child<GridView>(o, "OpNagruz_tabl"), child<GridView>(o, "OpZveno_tabl")}) {
         QCOMPARE(view->model()->columnCount(), 10);
         QCOMPARE(view->model()->rowCount(), 10);
         QCOMPARE(view->columnWidth(3), 60);
         QCOMPARE(view->rowHeight(3), 18);
         QVERIFY(!(view->model()->flags(view->model()->index(2, 2)) & Qt::ItemIsEditable));
     }
-    QCOMPARE(o->CloseBtn->text(), QStringLiteral("Выход"));
-    QCOMPARE(o->CloseBtn->toolTip(), QStringLiteral("Закончить"));
-    QVERIFY(o->CloseBtn->isDefault());
-    QCOMPARE(o->PopupMenu1->actions(), QList<QAction *>{o->CloseItem});
-    QCOMPARE(o->CloseItem->text(), QStringLiteral("Закрыть"));
+    QCOMPARE(child<QPushButton>(o, "CloseBtn")->text(), QStringLiteral("Выход"));
+    QCOMPARE(child<QPushButton>(o, "CloseBtn")->toolTip(), QStringLiteral("Закончить"));
+    QVERIFY(child<QPushButton>(o, "CloseBtn")->isDefault());
+    QCOMPARE(child<QMenu>(o, "PopupMenu1")->actions(),
+             QList<QAction *>{child<QAction>(o, "CloseItem")});
+    QCOMPARE(child<QAction>(o, "CloseItem")->text(), QStringLiteral("Закрыть"));
 }
 
 void OptimalTest::optimisationOnDefaultDesign_data()
@@ -280,24 +288,28 @@ void OptimalTest::optimisationOnDefaultDesign()
     TResultStrForm *s = p->str();
     TOptimalForm *o = p->optimal();
     if (!withReservation) {
-        s->PageControl1->setCurrentWidget(s->TabSheet4);
-        clickRadio(s->UnRezRBtn);
+        child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet4"));
+        clickRadio(child<QRadioButton>(s, "UnRezRBtn"));
     }
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
 
     QStringList cells;
     auto seen = whileModal(o, [&] {
-        cells << shown(o->OpNagruz_tabl, 1, 6) << shown(o->OpZveno_tabl, 1, 6)
-              << shown(o->OpSviaz_tabl, 1, 6) << shown(o->OpSviaz_tabl, 1, 8)
-              << shown(o->OpRez_tabl, 1, 8) << shown(o->OpSviaz_tabl, 1, 4)
-              << shown(o->OpRez_tabl, 1, 4) << shown(o->OpNagruz_tabl, 1, 4)
-              << shown(o->OpZveno_tabl, 1, 4);
-        QCOMPARE(o->OpNagruz_tabl->model()->rowCount(), 10);
-        QCOMPARE(o->OpZveno_tabl->model()->columnCount(), 10);
-        QCOMPARE(shown(o->OpZveno_tabl, 0, 9), QStringLiteral("АМТС-7"));
+        cells << shown(child<GridView>(o, "OpNagruz_tabl"), 1, 6)
+              << shown(child<GridView>(o, "OpZveno_tabl"), 1, 6)
+              << shown(child<GridView>(o, "OpSviaz_tabl"), 1, 6)
+              << shown(child<GridView>(o, "OpSviaz_tabl"), 1, 8)
+              << shown(child<GridView>(o, "OpRez_tabl"), 1, 8)
+              << shown(child<GridView>(o, "OpSviaz_tabl"), 1, 4)
+              << shown(child<GridView>(o, "OpRez_tabl"), 1, 4)
+              << shown(child<GridView>(o, "OpNagruz_tabl"), 1, 4)
+              << shown(child<GridView>(o, "OpZveno_tabl"), 1, 4);
+        QCOMPARE(child<GridView>(o, "OpNagruz_tabl")->model()->rowCount(), 10);
+        QCOMPARE(child<GridView>(o, "OpZveno_tabl")->model()->columnCount(), 10);
+        QCOMPARE(shown(child<GridView>(o, "OpZveno_tabl"), 0, 9), QStringLiteral("АМТС-7"));
         QVERIFY(o->isModal());
     });
-    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
     QVERIFY(*seen);
     if (withReservation)
         QCOMPARE(cells, (QStringList{"245", "2", "прямой(изм.)", "АМТС-4", "не требуется", "прямой",
@@ -305,10 +317,10 @@ void OptimalTest::optimisationOnDefaultDesign()
     else
         // The first move takes 1–4 (24) through station 2.
         QCOMPARE(cells.mid(5), (QStringList{"АМТС-2", "не требуется", "-", "-"}));
-    QVERIFY(p->errors.isEmpty());
+    QVERIFY(p->prompts.errors.isEmpty());
     // Leaving the window for the results brought the link counts back to reservation.
-    QVERIFY(s->RezRBtn->isChecked());
-    QCOMPARE(shown(s->Zveno_tabl, 1, 2), QStringLiteral("7"));
+    QVERIFY(child<QRadioButton>(s, "RezRBtn")->isChecked());
+    QCOMPARE(shown(child<GridView>(s, "Zveno_tabl"), 1, 2), QStringLiteral("7"));
     // The inputs are not touched.
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 8), QStringLiteral("прямой"));
     QCOMPARE(cellText(p->state.structure.Rezerv_tabl, 1, 8), QStringLiteral("82"));
@@ -318,28 +330,29 @@ void OptimalTest::delayCriterionReachesTheOptimisation()
 {
     QVERIFY(p->runStructure());
     TResultStrForm *s = p->str();
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
-    clickRadio(s->ZadRBtn);
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
+    clickRadio(child<QRadioButton>(s, "ZadRBtn"));
     // With every distance 0 the first transit with two plain direct legs wins: station 1 for
     // the lightest relation 8-9, where the load criterion takes station 6.
     QString transit;
-    auto seen =
-        whileModal(p->optimal(), [&] { transit = shown(p->optimal()->OpSviaz_tabl, 8, 9); });
-    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    auto seen = whileModal(p->optimal(), [&] {
+        transit = shown(child<GridView>(p->optimal(), "OpSviaz_tabl"), 8, 9);
+    });
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(transit, QStringLiteral("МнТС-1"));
-    QVERIFY(s->UnZadRBtn->isChecked());
-    QVERIFY(p->errors.isEmpty());
+    QVERIFY(child<QRadioButton>(s, "UnZadRBtn")->isChecked());
+    QVERIFY(p->prompts.errors.isEmpty());
 }
 
 void OptimalTest::enterOnOptimalBtnRunsIt()
 {
     QVERIFY(p->runStructure());
     TResultStrForm *s = p->str();
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
-    s->OptimalBtn->setFocus();
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
+    child<QPushButton>(s, "OptimalBtn")->setFocus();
     auto seen = whileModal(p->optimal(), [] {});
-    QTest::keyClick(s->OptimalBtn, Qt::Key_Return);
+    QTest::keyClick(child<QPushButton>(s, "OptimalBtn"), Qt::Key_Return);
     QVERIFY(*seen);
     // The default button was not pressed: the window is still there.
     QVERIFY(s->isVisible());
@@ -361,49 +374,51 @@ void OptimalTest::closingTheResultsWindow()
     QVERIFY(p->runStructure());
     TResultStrForm *s = p->str();
     TOptimalForm *o = p->optimal();
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
 
     bool closedInside = false;
     auto seen = whileModal(o, [&] {
-        o->PageControl1->setCurrentWidget(o->TabSheet4);
+        child<PageControl>(o, "PageControl1")->setCurrentWidget(child<QWidget>(o, "TabSheet4"));
         if (closeBy == "button") {
-            QTest::mouseClick(o->CloseBtn, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(o, "CloseBtn"), Qt::LeftButton);
         } else if (closeBy == "enter") {
-            o->OpNagruz_tabl->setFocus();
-            QTest::keyClick(o->OpNagruz_tabl, Qt::Key_Return);
+            child<GridView>(o, "OpNagruz_tabl")->setFocus();
+            QTest::keyClick(child<GridView>(o, "OpNagruz_tabl"), Qt::Key_Return);
         } else if (closeBy == "escape") {
-            QTest::keyClick(o->OpNagruz_tabl, Qt::Key_Escape);
+            QTest::keyClick(child<GridView>(o, "OpNagruz_tabl"), Qt::Key_Escape);
         } else if (closeBy == "item") {
-            QWidget *page = o->OpNagruz_tabl->viewport();
+            QWidget *page = child<GridView>(o, "OpNagruz_tabl")->viewport();
             QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
                                     page->mapToGlobal(QPoint(20, 20)));
             QApplication::sendEvent(page, &click);
-            QTRY_VERIFY(o->PopupMenu1->isVisible());
+            QTRY_VERIFY(child<QMenu>(o, "PopupMenu1")->isVisible());
             // The results window has a menu of its own, not the main window's.
-            QVERIFY(!p->main()->PopupMenu1->isVisible());
-            o->PopupMenu1->close();
-            o->CloseItem->trigger();
+            QVERIFY(!child<QMenu>(p->main(), "PopupMenu1")->isVisible());
+            child<QMenu>(o, "PopupMenu1")->close();
+            child<QAction>(o, "CloseItem")->trigger();
         } else {
             o->windowHandle()->close();
         }
         closedInside = !o->isVisible();
     });
-    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
     QVERIFY(*seen);
     QVERIFY(closedInside);
     QVERIFY(!o->isVisible());
     QVERIFY(s->isVisible());
     QTRY_VERIFY(s->isActiveWindow());
-    QVERIFY(p->main()->PopupStructureItem->isChecked());
+    QVERIFY(child<QAction>(p->main(), "PopupStructureItem")->isChecked());
 
     // Shown again, it keeps the page the user chose last and the results.
     QString page;
-    auto again =
-        whileModal(o, [&] { page = o->PageControl1->tabText(o->PageControl1->currentIndex()); });
-    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    auto again = whileModal(o, [&] {
+        page = child<PageControl>(o, "PageControl1")
+                   ->tabText(child<PageControl>(o, "PageControl1")->currentIndex());
+    });
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
     QVERIFY(*again);
     QCOMPARE(page, QStringLiteral("Сигнальная нагрузка"));
-    QCOMPARE(shown(o->OpNagruz_tabl, 1, 6), QStringLiteral("245"));
+    QCOMPARE(shown(child<GridView>(o, "OpNagruz_tabl"), 1, 6), QStringLiteral("245"));
 }
 
 void OptimalTest::failedOptimisationShowsNoWindow()
@@ -412,16 +427,16 @@ void OptimalTest::failedOptimisationShowsNoWindow()
     TResultStrForm *s = p->str();
     TMainForm *m = p->main();
     // One more station than the structure was computed for: its load cells are empty.
-    m->UpDown14->step(+1);
-    QCOMPARE(m->Ntipestation->text(), QStringLiteral("10"));
+    child<UpDown>(m, "UpDown14")->step(+1);
+    QCOMPARE(child<QLineEdit>(m, "Ntipestation")->text(), QStringLiteral("10"));
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
-    p->errors.clear();
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    p->prompts.errors.clear();
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
     auto seen = whileModal(p->optimal(), [] {});
-    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
     QVERIFY(!*seen);
-    QCOMPARE(p->errors, QStringList{"'' is not a valid integer value"});
+    QCOMPARE(p->prompts.errors, QStringList{"'' is not a valid integer value"});
     QVERIFY(!p->optimal()->isVisible());
 }
 
@@ -434,18 +449,18 @@ void OptimalTest::optimisationSeesTextStillInEditor()
     TMainForm *m = p->main();
     m->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m));
-    showPageOf(m->Sviaznost_tabl);
-    Program::typeInto(m->Sviaznost_tabl, 1, 9, "X", false);
-    QVERIFY(m->Sviaznost_tabl->isEditing());
+    showPageOf(child<GridView>(m, "Sviaznost_tabl"));
+    Program::typeInto(child<GridView>(m, "Sviaznost_tabl"), 1, 9, "X", false);
+    QVERIFY(child<GridView>(m, "Sviaznost_tabl")->isEditing());
 
     TResultStrForm *s = p->str();
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
-    s->PageControl1->setCurrentWidget(s->TabSheet3);
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
     TOptimalForm *o = p->optimal();
     QString copied;
-    auto seen = whileModal(o, [&] { copied = shown(o->OpSviaz_tabl, 1, 9); });
-    QTest::mouseClick(s->OptimalBtn, Qt::LeftButton);
+    auto seen = whileModal(o, [&] { copied = shown(child<GridView>(o, "OpSviaz_tabl"), 1, 9); });
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(copied, QStringLiteral("X"));
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 9), QStringLiteral("X"));

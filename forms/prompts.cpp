@@ -1,4 +1,6 @@
-#include "forms/filedialogs.h"
+#include "forms/prompts.h"
+
+#include "forms/Work1.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -6,22 +8,10 @@
 
 namespace {
 
-FileDialog &openDialog()
+void showMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &message)
 {
-    static FileDialog dialog;
-    return dialog;
-}
-
-FileDialog &saveDialog()
-{
-    static FileDialog dialog;
-    return dialog;
-}
-
-FileErrorBox &fileErrorBox()
-{
-    static FileErrorBox box;
-    return box;
+    QMessageBox box(icon, QStringLiteral("Ошибка"), message, QMessageBox::Ok, parent);
+    box.exec();
 }
 
 QString runFileDialog(QWidget *parent, const QString &startPath, bool save)
@@ -42,44 +32,39 @@ QString runFileDialog(QWidget *parent, const QString &startPath, bool save)
 
 } // namespace
 
-void setOpenDialog(FileDialog dialog)
+WindowPrompts::WindowPrompts() = default;
+WindowPrompts::~WindowPrompts() = default;
+
+void WindowPrompts::createWarningBox()
 {
-    openDialog() = std::move(dialog);
+    if (!m_warningBox)
+        m_warningBox = std::make_unique<TMistake>();
 }
 
-void setSaveDialog(FileDialog dialog)
+void WindowPrompts::showError(QWidget *parent, const QString &message)
 {
-    saveDialog() = std::move(dialog);
+    showMessageBox(QMessageBox::Critical, parent, message);
 }
 
-void setFileErrorBox(FileErrorBox box)
+void WindowPrompts::showWarning(const QString &text)
 {
-    fileErrorBox() = std::move(box);
+    createWarningBox();
+    m_warningBox->showWarning(text);
 }
 
-QString askDesignToOpen(QWidget *parent, const QString &startPath)
+QString WindowPrompts::askDesignToOpen(QWidget *parent, const QString &startPath)
 {
-    if (openDialog())
-        return openDialog()(parent, startPath);
     return runFileDialog(parent, startPath, false);
 }
 
-QString askDesignToSave(QWidget *parent, const QString &startPath)
+QString WindowPrompts::askDesignToSave(QWidget *parent, const QString &startPath)
 {
-    if (saveDialog())
-        return saveDialog()(parent, startPath);
     return runFileDialog(parent, startPath, true);
 }
 
-void showFileError(QWidget *parent, const QString &message)
+void WindowPrompts::showFileError(QWidget *parent, const QString &message)
 {
-    if (fileErrorBox()) {
-        fileErrorBox()(parent, message);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ошибка"), message, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    showMessageBox(QMessageBox::Warning, parent, message);
 }
 
 QString withDesignSuffix(const QString &path)

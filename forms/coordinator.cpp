@@ -1,0 +1,233 @@
+#include "forms/coordinator.h"
+
+#include "compute/texts.h"
+#include "forms/About.h"
+#include "forms/ItuCheck.h"
+#include "forms/Km.h"
+#include "forms/MAIN.h"
+#include "forms/Optimal.h"
+#include "forms/ResultKoef.h"
+#include "forms/ResultStructure.h"
+#include "forms/appstate.h"
+#include "forms/handler.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+Coordinator::Coordinator(AppState &state) : m_state(state) {}
+
+Coordinator::~Coordinator()
+{
+    m_ituCheck.reset();
+    m_km.reset();
+    m_optimal.reset();
+    m_resultStr.reset();
+    m_resultKoef.reset();
+    m_about.reset();
+    m_main.reset();
+}
+
+void Coordinator::createWindows()
+{
+    createMainWindow();
+    createHiddenWindows();
+}
+
+void Coordinator::createMainWindow()
+{
+    if (m_main)
+        return;
+    m_main = std::make_unique<TMainForm>(m_state);
+    m_state.setMainWindow(m_main.get());
+    buildPopupMenu();
+    connectMainWindow();
+}
+
+void Coordinator::createHiddenWindows()
+{
+    createMainWindow();
+    m_main->buildHiddenPages();
+    m_state.windowPrompts().createWarningBox();
+    if (!m_about)
+        m_about = std::make_unique<TAboutForm>();
+    if (!m_resultKoef)
+        m_resultKoef = std::make_unique<TResultKoefForm>(m_state);
+    if (!m_resultStr)
+        m_resultStr = std::make_unique<TResultStrForm>(m_state);
+    if (!m_optimal)
+        m_optimal = std::make_unique<TOptimalForm>(m_state);
+    if (!m_km) {
+        m_km = std::make_unique<TKmForm>(m_state);
+        connectHiddenWindows();
+    }
+    if (!m_ituCheck)
+        m_ituCheck = std::make_unique<TItuCheckForm>(m_state);
+}
+
+void Coordinator::buildPopupMenu()
+{
+    // The menu is the main window's child, so it lives as long as the window whose menu it is.
+    PopupMenu1 = new QMenu(m_main.get());
+    PopupMenu1->setObjectName("PopupMenu1");
+    PopupNewItem = PopupMenu1->addAction(QStringLiteral("Восстановление таблиц"));
+    PopupNewItem->setObjectName("PopupNewItem");
+    PopupMenu1->addSeparator()->setObjectName("N1");
+    WindowSelector = new QActionGroup(m_main.get());
+    WindowSelector->setObjectName("WindowSelector");
+    WindowSelector->setExclusive(true);
+    PopupMainItem = PopupMenu1->addAction(QStringLiteral("Основная форма"));
+    PopupMainItem->setObjectName("PopupMainItem");
+    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("Коэффициенты ОКС №7"));
+    PopupKoefItem->setObjectName("PopupKoefItem");
+    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("Структура ОКС №7"));
+    PopupStructureItem->setObjectName("PopupStructureItem");
+    for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
+        item->setCheckable(true);
+        WindowSelector->addAction(item);
+    }
+    PopupMainItem->setChecked(true);
+    PopupStructureItem->setEnabled(false);
+    PopupItuCheckItem = PopupMenu1->addAction(QString::fromUtf8(compute::kItuCaption));
+    PopupItuCheckItem->setObjectName("PopupItuCheckItem");
+    PopupItuCheckItem->setEnabled(false);
+    PopupMenu1->addSeparator()->setObjectName("N5");
+    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О программе"));
+    PopupAboutItem->setObjectName("PopupAboutItem");
+    PopupMenu1->addSeparator()->setObjectName("N3");
+    PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
+    PopupExitItem->setObjectName("PopupExitItem");
+
+    TMainForm *main = m_main.get();
+    connect(PopupNewItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::FormCreate); });
+    connect(PopupExitItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::ExitItemClick); });
+    connect(PopupAboutItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::AboutItemClick); });
+    connect(PopupMainItem, &QAction::triggered, this, &Coordinator::PopupMainItemClick);
+    connect(PopupKoefItem, &QAction::triggered, this, &Coordinator::PopupKoefItemClick);
+    connect(PopupStructureItem, &QAction::triggered, this, &Coordinator::PopupStructureItemClick);
+    connect(PopupItuCheckItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::ItuCheckItemClick); });
+}
+
+void Coordinator::connectMainWindow()
+{
+    TMainForm *main = m_main.get();
+    connect(main, &TMainForm::activated, this, [this] { select(Window::Main); });
+    connect(main, &TMainForm::popupRequested, this, &Coordinator::popupAt);
+    connect(main, &TMainForm::coefficientCommandStarted, this, [this] {
+        PopupStructureItem->setEnabled(true);
+        select(Window::Coefficients);
+    });
+    connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
+    connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
+    connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
+    connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
+    // An opened design file brings thresholds of its own.
+    connect(main, &TMainForm::designOpened, this, [this] {
+        if (m_resultStr)
+            m_resultStr->showThresholds();
+    });
+}
+
+void Coordinator::connectHiddenWindows()
+{
+    TResultKoefForm *koef = m_resultKoef.get();
+    connect(koef, &TResultKoefForm::activated, this, [this] { select(Window::Coefficients); });
+    connect(koef, &TResultKoefForm::popupRequested, this, &Coordinator::popupAt);
+    connect(koef, &TResultKoefForm::closeRequested, this,
+            [this] { select(m_resultStr->isVisible() ? Window::Structure : Window::Main); });
+
+    TResultStrForm *str = m_resultStr.get();
+    connect(str, &TResultStrForm::activated, this, [this] { select(Window::Structure); });
+    connect(str, &TResultStrForm::popupRequested, this, &Coordinator::popupAt);
+    connect(str, &TResultStrForm::closeRequested, this,
+            [this] { select(m_resultKoef->isVisible() ? Window::Coefficients : Window::Main); });
+    connect(str, &TResultStrForm::distancesRequested, this, &Coordinator::showDistances);
+    connect(str, &TResultStrForm::optimisationComputed, this, &Coordinator::showOptimisation);
+}
+
+void Coordinator::select(Window window)
+{
+    switch (window) {
+    case Window::Main:
+        PopupMainItem->setChecked(true);
+        break;
+    case Window::Coefficients:
+        PopupKoefItem->setChecked(true);
+        break;
+    case Window::Structure:
+        PopupStructureItem->setChecked(true);
+        break;
+    }
+}
+
+void Coordinator::popupAt(const QPoint &globalPos)
+{
+    PopupMenu1->popup(globalPos);
+}
+
+void Coordinator::PopupMainItemClick()
+{
+    select(Window::Main);
+    createHiddenWindows();
+    m_resultKoef->close();
+    m_resultStr->close();
+}
+
+void Coordinator::PopupKoefItemClick()
+{
+    select(Window::Coefficients);
+    m_main->command(&TMainForm::KoefBtnClick);
+}
+
+void Coordinator::PopupStructureItemClick()
+{
+    select(Window::Structure);
+    m_main->command(&TMainForm::StructureBtnClick);
+}
+
+void Coordinator::showAbout()
+{
+    createHiddenWindows();
+    m_state.runModal(m_about.get());
+}
+
+void Coordinator::showCoefficients()
+{
+    createHiddenWindows();
+    m_resultKoef->reloadGrids();
+    m_resultKoef->showResults();
+}
+
+void Coordinator::runStructure()
+{
+    select(Window::Structure);
+    createHiddenWindows();
+    m_resultStr->runStructure();
+    // A failed computation leaves nothing to check until the next one completes.
+    const bool completed = !m_state.structure.reserveTransit.empty();
+    m_main->setItuCheckEnabled(completed);
+    PopupItuCheckItem->setEnabled(completed);
+    if (completed)
+        m_ituCheck->structureComputed();
+}
+
+void Coordinator::showOptimisation()
+{
+    m_optimal->reloadGrids();
+    m_state.runModal(m_optimal.get());
+}
+
+void Coordinator::showDistances()
+{
+    m_state.runModal(m_km.get());
+}
+
+void Coordinator::showItuCheck()
+{
+    createHiddenWindows();
+    runHandler(m_state, m_main.get(), [this] { m_ituCheck->showCheck(); });
+}

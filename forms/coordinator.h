@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class AppState;
+class QAction;
+class QActionGroup;
+class QMenu;
+class QPoint;
+class TAboutForm;
+class TItuCheckForm;
+class TKmForm;
+class TMainForm;
+class TOptimalForm;
+class TResultKoefForm;
+class TResultStrForm;
+
+// Creates and shows the windows and carries what one window asks of another; owns the window
+// selector, the pop-up menu shared by the main and the two results windows.
+class Coordinator : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Coordinator(AppState &state);
+    ~Coordinator() override;
+
+    // The windows in their order; all live until the coordinator ends.
+    void createWindows();
+    // The main window alone, so that it can be on screen before the others exist.
+    void createMainWindow();
+    // The hidden windows, in order, where they do not exist yet.
+    void createHiddenWindows();
+
+    // nullptr until created.
+    TMainForm *mainForm() const { return m_main.get(); }
+    TAboutForm *aboutForm() const { return m_about.get(); }
+    TResultKoefForm *resultKoefForm() const { return m_resultKoef.get(); }
+    TResultStrForm *resultStrForm() const { return m_resultStr.get(); }
+    TOptimalForm *optimalForm() const { return m_optimal.get(); }
+    TKmForm *kmForm() const { return m_km.get(); }
+    TItuCheckForm *ituCheckForm() const { return m_ituCheck.get(); }
+
+    // The windows the selector marks.
+    enum class Window { Main, Coefficients, Structure };
+
+    // Handlers of the pop-up menu
+    void PopupMainItemClick();
+    void PopupKoefItemClick();
+    void PopupStructureItemClick();
+
+private:
+    void buildPopupMenu();
+    void connectMainWindow();
+    void connectHiddenWindows();
+    void select(Window window);
+    void popupAt(const QPoint &globalPos);
+    void showAbout();
+    void showCoefficients();
+    void runStructure();
+    void showOptimisation();
+    void showDistances();
+    void showItuCheck();
+
+    AppState &m_state;
+    // Destroyed in reverse order: the results windows go before the main window, which holds
+    // the pop-up menu.
+    std::unique_ptr<TMainForm> m_main;
+    std::unique_ptr<TAboutForm> m_about;
+    std::unique_ptr<TResultKoefForm> m_resultKoef;
+    std::unique_ptr<TResultStrForm> m_resultStr;
+    std::unique_ptr<TOptimalForm> m_optimal;
+    std::unique_ptr<TKmForm> m_km;
+    std::unique_ptr<TItuCheckForm> m_ituCheck;
+
+    QMenu *PopupMenu1 = nullptr;
+    QAction *PopupNewItem = nullptr;
+    QAction *PopupMainItem = nullptr;
+    QAction *PopupKoefItem = nullptr;
+    QAction *PopupStructureItem = nullptr;
+    QAction *PopupItuCheckItem = nullptr;
+    QAction *PopupAboutItem = nullptr;
+    QAction *PopupExitItem = nullptr;
+    QActionGroup *WindowSelector = nullptr;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+class TMistake;
+
+// The modal boxes and dialogs through which the windows tell or ask the user something. The
+// program shows the real ones; tests answer and record them instead.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    // The error box of a handler that failed.
+    virtual void showError(QWidget *parent, const QString &message) = 0;
+    // The warning box of a check; returns once the user has closed it.
+    virtual void showWarning(const QString &text) = 0;
+    // Asks for a design file to open or to save; startPath is the file or folder the dialog
+    // starts at. Returns the chosen path, or the empty text when the user cancelled.
+    virtual QString askDesignToOpen(QWidget *parent, const QString &startPath) = 0;
+    virtual QString askDesignToSave(QWidget *parent, const QString &startPath) = 0;
+    // Tells the user why a design file could not be opened or saved.
+    virtual void showFileError(QWidget *parent, const QString &message) = 0;
+};
+
+// The real boxes and dialogs.
+class WindowPrompts : public Prompts
+{
+public:
+    WindowPrompts();
+    ~WindowPrompts() override;
+
+    // The program creates the warning box among its hidden windows; a warning before that
+    // creates it there and then.
+    void createWarningBox();
+    // nullptr until created.
+    TMistake *warningBox() const { return m_warningBox.get(); }
+
+    void showError(QWidget *parent, const QString &message) override;
+    void showWarning(const QString &text) override;
+    QString askDesignToOpen(QWidget *parent, const QString &startPath) override;
+    QString askDesignToSave(QWidget *parent, const QString &startPath) override;
+    void showFileError(QWidget *parent, const QString &message) override;
+
+private:
+    std::unique_ptr<TMistake> m_warningBox;
+};
+
+// The path of a design file to write: ".json" is appended when the file name has no suffix.
+QString withDesignSuffix(const QString &path);

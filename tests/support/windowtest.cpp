@@ -1,0 +1,123 @@
+#include "tests/support/windowtest.h"
+
+void RecordingPrompts::showError(QWidget *, const QString &message)
+{
+    errors << message;
+}
+
+void RecordingPrompts::showWarning(const QString &text)
+{
+    warnings << text;
+    if (onWarning)
+        onWarning();
+    if (warningsTo)
+        warningsTo->showWarning(text);
+}
+
+QString RecordingPrompts::askDesignToOpen(QWidget *, const QString &startPath)
+{
+    openStarts << startPath;
+    return openAnswer;
+}
+
+QString RecordingPrompts::askDesignToSave(QWidget *, const QString &startPath)
+{
+    saveStarts << startPath;
+    return saveAnswer;
+}
+
+void RecordingPrompts::showFileError(QWidget *, const QString &message)
+{
+    fileErrors << message;
+}
+
+Program::Program()
+{
+    state.setPrompts(&prompts);
+    windows.createWindows();
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{main(), results(), str(), optimal(), km()})
+        for (GridModel *model : window->findChildren<GridModel *>())
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    main()->show();
+}
+
+bool Program::runStructure()
+{
+    QTest::mouseClick(child<QPushButton>(main(), "KoefBtn"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main(), "StructureBtn"), Qt::LeftButton);
+    return QTest::qWaitForWindowActive(str());
+}
+
+void Program::typeInto(GridView *view, int col, int row, const QString &keys, bool enter)
+{
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(view->model()->index(row, col));
+    for (QChar c : keys)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    if (enter) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!view->isEditing());
+    }
+}
+
+void WindowTest::init()
+{
+    p = std::make_unique<Program>();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+}
+
+void WindowTest::cleanup()
+{
+    p.reset();
+}
+
+void showPageOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *pages = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+            pages && pages->indexOf(w) >= 0)
+            pages->setCurrentWidget(w);
+}
+
+void clickBox(QAbstractButton *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+void clearCell(GridView *view, int col, int row)
+{
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(view->model()->index(row, col));
+    QTest::keyClick(view, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!view->isEditing());
+}
+
+std::shared_ptr<bool> whileModal(QDialog *dialog, std::function<void()> check)
+{
+    auto seen = std::make_shared<bool>(false);
+    auto *timer = new QTimer(dialog);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, timer, check, seen] {
+        if (QApplication::activeModalWidget() != dialog || !dialog->isActiveWindow())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *seen = true;
+        check();
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    timer->start();
+    return seen;
+}
+
+void stepTimes(UpDown *arrows, int delta, int count)
+{
+    for (int i = 0; i < count; ++i)
+        QTest::mouseClick(delta > 0 ? arrows->upButton() : arrows->downButton(), Qt::LeftButton);
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "compute/texts.h"
+#include "forms/About.h"
+#include "forms/Km.h"
+#include "forms/MAIN.h"
+#include "forms/Optimal.h"
+#include "forms/ResultKoef.h"
+#include "forms/ResultStructure.h"
+#include "forms/Work1.h"
+#include "forms/appstate.h"
+#include "forms/coordinator.h"
+#include "forms/gridmodel.h"
+#include "forms/gridview.h"
+#include "forms/pagecontrol.h"
+#include "forms/prompts.h"
+#include "forms/updown.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Answers and records every box and dialog instead of showing it.
+class RecordingPrompts : public Prompts
+{
+public:
+    void showError(QWidget *parent, const QString &message) override;
+    void showWarning(const QString &text) override;
+    QString askDesignToOpen(QWidget *parent, const QString &startPath) override;
+    QString askDesignToSave(QWidget *parent, const QString &startPath) override;
+    void showFileError(QWidget *parent, const QString &message) override;
+
+    QStringList errors;
+    QStringList warnings;
+    QStringList fileErrors;
+    // `onWarning` sees the state at the moment the warning box would be up.
+    std::function<void()> onWarning;
+    // Where set, the warnings go on to these prompts (the real warning box) as well.
+    Prompts *warningsTo = nullptr;
+    // What the file dialogs answer, and the paths they were started at.
+    QString openAnswer;
+    QString saveAnswer;
+    QStringList openStarts;
+    QStringList saveStarts;
+};
+
+// The program as it stands after start-up, every model under a model tester, the boxes and
+// dialogs recorded.
+struct Program
+{
+    Program();
+
+    TMainForm *main() const { return windows.mainForm(); }
+    TResultKoefForm *results() const { return windows.resultKoefForm(); }
+    TResultStrForm *str() const { return windows.resultStrForm(); }
+    TOptimalForm *optimal() const { return windows.optimalForm(); }
+    TKmForm *km() const { return windows.kmForm(); }
+    TAboutForm *about() const { return windows.aboutForm(); }
+    TMistake *warningBox() { return state.windowPrompts().warningBox(); }
+    compute::Design &design() { return state.design; }
+
+    // The coefficient command, then the structure command, from the main window's buttons; the
+    // structure window is left active.
+    bool runStructure();
+
+    // Types keys into cell [col, row] of a grid as the user would, the first key starting the
+    // edit, then presses Enter and lets the editor store the text.
+    static void typeInto(GridView *view, int col, int row, const QString &keys, bool enter = true);
+
+    AppState state;
+    RecordingPrompts prompts;
+    Coordinator windows{state};
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
+
+// The set-up every window test shares: a fresh program before each test, its main window
+// active; gone after it.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<Program> p;
+};
+
+// The widget, action or menu named name inside window; the test ends at once when there is none.
+template <typename T> T *child(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()),
+               T::staticMetaObject.className(), name);
+    return found;
+}
+
+// Brings the page that holds widget to the front of its page control.
+void showPageOf(QWidget *widget);
+
+// Clicks a check box or radio button on its indicator, as the user would.
+void clickBox(QAbstractButton *box);
+inline void clickRadio(QRadioButton *button)
+{
+    clickBox(button);
+}
+
+// Empties cell [col, row] with the keys F2, Delete and Enter.
+void clearCell(GridView *view, int col, int row);
+
+inline QString cellText(const grid::TextGrid &g, int col, int row)
+{
+    return QString::fromStdString(g.cell(col, row));
+}
+
+// The text the view shows in cell [col, row].
+inline QString shown(QAbstractItemView *view, int col, int row)
+{
+    return view->model()->index(row, col).data().toString();
+}
+
+// Runs `check` once the modal window `dialog` is up and active, then closes the window unless
+// `check` did, so that a failing check cannot leave the test waiting in the window's loop. Returns
+// whether the window was seen open.
+std::shared_ptr<bool> whileModal(QDialog *dialog, std::function<void()> check);
+
+// Steps an arrow control `count` times in the direction of `delta`.
+void stepTimes(UpDown *arrows, int delta, int count);
