@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them with ctest.
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them with ctest,
+# then fuzzes the design reading and the batch run for a while (./fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -15,3 +16,5 @@ cmake --build build/test -j "$(ss7_jobs)"
 (cd build/test &&
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$(ss7_jobs)")
 scripts/check-package.sh
+# A short fuzzing run of each target (clang, its own build folder); any crash fails the tests.
+./fuzz.sh "${SS7_FUZZ_SECONDS:-30}"

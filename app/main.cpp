@@ -140,6 +140,8 @@ int main(int argc, char *argv[])
     if (answeredWithoutDisplay(argc, argv, status))
         return status;
     QApplication app(argc, argv);
+    // Desktops take the menu entry's name and icon for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ss7plan"));
     const QString file = readCommandLine(QApplication::arguments(), status);
     if (status >= 0)
         return status;

@@ -253,6 +253,11 @@ void TMainForm::buildMenus()
 
     HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
     HelppItem->setObjectName("HelppItem");
+    ManualItem = HelppItem->addAction(QStringLiteral("Руководство пользователя"));
+    ManualItem->setObjectName("ManualItem");
+    ManualItem->setShortcut(QKeySequence::HelpContents);
+    // F1 opens the manual from whichever window of the program is in front.
+    ManualItem->setShortcutContext(Qt::ApplicationShortcut);
     AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
     AboutItem->setObjectName("AboutItem");
 
@@ -265,6 +270,7 @@ void TMainForm::buildMenus()
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
     connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
+    connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
 }
 
@@ -720,6 +726,11 @@ void TMainForm::CloseBtnClick()
 void TMainForm::ExitItemClick()
 {
     close();
+}
+
+void TMainForm::ManualItemClick()
+{
+    emit manualRequested();
 }
 
 void TMainForm::AboutItemClick()

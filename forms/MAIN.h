@@ -42,6 +42,7 @@ public:
     void StructureBtnClick();
     void CloseBtnClick();
     void ExitItemClick();
+    void ManualItemClick();
     void AboutItemClick();
     void ItuCheckItemClick();
     void Emcost_tablKeyPress(char32_t &key);
@@ -85,6 +86,8 @@ signals:
     void coefficientsComputed();
     // The structure command was given here.
     void structureRequested();
+    // "Руководство пользователя" was chosen, or F1 pressed in any window.
+    void manualRequested();
     // "О программе" was chosen.
     void aboutRequested();
     // "Проверка сети по E.733" was chosen.
@@ -184,6 +187,7 @@ private:
     QAction *StructureItem;
     QAction *ItuCheckItem;
     QMenu *HelppItem;
+    QAction *ManualItem;
     QAction *AboutItem;
 
     struct FieldLink

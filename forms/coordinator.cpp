@@ -5,6 +5,7 @@
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
+#include "forms/Manual.h"
 #include "forms/Optimal.h"
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
@@ -20,6 +21,7 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 Coordinator::~Coordinator()
 {
     m_ituCheck.reset();
+    m_manual.reset();
     m_km.reset();
     m_optimal.reset();
     m_resultStr.reset();
@@ -125,6 +127,7 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
+    connect(main, &TMainForm::manualRequested, this, &Coordinator::showManual);
     // An opened design file brings thresholds of its own.
     connect(main, &TMainForm::designOpened, this, [this] {
         if (m_resultStr)
@@ -193,6 +196,13 @@ void Coordinator::showAbout()
 {
     createHiddenWindows();
     m_state.runModal(m_about.get());
+}
+
+void Coordinator::showManual()
+{
+    if (!m_manual)
+        m_manual = std::make_unique<TManualForm>();
+    m_manual->showInFront();
 }
 
 void Coordinator::showCoefficients()

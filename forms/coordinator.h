@@ -11,6 +11,7 @@ class QPoint;
 class TAboutForm;
 class TItuCheckForm;
 class TKmForm;
+class TManualForm;
 class TMainForm;
 class TOptimalForm;
 class TResultKoefForm;
@@ -40,6 +41,8 @@ public:
     TOptimalForm *optimalForm() const { return m_optimal.get(); }
     TKmForm *kmForm() const { return m_km.get(); }
     TItuCheckForm *ituCheckForm() const { return m_ituCheck.get(); }
+    // Created the first time the user asks for the manual.
+    TManualForm *manualForm() const { return m_manual.get(); }
 
     // The windows the selector marks.
     enum class Window { Main, Coefficients, Structure };
@@ -56,6 +59,7 @@ private:
     void select(Window window);
     void popupAt(const QPoint &globalPos);
     void showAbout();
+    void showManual();
     void showCoefficients();
     void runStructure();
     void showOptimisation();
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<TOptimalForm> m_optimal;
     std::unique_ptr<TKmForm> m_km;
     std::unique_ptr<TItuCheckForm> m_ituCheck;
+    std::unique_ptr<TManualForm> m_manual;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *PopupNewItem = nullptr;
