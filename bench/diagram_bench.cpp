@@ -15,10 +15,10 @@
 
 namespace {
 
-// Text in the picture needs a GUI application; one for the whole run, on no display.
+// Text in the picture needs a GUI application; one for the whole run, on no display. It is
+// never destroyed: taking it down among the static destructors would outlive Qt's own globals.
 void ensureApplication()
 {
-    static std::unique_ptr<QApplication> app;
     if (QCoreApplication::instance())
         return;
     static int argc = 3;
@@ -26,7 +26,7 @@ void ensureApplication()
     static char option[] = "-platform";
     static char platform[] = "offscreen";
     static char *argv[] = {program, option, platform, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    new QApplication(argc, argv);
 }
 
 // The structure picture of 20 fully meshed stations: 20 nodes, 190 lines, 190 labels.

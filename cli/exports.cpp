@@ -1,14 +1,15 @@
 #include "cli/exports.h"
 
+#include "cli/picture.h"
 #include "compute/itucheck.h"
 #include "compute/texts.h"
 #include "report/csv.h"
 #include "report/report.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
@@ -48,16 +49,18 @@ QString path(const std::string &bytes)
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-// The report is laid out with the fonts of a GUI application: the runner starts one on the
-// offscreen platform only for the report, so that it runs where there is no display.
-QString writeReportFile(const report::ReportData &data, const QString &target)
+// The report is laid out with the fonts of a GUI application, and its network picture is drawn
+// with widgets: the runner starts one on the offscreen platform only for the report, so that it
+// runs where there is no display.
+QString writeReportFile(report::ReportData data, const QString &target, const Options &options,
+                        const Run &run)
 {
     char program[] = "ss7plan-cli";
     char platformOption[] = "-platform";
     char platform[] = "offscreen";
     char *argv[] = {program, platformOption, platform, nullptr};
     int argc = 3;
-    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<QApplication> app;
     // Standard error is for the runner's own messages; Qt's notes about the platform (no
     // runtime directory, no session) say nothing about the report.
     const QtMessageHandler previous = qInstallMessageHandler(
@@ -66,7 +69,8 @@ QString writeReportFile(const report::ReportData &data, const QString &target)
                 fprintf(stderr, "%s\n", qPrintable(message));
         });
     if (!QCoreApplication::instance())
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
+    data.picture = diagramImage(options, run, 2);
     const QString message = report::writeReport(data, target);
     app.reset();
     qInstallMessageHandler(previous);
@@ -109,7 +113,7 @@ std::string writeExports(const Options &options, const Run &run)
             return problem.toStdString();
     }
     if (options.reportPath)
-        return writeReportFile(data, path(*options.reportPath)).toStdString();
+        return writeReportFile(data, path(*options.reportPath), options, run).toStdString();
     return {};
 }
 

@@ -22,7 +22,7 @@ compute::Diagram runDiagram(const Options &options, const Run &run)
     if (run.errorStage == "optimisation") {
         compute::Diagram d = compute::structureDiagram(run.design, run.structure, options.links);
         if (run.itu)
-            compute::attachItuCheck(d, *run.itu);
+            compute::addItuCheck(d, *run.itu);
         return d;
     }
     return compute::designDiagram(run.design);
@@ -56,6 +56,13 @@ std::string writeDiagram(const Options &options, const Run &run)
         scene, QFile::decodeName(QByteArray::fromStdString(*options.diagramPath)));
     qInstallMessageHandler(previous);
     return message.toStdString();
+}
+
+QImage diagramImage(const Options &options, const Run &run, qreal scale)
+{
+    diagram::NetworkScene scene;
+    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
+    return diagram::toImage(scene, scale);
 }
 
 } // namespace cli

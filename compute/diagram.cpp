@@ -4,7 +4,6 @@
 #include "grid/numtext.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace compute {
 
@@ -74,6 +73,20 @@ int designStations(const Design &design)
 }
 
 } // namespace
+
+void addItuCheck(Diagram &diagram, const ItuCheck &check)
+{
+    diagram.ituRho = check.rho;
+    for (DiagramRelation &r : diagram.relations) {
+        if (r.kind != RelationKind::Direct)
+            continue;
+        const auto found =
+            std::find_if(check.linkSets.begin(), check.linkSets.end(),
+                         [&](const ItuLinkSet &s) { return s.a == r.a && s.b == r.b; });
+        if (found != check.linkSets.end())
+            r.itu = *found;
+    }
+}
 
 StationKind stationKind(const std::string &type)
 {
@@ -167,24 +180,6 @@ Diagram structureDiagram(const Design &design, const StructureResults &structure
             }
         }
     return d;
-}
-
-void attachItuCheck(Diagram &diagram, const ItuCheck &check)
-{
-    if (diagram.stage != DiagramStage::Structure)
-        return;
-    diagram.ituRho = check.rho;
-    size_t next = 0;
-    // Both lists run by a, then b.
-    for (DiagramRelation &r : diagram.relations) {
-        while (next < check.linkSets.size() &&
-               std::make_pair(check.linkSets[next].a, check.linkSets[next].b) <
-                   std::make_pair(r.a, r.b))
-            ++next;
-        if (next < check.linkSets.size() && check.linkSets[next].a == r.a &&
-            check.linkSets[next].b == r.b && r.kind == RelationKind::Direct)
-            r.itu = check.linkSets[next];
-    }
 }
 
 Diagram optimisedDiagram(const Design &design, const StructureResults &structure,

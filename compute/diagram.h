@@ -48,7 +48,7 @@ struct DiagramRelation
     std::optional<int32_t> links;   // Direct relations with a load only
     bool carriesMoved = false;      // "прямой(изм.)": a leg of moved relations
     std::optional<int32_t> ownLoad; // Structure and Optimised: Nagruz_tabl, without reservation
-    std::optional<ItuLinkSet> itu;  // Structure: the link set as the ITU-T method checked it
+    std::optional<ItuLinkSet> itu;  // the link set as the check by E.733 dimensions it
 };
 
 struct Diagram
@@ -57,7 +57,7 @@ struct Diagram
     LinkSource linkSource = LinkSource::WithReservation;
     std::vector<DiagramStation> stations;   // 1..n in order
     std::vector<DiagramRelation> relations; // by a, then b
-    int ituRho = 0;                         // ρ of the attached check in hundredths; 0 when none
+    int ituRho = 0;                         // ρ of the check by E.733; 0: not checked
 };
 
 // The relations of the connectivity matrix of the design as it stands: direct routes and
@@ -77,10 +77,8 @@ Diagram structureDiagram(const Design &design, const StructureResults &structure
 Diagram optimisedDiagram(const Design &design, const StructureResults &structure,
                          const OptimisationResults &optimisation, LinkSource linkSource);
 
-// Gives the link sets of a structure diagram the check made of the same structure; a diagram of
-// another stage stays as it is, since the check says nothing of the design or the optimised
-// network.
-void attachItuCheck(Diagram &diagram, const ItuCheck &check);
+// Gives every direct relation of a structure picture its link set of the check by E.733.
+void addItuCheck(Diagram &diagram, const ItuCheck &check);
 
 // The share of the capacity of its links (0.2 Erl each) that a relation's load takes, in
 // percent, rounded up; 0 for a relation without links.

@@ -42,10 +42,11 @@ QByteArray toSvg(NetworkScene &scene)
     return buffer.data();
 }
 
-QImage toImage(NetworkScene &scene)
+QImage toImage(NetworkScene &scene, qreal scale)
 {
     const QRectF rect = scene.pictureRect();
-    QImage image(rect.size().toSize(), QImage::Format_RGB32);
+    QImage image((rect.size() * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -13,8 +13,8 @@ class NetworkScene;
 // The picture as an SVG document, every text kept as text.
 QByteArray toSvg(NetworkScene &scene);
 
-// The picture as an image on white, one pixel per scene unit.
-QImage toImage(NetworkScene &scene);
+// The picture as an image on white, scale pixels per scene unit (its device pixel ratio).
+QImage toImage(NetworkScene &scene, qreal scale = 1);
 
 // True when path ends in .svg or .png (any case).
 bool isPictureFile(const QString &path);

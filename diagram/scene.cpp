@@ -162,23 +162,19 @@ QString relationTip(const compute::DiagramRelation &r, const compute::Diagram &d
                 lines << tr(kTipLinks).arg(*r.links);
                 lines << tr(kTipUse).arg(compute::linkUsePercent(*r.load, *r.links));
             }
-            if (r.itu) {
-                const compute::ItuLinkSet &s = *r.itu;
-                lines << tr(kTipItu)
-                             .arg(text(compute::rhoText(d.ituRho)))
-                             .arg(s.links)
-                             .arg(s.linksNormal)
-                             .arg(s.linksFailure);
-                if (s.failureOfA != 0)
-                    lines << tr(kTipItuFailure)
-                                 .arg(stationText(d.stations, s.failureOfA))
-                                 .arg(stationText(d.stations, s.failureOfB))
-                                 .arg(s.failureLoad);
-                for (const std::string &note : compute::ituNotes(s))
-                    lines << text(note);
-            }
         } else if (d.stage != compute::DiagramStage::Design) {
             lines << tr(kTipNoLoad);
+        }
+        if (r.itu) {
+            const compute::ItuLinkSet &s = *r.itu;
+            lines << tr(kTipItu)
+                         .arg(text(compute::rhoText(d.ituRho)))
+                         .arg(s.links)
+                         .arg(s.linksNormal)
+                         .arg(s.linksFailure)
+                         .arg(text(compute::signedText(s.difference())));
+            for (const std::string &note : compute::ituNotes(s))
+                lines << text(note);
         }
         break;
     case compute::RelationKind::Transit:
@@ -480,7 +476,8 @@ LineItem *NetworkScene::line(int a, int b) const
 
 QRectF NetworkScene::pictureRect() const
 {
-    return itemsBoundingRect().adjusted(-16, -16, 16, 16);
+    // Whole units, so that an image of any scale shows the same part of the picture.
+    return QRectF(itemsBoundingRect().adjusted(-16, -16, 16, 16).toAlignedRect());
 }
 
 void NetworkScene::setDiagram(const compute::Diagram &diagram,
@@ -736,7 +733,10 @@ void NetworkScene::addLegend()
     compute::DiagramRelation direct;
     if (m_diagram.stage == compute::DiagramStage::Design) {
         row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(kLegendDirect));
-    } else {
+    } else if (std::any_of(m_diagram.relations.begin(), m_diagram.relations.end(),
+                           [](const compute::DiagramRelation &r) {
+                               return r.kind == compute::RelationKind::Direct && !r.load;
+                           })) {
         row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(kLegendNoLoad));
     }
     compute::DiagramRelation transit;

@@ -40,10 +40,9 @@ inline constexpr const char *kTipLoad = "Нагрузка (Y *10^3, Эрл): %1"
 inline constexpr const char *kTipOwnLoad = "Без учета резервирования: %1";
 inline constexpr const char *kTipLinks = "Звеньев сигнализации: %1";
 inline constexpr const char *kTipUse = "Загрузка звена: %1 % от 0.2 Эрл";
-inline constexpr const char *kTipNoLoad = "Нагрузки нет (резервирование невозможно)";
 inline constexpr const char *kTipItu =
-    "По E.733 при ρ = %1 Эрл: звеньев %2 (в норме %3, при отказе %4)";
-inline constexpr const char *kTipItuFailure = "Худший отказ: пучок %1 — %2, нагрузка %3";
+    "По E.733 (ρ = %1 Эрл): звеньев %2 (в норме %3, при отказе %4), разница %5";
+inline constexpr const char *kTipNoLoad = "Нагрузки нет (резервирование невозможно)";
 
 // Export.
 inline constexpr const char *kMsgUnknownImageType = "«%1»: ожидается файл .svg или .png";

@@ -6,6 +6,7 @@
 #include "report/texts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -319,7 +321,35 @@ qreal a4TextWidth()
     return (210 - 2 * kMarginMm) / 25.4 * 96;
 }
 
+namespace {
+
+// The name under which a laid-out report finds the picture among its resources.
+const QString kPictureResource = QStringLiteral("ss7plan-network.png");
+
+QString pictureSource(const QImage &picture, bool embedded)
+{
+    if (!embedded)
+        return kPictureResource;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+// The report; an HTML file carries the picture in itself, a laid-out document as a resource.
+QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture);
+
+} // namespace
+
 QString reportHtml(const ReportData &data, qreal textWidth)
+{
+    return reportHtml(data, textWidth, true);
+}
+
+namespace {
+
+QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
 {
     HtmlWriter w(textWidth);
     const compute::Design &d = *data.design;
@@ -418,14 +448,30 @@ QString reportHtml(const ReportData &data, qreal textWidth)
         w.paragraph(text(compute::ituTotals(*data.itu)));
         w.grid(tr(compute::kItuTableCaption), compute::ituTable(*data.itu));
     }
+
+    if (!data.picture.isNull()) {
+        w.heading(2, tr(kPictureSection), true);
+        // The picture is drawn with more pixels than the page shows, so that it prints sharp.
+        const qreal ratio = data.picture.devicePixelRatio();
+        const qreal width = std::min(textWidth, data.picture.width() / ratio);
+        const qreal height = width * data.picture.height() / data.picture.width();
+        w.html() += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"/></p>\n")
+                        .arg(pictureSource(data.picture, embedPicture))
+                        .arg(qRound(width))
+                        .arg(qRound(height));
+    }
     w.html() += QStringLiteral("</body>\n</html>\n");
     return w.html();
 }
 
+} // namespace
+
 void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth)
 {
     doc.setDefaultFont(reportFont());
-    doc.setHtml(reportHtml(data, textWidth));
+    if (!data.picture.isNull())
+        doc.addResource(QTextDocument::ImageResource, QUrl(kPictureResource), data.picture);
+    doc.setHtml(reportHtml(data, textWidth, false));
 }
 
 int paintReport(QTextDocument &doc, QPagedPaintDevice &device)

@@ -7,6 +7,7 @@
 #include "compute/structure.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 
 #include <string>
@@ -43,6 +44,8 @@ struct ReportData
     compute::Criterion criterion = compute::Criterion::Load;
     // The structure checked by the ITU-T method; none when the structure did not run to its end.
     const compute::ItuCheck *itu = nullptr;
+    // The network picture, drawn by the caller; a null image leaves its section out.
+    QImage picture;
 };
 
 // The width of the text of an A4 portrait page with the report's margins, in pixels of

@@ -41,6 +41,7 @@ inline constexpr const char *kCoefficientSection =
     "Результат вычисления коэффициентов сигнальной нагрузки";
 inline constexpr const char *kStructureSection = "Результат вычисления структуры сети ОКС №7";
 inline constexpr const char *kOptimisationSection = "Результат оптимизации сети ОКС №7";
+inline constexpr const char *kPictureSection = "Схема сети";
 
 // Pages of the main window.
 inline constexpr const char *kConstantsPage = "Константы";

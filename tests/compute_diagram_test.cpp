@@ -121,6 +121,25 @@ TEST(DiagramTest, StructurePictureFollowsTheLinkSource)
     EXPECT_EQ(relationsOf(d, RelationKind::Transit).size(), 11u);
 }
 
+TEST(DiagramTest, CheckByE733GoesToTheDirectRelations)
+{
+    const BuiltIn net;
+    Diagram d = compute::structureDiagram(net.design, net.structure, LinkSource::WithReservation);
+    compute::addItuCheck(d, compute::checkByItuMethod(net.structure, 25));
+    EXPECT_EQ(d.ituRho, 25);
+    const DiagramRelation *r = find(d, 1, 2);
+    ASSERT_TRUE(r->itu.has_value());
+    EXPECT_EQ(r->itu->a, 1);
+    EXPECT_EQ(r->itu->b, 2);
+    EXPECT_EQ(r->itu->load, 221);
+    EXPECT_EQ(r->itu->reserveLinks, 7);
+    EXPECT_FALSE(find(d, 3, 4)->itu.has_value()); // through a transit station
+    int checked = 0;
+    for (const DiagramRelation &rel : d.relations)
+        checked += rel.itu.has_value();
+    EXPECT_EQ(checked, 25);
+}
+
 TEST(DiagramTest, DirectPairWithoutLoadStaysADirectLineWithoutFigures)
 {
     BuiltIn net;
@@ -221,7 +240,7 @@ TEST(DiagramTest, SameInputsIgnoresPositionsAndSeesHiddenCells)
     b.nodePositions[3] = {10, -20};
     EXPECT_TRUE(compute::sameInputs(a, b));
     EXPECT_FALSE(compute::sameDesign(a, b)); // a moved node is a change of the design
-    b.Emcost_tabl.setCell(2, 300, "7"); // beyond the visible rows
+    b.Emcost_tabl.setCell(2, 300, "7");      // beyond the visible rows
     EXPECT_FALSE(compute::sameInputs(a, b));
     compute::Design c;
     c.fields.Kisp = "87";

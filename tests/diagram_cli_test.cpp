@@ -98,6 +98,31 @@ TEST(DiagramCliTest, PngFromTheRunnerInsideAProgramThatHasItsApplication)
     EXPECT_GT(image.width(), 800);
 }
 
+TEST(DiagramCliTest, ReportCarriesTheOptimisedPicture)
+{
+    QTemporaryDir dir;
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    const Result run = runProgram({QStringLiteral("--report"), html});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const QByteArray start = "<h2 style=\"page-break-before: always\">Схема сети</h2>\n<p><img "
+                             "src=\"data:image/png;base64,";
+    const qsizetype at = text.indexOf(start);
+    ASSERT_GE(at, 0);
+    const qsizetype from = at + start.size();
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(
+        QByteArray::fromBase64(text.mid(from, text.indexOf('"', from) - from)), "PNG"));
+    // Drawn with two pixels per unit of the picture the batch runner draws with --diagram.
+    const QString png = dir.filePath(QStringLiteral("net.png"));
+    ASSERT_EQ(runProgram({QStringLiteral("--diagram"), png}).status, 0);
+    QImage alone;
+    ASSERT_TRUE(alone.load(png));
+    EXPECT_EQ(picture.size(), alone.size() * 2);
+}
+
 TEST(DiagramCliTest, WrongPictureNamesAreRefused)
 {
     struct Case

@@ -263,43 +263,4 @@ TEST(NetworkSceneTest, PictureFilesNeedTheirExtensionAndAWritablePlace)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-TEST(NetworkSceneTest, LinkSetTipsOfTheStructureCarryTheItuCheck)
-{
-    const ComputedNetwork net;
-    compute::Diagram d = net.structureDiagram();
-    compute::attachItuCheck(d, compute::checkByItuMethod(net.structure, 10));
-    NetworkScene scene;
-    scene.setDiagram(d, {}, {});
-    // 1-2: 221 needs 3 links of 0.1 Erl, 221 + 206 (2-3 failing) 3 of 0.2 Erl.
-    EXPECT_EQ(scene.line(1, 2)->toolTip().toStdString(),
-              "МнТС-1 — АМТС-2\n"
-              "Прямое сигнальное отношение\n"
-              "Нагрузка (Y *10^3, Эрл): 1381\n"
-              "Без учета резервирования: 221\n"
-              "Звеньев сигнализации: 7\n"
-              "Загрузка звена: 99 % от 0.2 Эрл\n"
-              "По E.733 при ρ = 0.10 Эрл: звеньев 3 (в норме 3, при отказе 3)\n"
-              "Худший отказ: пучок АМТС-2 — Velcom, нагрузка 427\n"
-              "неравномерное распределение нагрузки по звеньям");
-    // No route runs over АМТС-3 - АМТС-4.
-    EXPECT_EQ(scene.line(5, 6)->toolTip().toStdString(),
-              "АМТС-3 — АМТС-4\n"
-              "Прямое сигнальное отношение\n"
-              "Нагрузка (Y *10^3, Эрл): 48\n"
-              "Без учета резервирования: 48\n"
-              "Звеньев сигнализации: 1\n"
-              "Загрузка звена: 24 % от 0.2 Эрл\n"
-              "По E.733 при ρ = 0.10 Эрл: звеньев 1 (в норме 1, при отказе 1)");
-    // Transit relations are no link sets.
-    EXPECT_EQ(scene.line(3, 4)->toolTip().toStdString(),
-              "Velcom — BelSEL\nЧерез транзитную станцию АМТС-2");
-
-    // The check is of the structure: the optimised network's tips stay without it.
-    compute::Diagram optimised = net.optimisedDiagram();
-    compute::attachItuCheck(optimised, compute::checkByItuMethod(net.structure, 10));
-    EXPECT_EQ(optimised.ituRho, 0);
-    for (const compute::DiagramRelation &r : optimised.relations)
-        EXPECT_FALSE(r.itu) << r.a << "-" << r.b;
-}
-
 } // namespace
