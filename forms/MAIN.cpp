@@ -3,7 +3,6 @@
 #include "compute/coefficients.h"
 #include "compute/inputrules.h"
 #include "compute/network.h"
-#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -133,14 +132,14 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     PC2->setCurrentIndex(0);
 
     KoefBtn = makeButton(
-        QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"),
+        QStringLiteral("&Нахождение коэффициентов сигнальной нагрузки"),
         QStringLiteral(
             "Переход к программе рассчета коэффициентов сигнальной нагрузки для сети ОКС №7"),
         central, "KoefBtn");
-    CloseBtn = makeButton(QStringLiteral("Выход"), QStringLiteral("Выход из программы"), central,
+    CloseBtn = makeButton(QStringLiteral("Вы&ход"), QStringLiteral("Выход из программы"), central,
                           "CloseBtn");
     StructureBtn =
-        makeButton(QStringLiteral("Вычисление структуры сети ОКС №7"),
+        makeButton(QStringLiteral("&Вычисление структуры сети ОКС №7"),
                    QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"),
                    central, "StructureBtn");
     StructureBtn->setEnabled(false);
@@ -223,42 +222,55 @@ void TMainForm::growToContents()
 void TMainForm::buildMenus()
 {
     menuBar()->setObjectName("MainMenu1");
-    FileItem = menuBar()->addMenu(QStringLiteral("Файл"));
+    FileItem = menuBar()->addMenu(QStringLiteral("&Файл"));
     FileItem->setObjectName("FileItem");
-    OpenItem = FileItem->addAction(QStringLiteral("Открыть…"));
+    OpenItem = FileItem->addAction(QStringLiteral("&Открыть…"));
     OpenItem->setObjectName("OpenItem");
     OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveItem = FileItem->addAction(QStringLiteral("Сохранить как…"));
+    SaveItem = FileItem->addAction(QStringLiteral("&Сохранить как…"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    NewItem = FileItem->addAction(QStringLiteral("Восстановление таблиц"));
+    NewItem = FileItem->addAction(QStringLiteral("&Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
-    ExitItem = FileItem->addAction(QStringLiteral("Выход"));
+    ExitItem = FileItem->addAction(QStringLiteral("В&ыход"));
     ExitItem->setObjectName("ExitItem");
 
-    RunItem = menuBar()->addMenu(QStringLiteral("Выполнение"));
+    RunItem = menuBar()->addMenu(QStringLiteral("Вы&полнение"));
     RunItem->setObjectName("RunItem");
-    KoffItem = RunItem->addAction(QStringLiteral("Нахождение коэффициентов сигнальной нагрузки"));
+    KoffItem = RunItem->addAction(QStringLiteral("&Нахождение коэффициентов сигнальной нагрузки"));
     KoffItem->setObjectName("KoffItem");
-    StructureItem = RunItem->addAction(QStringLiteral("Вычисление структуры сети ОКС №7"));
+    StructureItem = RunItem->addAction(QStringLiteral("&Вычисление структуры сети ОКС №7"));
     StructureItem->setObjectName("StructureItem");
     StructureItem->setEnabled(false);
-    ItuCheckItem = RunItem->addAction(QString::fromUtf8(compute::kItuCaption));
+    // The optimisation is the command of the structure results window; it can be run once that
+    // window has results to start from.
+    OptimalItem = RunItem->addAction(QStringLiteral("&Показать результат оптимизации"));
+    OptimalItem->setObjectName("OptimalItem");
+    OptimalItem->setEnabled(false);
+    // The check of a computed structure by the ITU-T method.
+    ItuCheckItem = RunItem->addAction(QStringLiteral("Проверка сети по &E.733"));
     ItuCheckItem->setObjectName("ItuCheckItem");
-    // From the results windows as well as from here.
-    ItuCheckItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    ItuCheckItem->setShortcutContext(Qt::ApplicationShortcut);
     ItuCheckItem->setEnabled(false);
+    // The three computations in their order and the check, from any window of the program that
+    // is not waiting for a modal one.
+    const std::pair<QAction *, int> runKeys[] = {{KoffItem, Qt::Key_F5},
+                                                 {StructureItem, Qt::Key_F6},
+                                                 {OptimalItem, Qt::Key_F7},
+                                                 {ItuCheckItem, Qt::Key_F8}};
+    for (const auto &[item, key] : runKeys) {
+        item->setShortcut(QKeySequence(key));
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
 
-    HelppItem = menuBar()->addMenu(QStringLiteral("Справка"));
+    HelppItem = menuBar()->addMenu(QStringLiteral("&Справка"));
     HelppItem->setObjectName("HelppItem");
-    ManualItem = HelppItem->addAction(QStringLiteral("Руководство пользователя"));
+    ManualItem = HelppItem->addAction(QStringLiteral("&Руководство пользователя"));
     ManualItem->setObjectName("ManualItem");
     ManualItem->setShortcut(QKeySequence::HelpContents);
     // F1 opens the manual from whichever window of the program is in front.
     ManualItem->setShortcutContext(Qt::ApplicationShortcut);
-    AboutItem = HelppItem->addAction(QStringLiteral("О программе"));
+    AboutItem = HelppItem->addAction(QStringLiteral("&О программе"));
     AboutItem->setObjectName("AboutItem");
 
     // Opening replaces the whole design or, failing, leaves everything as it was, an edit
@@ -272,6 +284,8 @@ void TMainForm::buildMenus()
     connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
+    // The structure window runs it as its own command.
+    connect(OptimalItem, &QAction::triggered, this, &TMainForm::optimisationRequested);
 }
 
 QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*text,
@@ -558,7 +572,7 @@ void TMainForm::buildConnectivityPage()
                                 "телефонного трафика"),
                  TabSheet6);
     layout->addWidget(Sviaznost_tabl, 1);
-    Sim1Btn = makeButton(QStringLiteral("Симметрия"),
+    Sim1Btn = makeButton(QStringLiteral("Си&мметрия"),
                          QStringLiteral("Автоматичесское приведение таблицы связности к "
                                         "симметричной по нижнему треугольнику"),
                          TabSheet6, "Sim1Btn");
@@ -591,10 +605,10 @@ void TMainForm::buildReservationPage()
                         TabSheet8);
     Rez_tabl->setColumnWidths(80);
     layout->addWidget(Rez_tabl, 1);
-    RezTablBtn = makeButton(QStringLiteral("Автозаполнение"),
+    RezTablBtn = makeButton(QStringLiteral("&Автозаполнение"),
                             QStringLiteral("Автоматичесское заполнение таблицы резервирования"),
                             TabSheet8, "RezTablBtn");
-    SimBtn = makeButton(QStringLiteral("Симметрия"),
+    SimBtn = makeButton(QStringLiteral("Си&мметрия"),
                         QStringLiteral("Автоматичесское приведение таблицы резервирования к "
                                        "симметричной по нижнему треугольнику"),
                         TabSheet8, "SimBtn");
@@ -716,6 +730,11 @@ void TMainForm::KoefBtnClick()
 void TMainForm::StructureBtnClick()
 {
     emit structureRequested();
+}
+
+void TMainForm::enableOptimisation()
+{
+    OptimalItem->setEnabled(true);
 }
 
 void TMainForm::CloseBtnClick()

@@ -65,6 +65,9 @@ public:
     // Makes the widgets show the field texts, check boxes and enabled states of the design.
     void showDesignState();
 
+    // The structure results window has results the optimisation can start from.
+    void enableOptimisation();
+
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
 
@@ -92,6 +95,8 @@ signals:
     void aboutRequested();
     // "Проверка сети по E.733" was chosen.
     void ituCheckRequested();
+    // The optimisation was asked for from the menu or its shortcut.
+    void optimisationRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -186,6 +191,7 @@ private:
     QAction *KoffItem;
     QAction *StructureItem;
     QAction *ItuCheckItem;
+    QAction *OptimalItem;
     QMenu *HelppItem;
     QAction *ManualItem;
     QAction *AboutItem;

@@ -78,7 +78,7 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    CloseItem = PopupMenu1->addAction(QStringLiteral("Закрыть"));
+    CloseItem = PopupMenu1->addAction(QStringLiteral("&Закрыть"));
     CloseItem->setObjectName("CloseItem");
     connect(CloseItem, &QAction::triggered, this,
             [this] { runCommand(m_state, this, [this] { CloseItemClick(); }); });

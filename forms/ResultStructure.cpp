@@ -304,6 +304,7 @@ void TResultStrForm::runStructure()
     });
     if (!completed)
         return;
+    emit structureComputed();
     reloadGrids();
     parts::showInFront(this, m_shownBefore);
 }
@@ -414,11 +415,12 @@ void TResultStrForm::changeEvent(QEvent *event)
         // Coming back from another program activates nothing within this one.
         if (!std::exchange(m_activeWhileAway, false))
             FormActivate();
-    } else if (QApplication::activeWindow()) {
+    } else if (QApplication::activeWindow() && !isErrorBox(QApplication::activeWindow())) {
         FormDeactivate();
     } else {
-        // Another program took the focus: this window stays the one the user works in, and is
-        // left only when another window of this program becomes active.
+        // Another program, or the platform's error box, took the focus: this window stays the
+        // one the user works in, and is left only when another window of this program becomes
+        // active.
         m_activeWhileAway = true;
     }
 }
@@ -426,7 +428,7 @@ void TResultStrForm::changeEvent(QEvent *event)
 void TResultStrForm::focusWindowChanged()
 {
     QWidget *now = QApplication::activeWindow();
-    if (m_activeWhileAway && now && now != this) {
+    if (m_activeWhileAway && now && now != this && !isErrorBox(now)) {
         m_activeWhileAway = false;
         FormDeactivate();
     }

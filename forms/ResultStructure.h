@@ -34,6 +34,9 @@ public:
     // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
     void showThresholds();
 
+    // The optimisation as OptimalBtn gives it.
+    void runOptimisation() { command(&TResultStrForm::OptimalBtnClick); }
+
     // Handlers
     void FormActivate();
     void FormDeactivate();
@@ -58,6 +61,8 @@ signals:
     void distancesRequested();
     // The optimisation results are complete and to be shown; returns once they are closed.
     void optimisationComputed();
+    // A structure computation completed and is shown.
+    void structureComputed();
 
 protected:
     void changeEvent(QEvent *event) override;

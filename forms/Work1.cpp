@@ -53,7 +53,7 @@ TMistake::TMistake(QWidget *parent) : QDialog(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    CloseItem = PopupMenu1->addAction(QStringLiteral("Понял"));
+    CloseItem = PopupMenu1->addAction(QStringLiteral("&Понял"));
     CloseItem->setObjectName("CloseItem");
     connect(CloseItem, &QAction::triggered, this, &TMistake::CloseItemClick);
     setContextMenuPolicy(Qt::CustomContextMenu);

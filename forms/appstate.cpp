@@ -32,8 +32,12 @@ void AppState::setPrompts(Prompts *prompts)
 
 void AppState::showError(QWidget *parent, const QString &message)
 {
+    if (m_errorsShowing.contains(message))
+        return;
+    m_errorsShowing << message;
     const Views::Pause pause(m_views);
     m_prompts->showError(parent ? parent : m_mainWindow.data(), message);
+    m_errorsShowing.removeOne(message);
 }
 
 int AppState::runModal(QDialog *dialog)

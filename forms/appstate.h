@@ -9,6 +9,7 @@
 #include "forms/views.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 
 class QDialog;
@@ -43,7 +44,8 @@ public:
     // The window a box is shown over when the window that raised it is not on screen.
     void setMainWindow(QWidget *window) { m_mainWindow = window; }
     // Shows the message of a failed handler over parent, or over the main window when parent
-    // is nullptr; the views show what the handler wrote before.
+    // is nullptr; the views show what the handler wrote before. The same failure raised again
+    // while its box is up (by a handler that the box's own activation ran) is not shown twice.
     void showError(QWidget *parent, const QString &message);
     // Shows a modal window and returns once it is closed; meanwhile the views follow each cell.
     int runModal(QDialog *dialog);
@@ -54,4 +56,5 @@ private:
     Views m_views;
     std::unique_ptr<compute::Warnings> m_warnings;
     QPointer<QWidget> m_mainWindow;
+    QStringList m_errorsShowing;
 };

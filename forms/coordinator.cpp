@@ -1,6 +1,5 @@
 #include "forms/coordinator.h"
 
-#include "compute/texts.h"
 #include "forms/About.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
@@ -72,17 +71,17 @@ void Coordinator::buildPopupMenu()
     // The menu is the main window's child, so it lives as long as the window whose menu it is.
     PopupMenu1 = new QMenu(m_main.get());
     PopupMenu1->setObjectName("PopupMenu1");
-    PopupNewItem = PopupMenu1->addAction(QStringLiteral("Восстановление таблиц"));
+    PopupNewItem = PopupMenu1->addAction(QStringLiteral("&Восстановление таблиц"));
     PopupNewItem->setObjectName("PopupNewItem");
     PopupMenu1->addSeparator()->setObjectName("N1");
     WindowSelector = new QActionGroup(m_main.get());
     WindowSelector->setObjectName("WindowSelector");
     WindowSelector->setExclusive(true);
-    PopupMainItem = PopupMenu1->addAction(QStringLiteral("Основная форма"));
+    PopupMainItem = PopupMenu1->addAction(QStringLiteral("&Основная форма"));
     PopupMainItem->setObjectName("PopupMainItem");
-    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("Коэффициенты ОКС №7"));
+    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("&Коэффициенты ОКС №7"));
     PopupKoefItem->setObjectName("PopupKoefItem");
-    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("Структура ОКС №7"));
+    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("&Структура ОКС №7"));
     PopupStructureItem->setObjectName("PopupStructureItem");
     for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
         item->setCheckable(true);
@@ -90,14 +89,14 @@ void Coordinator::buildPopupMenu()
     }
     PopupMainItem->setChecked(true);
     PopupStructureItem->setEnabled(false);
-    PopupItuCheckItem = PopupMenu1->addAction(QString::fromUtf8(compute::kItuCaption));
+    PopupItuCheckItem = PopupMenu1->addAction(QStringLiteral("Проверка сети по &E.733"));
     PopupItuCheckItem->setObjectName("PopupItuCheckItem");
     PopupItuCheckItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
-    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О программе"));
+    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
     PopupAboutItem->setObjectName("PopupAboutItem");
     PopupMenu1->addSeparator()->setObjectName("N3");
-    PopupExitItem = PopupMenu1->addAction(QStringLiteral("Выход"));
+    PopupExitItem = PopupMenu1->addAction(QStringLiteral("В&ыход"));
     PopupExitItem->setObjectName("PopupExitItem");
 
     TMainForm *main = m_main.get();
@@ -127,6 +126,10 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
+    connect(main, &TMainForm::optimisationRequested, this, [this] {
+        createHiddenWindows();
+        m_resultStr->runOptimisation();
+    });
     connect(main, &TMainForm::manualRequested, this, &Coordinator::showManual);
     // An opened design file brings thresholds of its own.
     connect(main, &TMainForm::designOpened, this, [this] {
@@ -150,6 +153,7 @@ void Coordinator::connectHiddenWindows()
             [this] { select(m_resultKoef->isVisible() ? Window::Coefficients : Window::Main); });
     connect(str, &TResultStrForm::distancesRequested, this, &Coordinator::showDistances);
     connect(str, &TResultStrForm::optimisationComputed, this, &Coordinator::showOptimisation);
+    connect(str, &TResultStrForm::structureComputed, m_main.get(), &TMainForm::enableOptimisation);
 }
 
 void Coordinator::select(Window window)

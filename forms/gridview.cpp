@@ -445,6 +445,8 @@ void GridView::mouseReleaseEvent(QMouseEvent *event)
 
 void GridView::keyPressEvent(QKeyEvent *event)
 {
+    if (leaveByKey(event))
+        return;
     const char32_t typed = typedCharacter(event);
     const QModelIndex current = currentIndex();
     // While editing, a key reaches the grid only when the editor passed it on after the hook
@@ -468,6 +470,8 @@ void GridView::keyPressEvent(QKeyEvent *event)
 
 bool GridView::filterEditorKey(QWidget *editor, QKeyEvent *event)
 {
+    if (leaveByKey(event))
+        return false;
     if (m_passingOn)
         return true;
     const char32_t typed = typedCharacter(event);
@@ -481,6 +485,24 @@ bool GridView::filterEditorKey(QWidget *editor, QKeyEvent *event)
     QCoreApplication::sendEvent(editor, &replaced);
     m_passingOn = false;
     return false;
+}
+
+bool GridView::leaveByKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!(event->modifiers() & Qt::ControlModifier) ||
+        (key != Qt::Key_Tab && key != Qt::Key_Backtab))
+        return false;
+    const bool forward = key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    if (isEditing())
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    // Past the grid's own Tab handling, which moves between cells.
+    QWidget::focusNextPrevChild(forward);
+    event->accept();
+    return true;
 }
 
 bool GridView::contains(const QWidget *widget) const

@@ -100,6 +100,9 @@ private:
     void fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int textWidth(const QString &text) const;
 
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next or previous control, as Tab does
+    // elsewhere; an open editor's text is stored first. True when the key was one of them.
+    bool leaveByKey(QKeyEvent *event);
     bool contains(const QWidget *widget) const;
     void focusMoved(QWidget *now);
     char32_t runKeyHook(char32_t typed);

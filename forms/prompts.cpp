@@ -8,9 +8,11 @@
 
 namespace {
 
-void showMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &message)
+void showMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &message,
+                    const char *name)
 {
     QMessageBox box(icon, QStringLiteral("Ошибка"), message, QMessageBox::Ok, parent);
+    box.setObjectName(name);
     box.exec();
 }
 
@@ -43,7 +45,7 @@ void WindowPrompts::createWarningBox()
 
 void WindowPrompts::showError(QWidget *parent, const QString &message)
 {
-    showMessageBox(QMessageBox::Critical, parent, message);
+    showMessageBox(QMessageBox::Critical, parent, message, "ErrorBox");
 }
 
 void WindowPrompts::showWarning(const QString &text)
@@ -64,7 +66,13 @@ QString WindowPrompts::askDesignToSave(QWidget *parent, const QString &startPath
 
 void WindowPrompts::showFileError(QWidget *parent, const QString &message)
 {
-    showMessageBox(QMessageBox::Warning, parent, message);
+    showMessageBox(QMessageBox::Warning, parent, message, "FileErrorBox");
+}
+
+bool isErrorBox(const QWidget *window)
+{
+    return qobject_cast<const QMessageBox *>(window) &&
+           window->objectName() == QLatin1String("ErrorBox");
 }
 
 QString withDesignSuffix(const QString &path)

@@ -48,5 +48,9 @@ private:
     std::unique_ptr<TMistake> m_warningBox;
 };
 
+// The platform's error box of a failed handler is not one of the program's windows: it taking
+// the activation for a while does not leave the window the user works in.
+bool isErrorBox(const QWidget *window);
+
 // The path of a design file to write: ".json" is appended when the file name has no suffix.
 QString withDesignSuffix(const QString &path);

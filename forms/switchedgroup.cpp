@@ -2,11 +2,40 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
+
+namespace {
+
+// A group whose caption belongs to its switch: it reads as enabled while the fields inside are
+// disabled, as the switch beside it can still be clicked.
+class SwitchedGroupBox : public QGroupBox
+{
+public:
+    SwitchedGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+            const QColor enabled = option.palette.color(QPalette::Active, role);
+            option.palette.setColor(QPalette::Disabled, role, enabled);
+        }
+        if (!isEnabled())
+            option.textColor = option.palette.color(QPalette::Active, QPalette::WindowText);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    }
+};
+
+} // namespace
 
 SwitchedGroup::SwitchedGroup(const QString &title, QWidget *parent) : QWidget(parent)
 {
-    m_group = new QGroupBox(title, this);
+    m_group = new SwitchedGroupBox(title, this);
     // The caption is not cut off, however narrow the page.
     m_group->setMinimumWidth(m_group->fontMetrics().horizontalAdvance(title) + 24);
     m_checkBox = new QCheckBox(this);

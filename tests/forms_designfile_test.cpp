@@ -115,8 +115,8 @@ void DesignFileTest::menuOrderAndShortcuts()
     for (QAction *a : child<QMenu>(m, "FileItem")->actions())
         items << a->objectName() + QLatin1Char('|') +
                      (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"OpenItem|Открыть…", "SaveItem|Сохранить как…",
-                                 "NewItem|Восстановление таблиц", "N2|-", "ExitItem|Выход"}));
+    QCOMPARE(items, (QStringList{"OpenItem|&Открыть…", "SaveItem|&Сохранить как…",
+                                 "NewItem|&Восстановление таблиц", "N2|-", "ExitItem|В&ыход"}));
     QCOMPARE(child<QAction>(m, "OpenItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(child<QAction>(m, "SaveItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QVERIFY(child<QAction>(m, "OpenItem")->isEnabled() &&

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -20,6 +21,7 @@ private slots:
     void outcomeRuleStopsAtEmptyCell();
     void clearingAndSettingCheckBox6();
     void clearingCheckBox8();
+    void clearedServiceCaptionLooksEnabled();
     void steppingWisdnToZeroAndBack();
     void checkBox4();
     void restoreWithServiceSwitchedOff();
@@ -233,6 +235,30 @@ void InputRulesTest::restoreWithServiceSwitchedOff()
     QVERIFY(!child<QGroupBox>(m, "GroupBox1")->isEnabled());
     QCOMPARE(child<QLineEdit>(m, "Wsus")->text(), QStringLiteral("0"));
     QCOMPARE(child<QLineEdit>(m, "Wres")->text(), QStringLiteral("0"));
+}
+
+void InputRulesTest::clearedServiceCaptionLooksEnabled()
+{
+    // The caption belongs to the switch, which stays usable; only the fields below are disabled.
+    TMainForm *m = p->main();
+    auto *group = child<QGroupBox>(m, "GroupBox2");
+    auto *field = child<QLineEdit>(m, "Winf");
+    showPageOf(group);
+    QTRY_VERIFY(group->isVisible());
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, group);
+    QVERIFY(caption.width() > 20);
+    const QImage before = group->grab(caption).toImage();
+    const QImage fieldBefore = field->grab().toImage();
+    clickBox(child<QCheckBox>(m, "CheckBox6"));
+    QVERIFY(!group->isEnabled());
+    QCOMPARE(group->grab(caption).toImage(), before);
+    QVERIFY(field->grab().toImage() != fieldBefore);
 }
 
 QTEST_MAIN(InputRulesTest)

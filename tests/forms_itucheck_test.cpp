@@ -90,8 +90,8 @@ void ItuCheckTest::entryPoints_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("menu item") << "ItuCheckItem";
     QTest::newRow("pop-up item of the structure window") << "PopupItuCheckItem";
-    QTest::newRow("shortcut in the structure window") << "Ctrl+E";
-    QTest::newRow("shortcut in the main window") << "Ctrl+E main";
+    QTest::newRow("shortcut in the structure window") << "F8";
+    QTest::newRow("shortcut in the main window") << "F8 main";
 }
 
 void ItuCheckTest::entryPoints()
@@ -101,17 +101,17 @@ void ItuCheckTest::entryPoints()
     QVERIFY(!w()->isVisible());
     if (entry == "ItuCheckItem") {
         QMenu *run = child<QMenu>(p->main(), "RunItem");
-        QCOMPARE(run->actions().indexOf(menuItem()), 2);
-        QCOMPARE(menuItem()->text(), QStringLiteral("Проверка сети по E.733"));
+        QCOMPARE(run->actions().indexOf(menuItem()), 3);
+        QCOMPARE(menuItem()->text(), QStringLiteral("Проверка сети по &E.733"));
         menuItem()->trigger();
     } else if (entry == "PopupItuCheckItem") {
-        QCOMPARE(popupItem()->text(), QStringLiteral("Проверка сети по E.733"));
+        QCOMPARE(popupItem()->text(), QStringLiteral("Проверка сети по &E.733"));
         popupItem()->trigger();
     } else {
         QWidget *from = entry.endsWith("main") ? static_cast<QWidget *>(p->main()) : p->str();
         from->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(from));
-        QTest::keyClick(from, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(from, Qt::Key_F8);
     }
     QTRY_VERIFY(w()->isVisible());
     QCOMPARE(table()->model()->rowCount(), 25);
@@ -137,7 +137,7 @@ void ItuCheckTest::enabledOnlyAfterACompletedStructure()
     QVERIFY(!menuItem()->isEnabled());
     QVERIFY(!popupItem()->isEnabled());
     // Disabled, the shortcut does nothing.
-    QTest::keyClick(p->main(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(p->main(), Qt::Key_F8);
     QVERIFY(!w()->isVisible());
     QCOMPARE(p->prompts.errors.size(), 1);
 }

@@ -87,10 +87,10 @@ void ManualTest::helpMenuItemOpensTheManual()
 {
     TMainForm *m = p->main();
     auto *help = child<QMenu>(m, "HelppItem");
-    QCOMPARE(help->title(), QStringLiteral("Справка"));
+    QCOMPARE(help->title(), QStringLiteral("&Справка"));
     QAction *item = nullptr;
     for (QAction *action : help->actions())
-        if (action->text() == QStringLiteral("Руководство пользователя"))
+        if (action->text() == QStringLiteral("&Руководство пользователя"))
             item = action;
     QVERIFY(item);
     // Above "О программе", with F1 beside it.

@@ -271,7 +271,7 @@ void OptimalTest::resultsWindowLayout()
     QVERIFY(child<QPushButton>(o, "CloseBtn")->isDefault());
     QCOMPARE(child<QMenu>(o, "PopupMenu1")->actions(),
              QList<QAction *>{child<QAction>(o, "CloseItem")});
-    QCOMPARE(child<QAction>(o, "CloseItem")->text(), QStringLiteral("Закрыть"));
+    QCOMPARE(child<QAction>(o, "CloseItem")->text(), QStringLiteral("&Закрыть"));
 }
 
 void OptimalTest::optimisationOnDefaultDesign_data()

@@ -1,6 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTabBar>
 
@@ -22,6 +23,7 @@ private slots:
     void failedComputationShowsNoWindow();
     void cellsWrittenBeforeAFailureAreShown();
     void linkCountsAfterTheStationCountGrew();
+    void failingLinkCountsShowOneRealBox();
 };
 
 void ResultStructureTest::layout()
@@ -300,6 +302,40 @@ void ResultStructureTest::linkCountsAfterTheStationCountGrew()
     QCOMPARE(p->prompts.errors, QStringList{"'' is not a valid integer value"});
     // The stations before the failing cell have their counts without reservation.
     QCOMPARE(shown(child<GridView>(s, "Zveno_tabl"), 1, 2), QStringLiteral("2"));
+}
+
+void ResultStructureTest::failingLinkCountsShowOneRealBox()
+{
+    // The platform's own error box is not one of the program's windows: it takes the activation
+    // for a while but does not leave this window, so the button the user chose stays selected
+    // and its failure is shown once.
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    child<UpDown>(p->main(), "UpDown14")->step(+1);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet4"));
+    p->state.setPrompts(nullptr);
+    QStringList boxes;
+    QTimer closer;
+    closer.setInterval(5);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("seen").toBool())
+            return;
+        box->setProperty("seen", true);
+        boxes << box->text();
+        QTimer::singleShot(20, box, &QMessageBox::accept);
+    });
+    closer.start();
+    clickRadio(child<QRadioButton>(s, "UnRezRBtn"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(100);
+    closer.stop();
+    QCOMPARE(boxes, QStringList{"'' is not a valid integer value"});
+    QVERIFY(child<QRadioButton>(s, "UnRezRBtn")->isChecked());
+    QCOMPARE(shown(child<GridView>(s, "Zveno_tabl"), 1, 2), QStringLiteral("2"));
+    QVERIFY(child<QAction>(p->main(), "PopupStructureItem")->isChecked());
 }
 
 void ResultStructureTest::cellsWrittenBeforeAFailureAreShown()

@@ -1,0 +1,72 @@
+// Takes the pictures of the user's manual: the windows as the built-in design shows them after
+// each computation, written as PNG into the folder given (docs/ to replace the manual's own).
+// Build the target manual-pictures and run it with QT_QPA_PLATFORM=offscreen.
+#include "forms/MAIN.h"
+#include "forms/Optimal.h"
+#include "forms/ResultKoef.h"
+#include "forms/ResultStructure.h"
+#include "forms/appstate.h"
+#include "forms/coordinator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+}
+
+bool save(QWidget *window, const QDir &folder, const char *name, int width = 0)
+{
+    settle();
+    QImage picture = window->grab().toImage();
+    if (width > 0 && picture.width() > width)
+        picture = picture.scaledToWidth(width, Qt::SmoothTransformation);
+    const QString path = folder.filePath(QStringLiteral("manual-%1.png").arg(QLatin1String(name)));
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: manual-pictures FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    AppState state;
+    Coordinator windows(state);
+    windows.createWindows();
+    TMainForm *main = windows.mainForm();
+    main->show();
+    bool ok = save(main, folder, "main", 720);
+    main->findChild<QPushButton *>("KoefBtn")->click();
+    ok = save(windows.resultKoefForm(), folder, "koef") && ok;
+    main->findChild<QPushButton *>("StructureBtn")->click();
+    TResultStrForm *structure = windows.resultStrForm();
+    ok = save(structure, folder, "structure") && ok;
+    auto *pages = structure->findChild<QTabWidget *>("PageControl1");
+    pages->setCurrentIndex(pages->count() - 1);
+    ok = save(structure, folder, "optimisation-page") && ok;
+    // The optimisation results come up modal; they are taken and closed from inside its loop.
+    QTimer::singleShot(200, [&] {
+        ok = save(windows.optimalForm(), folder, "optimal") && ok;
+        windows.optimalForm()->close();
+    });
+    structure->findChild<QPushButton *>("OptimalBtn")->click();
+    return ok ? 0 : 1;
+}
