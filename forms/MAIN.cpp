@@ -13,9 +13,15 @@
 #include "forms/updown.h"
 #include "forms/windowparts.h"
 #include "io/designfile.h"
+#include "report/csv.h"
+#include "report/report.h"
+#include "report/texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,12 +30,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -230,6 +239,15 @@ void TMainForm::buildMenus()
     SaveItem = FileItem->addAction(QStringLiteral("&Сохранить как…"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    FileItem->addSeparator()->setObjectName("N4");
+    ExportCsvItem = FileItem->addAction(QStringLiteral("&Экспорт результатов в CSV…"));
+    ExportCsvItem->setObjectName("ExportCsvItem");
+    ReportPdfItem = FileItem->addAction(QStringLiteral("Отчёт в &PDF…"));
+    ReportPdfItem->setObjectName("ReportPdfItem");
+    PrintItem = FileItem->addAction(QStringLiteral("Пе&чать…"));
+    PrintItem->setObjectName("PrintItem");
+    PrintItem->setShortcut(QKeySequence::Print);
+    FileItem->addSeparator()->setObjectName("N6");
     NewItem = FileItem->addAction(QStringLiteral("&Восстановление таблиц"));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
@@ -277,6 +295,9 @@ void TMainForm::buildMenus()
     // still being typed included.
     connectCommand(OpenItem, &QAction::triggered, &TMainForm::OpenItemClick, OpenEdits::Leave);
     connectCommand(SaveItem, &QAction::triggered, &TMainForm::SaveItemClick);
+    connectCommand(ExportCsvItem, &QAction::triggered, &TMainForm::ExportCsvItemClick);
+    connectCommand(ReportPdfItem, &QAction::triggered, &TMainForm::ReportPdfItemClick);
+    connectCommand(PrintItem, &QAction::triggered, &TMainForm::PrintItemClick);
     connectCommand(NewItem, &QAction::triggered, &TMainForm::FormCreate);
     connectCommand(ExitItem, &QAction::triggered, &TMainForm::ExitItemClick);
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
@@ -683,6 +704,85 @@ void TMainForm::openDesign(const QString &path)
     emit designOpened();
 }
 
+report::ReportData TMainForm::reportData() const
+{
+    report::ReportData out;
+    out.designName = QFileInfo(m_designPath).fileName();
+    out.date = QDateTime::currentDateTime();
+    out.design = &m_design;
+    out.coefficients = &m_state.coefficients;
+    out.structure = &m_state.structure;
+    out.optimisation = &m_state.optimisation;
+    out.coefficientsState = m_state.coefficientsRun;
+    out.structureState = m_state.structureRun;
+    out.optimisationState = m_state.optimisationRun;
+    out.links = m_state.links;
+    out.criterion = m_state.criterion;
+    return out;
+}
+
+QString TMainForm::suggestedPath(const QString &suffix) const
+{
+    if (m_designPath.isEmpty())
+        return QStringLiteral("ss7plan") + suffix;
+    const QFileInfo design(m_designPath);
+    return design.dir().filePath(design.completeBaseName() + suffix);
+}
+
+void TMainForm::ExportCsvItemClick()
+{
+    std::vector<report::NamedGrid> tables;
+    auto add = [&](const report::StageState &state, std::vector<report::NamedGrid> more) {
+        if (state.ran())
+            tables.insert(tables.end(), more.begin(), more.end());
+    };
+    add(m_state.coefficientsRun, report::coefficientTables(m_state.coefficients));
+    add(m_state.structureRun, report::structureTables(m_state.structure));
+    add(m_state.optimisationRun, report::optimisationTables(m_state.optimisation));
+    if (tables.empty()) {
+        m_state.prompts().showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
+        return;
+    }
+    const QString folder = m_state.prompts().askExportTarget(
+        this, ExportTarget::CsvFolder,
+        m_designPath.isEmpty() ? QString() : QFileInfo(m_designPath).absolutePath());
+    if (folder.isEmpty())
+        return;
+    const QString error = report::writeCsvFiles(tables, folder);
+    if (!error.isEmpty())
+        m_state.prompts().showFileError(this, error);
+}
+
+void TMainForm::ReportPdfItemClick()
+{
+    QString path = m_state.prompts().askExportTarget(this, ExportTarget::PdfFile,
+                                                     suggestedPath(QStringLiteral(".pdf")));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    const QString error = report::writeReport(reportData(), path);
+    if (!error.isEmpty())
+        m_state.prompts().showFileError(this, error);
+}
+
+void TMainForm::PrintItemClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(QFileInfo(suggestedPath(QString())).fileName());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("PrintPreview");
+    const report::ReportData shown = reportData();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&shown](QPrinter *target) {
+        QTextDocument doc;
+        report::buildReport(doc, shown, target->width() * 96.0 / target->logicalDpiX());
+        report::paintReport(doc, *target);
+    });
+    m_state.runModal(&preview);
+}
+
 void TMainForm::SaveItemClick()
 {
     const QString chosen = m_state.prompts().askDesignToSave(this, m_designPath);
@@ -723,7 +823,8 @@ void TMainForm::KoefBtnClick()
     StructureBtn->setEnabled(true);
     StructureItem->setEnabled(true);
     emit coefficientCommandStarted();
-    compute::findCoefficients(m_design, m_state.coefficients);
+    AppState::recordRun(m_state.coefficientsRun,
+                        [this] { compute::findCoefficients(m_design, m_state.coefficients); });
     emit coefficientsComputed();
 }
 

@@ -7,6 +7,7 @@
 #include "compute/design.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "report/report.h"
 
 class AppState;
 class QCheckBox;
@@ -38,6 +39,12 @@ public:
     void FormActivate();
     void OpenItemClick();
     void SaveItemClick();
+    // Every result table of the computations that ran, one CSV file each, into a chosen folder.
+    void ExportCsvItemClick();
+    // The report of the design and its results as a PDF file.
+    void ReportPdfItemClick();
+    // The same report printed, after a preview.
+    void PrintItemClick();
     void KoefBtnClick();
     void StructureBtnClick();
     void CloseBtnClick();
@@ -185,6 +192,9 @@ private:
     QMenu *FileItem;
     QAction *OpenItem;
     QAction *SaveItem;
+    QAction *ExportCsvItem;
+    QAction *ReportPdfItem;
+    QAction *PrintItem;
     QAction *NewItem;
     QAction *ExitItem;
     QMenu *RunItem;
@@ -233,4 +243,8 @@ private:
     bool m_complete = false;
     // The design file last opened or saved; the file dialogs start there.
     QString m_designPath;
+    // What the report shows: the design on screen and the results as they stand.
+    report::ReportData reportData() const;
+    // The design file's folder and name with another suffix, for the export dialogs.
+    QString suggestedPath(const QString &suffix) const;
 };

@@ -85,6 +85,7 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(mapToGlobal(at)); });
+    GridView::setWindowMenu(this, PopupMenu1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);

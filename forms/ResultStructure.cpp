@@ -294,12 +294,15 @@ void TResultStrForm::runStructure()
     bool completed = false;
     runHandler(m_state, errorParent(), [&] {
         const compute::LinkSource source = linkSource();
-        compute::computeStructure(m_state.design, m_state.coefficients, source, m_state.structure,
-                                  m_state.warnings());
+        m_state.links = source;
+        AppState::recordRun(m_state.structureRun, [&] {
+            compute::computeStructure(m_state.design, m_state.coefficients, source,
+                                      m_state.structure, m_state.warnings());
+        });
         // A warning box shown during the computation takes the activation away from this window,
         // which selects RezRBtn again; the link counts follow the button selected now.
         if (linkSource() != source)
-            compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), linkSource());
+            fillLinkCounts(linkSource());
         completed = true;
     });
     if (!completed)
@@ -329,6 +332,7 @@ void TResultStrForm::CloseBtnClick()
 void TResultStrForm::fillLinkCounts(compute::LinkSource source)
 {
     compute::fillLinkCounts(m_state.structure, m_state.design.stationCount(), source);
+    m_state.links = source;
 }
 
 void TResultStrForm::RezRBtnClick()
@@ -382,7 +386,11 @@ void TResultStrForm::OptimalBtnClick()
     const compute::LinkSource source = linkSource();
     const compute::Criterion criterion =
         ZadRBtn->isChecked() ? compute::Criterion::Delay : compute::Criterion::Load;
-    compute::optimise(m_state.design, m_state.structure, source, criterion, m_state.optimisation);
+    m_state.criterion = criterion;
+    AppState::recordRun(m_state.optimisationRun, [&] {
+        compute::optimise(m_state.design, m_state.structure, source, criterion,
+                          m_state.optimisation);
+    });
     emit optimisationComputed();
     returnFromModal();
 }

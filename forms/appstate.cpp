@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <algorithm>
+
 namespace {
 
 // Each warning in the warning box of the prompts, over the tables as they stand.
@@ -11,6 +13,8 @@ public:
     explicit PromptedWarnings(AppState &state) : m_state(state) {}
     void show(const std::string &text) override
     {
+        if (!m_state.firstWarning(text))
+            return;
         const Views::Pause pause(m_state.views());
         m_state.prompts().showWarning(QString::fromStdString(text));
     }
@@ -21,7 +25,31 @@ private:
 
 } // namespace
 
-AppState::AppState() : m_warnings(std::make_unique<PromptedWarnings>(*this)) {}
+AppState::AppState() : m_warnings(std::make_unique<PromptedWarnings>(*this))
+{
+    m_views.setOwner(this);
+}
+
+bool AppState::firstWarning(const std::string &text)
+{
+    if (m_warnOnce == 0)
+        return true;
+    if (std::find(m_warned.begin(), m_warned.end(), text) != m_warned.end())
+        return false;
+    m_warned.push_back(text);
+    return true;
+}
+
+AppState::WarnOnce::WarnOnce(AppState &state) : m_state(state)
+{
+    ++m_state.m_warnOnce;
+}
+
+AppState::WarnOnce::~WarnOnce()
+{
+    if (--m_state.m_warnOnce == 0)
+        m_state.m_warned.clear();
+}
 
 AppState::~AppState() = default;
 

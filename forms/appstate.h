@@ -7,10 +7,14 @@
 #include "compute/warnings.h"
 #include "forms/prompts.h"
 #include "forms/views.h"
+#include "report/report.h"
 
 #include <QPointer>
 #include <QStringList>
+#include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -31,6 +35,41 @@ public:
     compute::StructureResults structure;
     compute::OptimisationResults optimisation;
 
+    // How far each computation got the last time it ran, and the choices its tables show:
+    // what the report says of them.
+    report::StageState coefficientsRun;
+    report::StageState structureRun;
+    report::StageState optimisationRun;
+    compute::LinkSource links = compute::LinkSource::WithReservation;
+    compute::Criterion criterion = compute::Criterion::Load;
+
+    // Runs one computation and records in state whether it ran to its end or with which
+    // error; the error goes on to the handler.
+    template <typename F> static void recordRun(report::StageState &state, F &&computation)
+    {
+        try {
+            computation();
+        } catch (const std::exception &e) {
+            state = {report::StageState::Failed, e.what()};
+            throw;
+        }
+        state = {report::StageState::Done, {}};
+    }
+
+    // While one lives, each warning text reaches the warning box once: a paste types many
+    // characters, and the user hears of a refused kind of character once.
+    class WarnOnce
+    {
+    public:
+        explicit WarnOnce(AppState &state);
+        ~WarnOnce();
+        WarnOnce(const WarnOnce &) = delete;
+        WarnOnce &operator=(const WarnOnce &) = delete;
+
+    private:
+        AppState &m_state;
+    };
+
     // Where the checks report problems: the warning box of the prompts.
     compute::Warnings &warnings() { return *m_warnings; }
 
@@ -49,6 +88,8 @@ public:
     void showError(QWidget *parent, const QString &message);
     // Shows a modal window and returns once it is closed; meanwhile the views follow each cell.
     int runModal(QDialog *dialog);
+    // False for a text already shown within the open WarnOnce scopes.
+    bool firstWarning(const std::string &text);
 
 private:
     WindowPrompts m_windowPrompts;
@@ -56,5 +97,7 @@ private:
     Views m_views;
     std::unique_ptr<compute::Warnings> m_warnings;
     QPointer<QWidget> m_mainWindow;
+    int m_warnOnce = 0;                // open WarnOnce scopes
+    std::vector<std::string> m_warned; // the texts shown within them
     QStringList m_errorsShowing;
 };

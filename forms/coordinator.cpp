@@ -1,5 +1,7 @@
 #include "forms/coordinator.h"
 
+#include "forms/gridview.h"
+
 #include "forms/About.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
@@ -71,6 +73,8 @@ void Coordinator::buildPopupMenu()
     // The menu is the main window's child, so it lives as long as the window whose menu it is.
     PopupMenu1 = new QMenu(m_main.get());
     PopupMenu1->setObjectName("PopupMenu1");
+    // Over a grid the menu carries the grid's own commands first.
+    GridView::setWindowMenu(m_main.get(), PopupMenu1);
     PopupNewItem = PopupMenu1->addAction(QStringLiteral("&Восстановление таблиц"));
     PopupNewItem->setObjectName("PopupNewItem");
     PopupMenu1->addSeparator()->setObjectName("N1");
@@ -141,6 +145,8 @@ void Coordinator::connectMainWindow()
 void Coordinator::connectHiddenWindows()
 {
     TResultKoefForm *koef = m_resultKoef.get();
+    GridView::setWindowMenu(koef, PopupMenu1);
+    GridView::setWindowMenu(m_resultStr.get(), PopupMenu1);
     connect(koef, &TResultKoefForm::activated, this, [this] { select(Window::Coefficients); });
     connect(koef, &TResultKoefForm::popupRequested, this, &Coordinator::popupAt);
     connect(koef, &TResultKoefForm::closeRequested, this,

@@ -21,6 +21,7 @@ public:
 
     // A read-only grid accepts no edits at all.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
     // Columns that stay fixed beyond the grid's own fixed columns.
     void setColumnEditable(int col, bool editable);
     void setHint(const QString &hint) { m_hint = hint; }

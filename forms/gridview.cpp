@@ -1,16 +1,26 @@
 #include "forms/gridview.h"
 
+#include "forms/appstate.h"
+#include "forms/gridclipboard.h"
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridpanes.h"
 
+#include "report/csv.h"
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +40,29 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
                     QAbstractItemView::AnyKeyPressed);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { focusMoved(now); });
+    // A block of cells can be selected, copied and pasted in every grid.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+
+    auto action = [this](const QString &text, const char *name, QKeySequence key,
+                         void (GridView::*run)()) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        // The keys themselves are handled by the grid, so that a cell editor keeps them.
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this, run);
+        return a;
+    };
+    m_copyAction = action(QStringLiteral("Копировать"), "GridCopyItem", QKeySequence::Copy,
+                          &GridView::copySelection);
+    m_copyTableAction =
+        action(QStringLiteral("Копировать таблицу"), "GridCopyTableItem", {}, &GridView::copyTable);
+    m_pasteAction =
+        action(QStringLiteral("Вставить"), "GridPasteItem", QKeySequence::Paste, &GridView::paste);
+    m_selectAllAction = action(QStringLiteral("Выделить все"), "GridSelectAllItem",
+                               QKeySequence::SelectAll, &GridView::selectAll);
+    m_exportAction =
+        action(QStringLiteral("Экспорт в CSV…"), "GridExportItem", {}, &GridView::exportCsv);
 }
 
 GridView::~GridView()
@@ -447,6 +480,14 @@ void GridView::keyPressEvent(QKeyEvent *event)
 {
     if (leaveByKey(event))
         return;
+    if (event == QKeySequence::Copy) {
+        copySelection();
+        return;
+    }
+    if (event == QKeySequence::Paste) {
+        paste();
+        return;
+    }
     const char32_t typed = typedCharacter(event);
     const QModelIndex current = currentIndex();
     // While editing, a key reaches the grid only when the editor passed it on after the hook
@@ -477,7 +518,12 @@ bool GridView::filterEditorKey(QWidget *editor, QKeyEvent *event)
     const char32_t typed = typedCharacter(event);
     if (!typed)
         return true;
+    // The hook may show a warning box, and whatever closes the editor meanwhile deletes it;
+    // the key then has no cell to go to.
+    const QPointer<QWidget> alive(editor);
     const char32_t entered = runKeyHook(typed);
+    if (!alive)
+        return false;
     if (entered == typed)
         return true;
     QKeyEvent replaced = replacementKey(event, entered);
@@ -525,4 +571,133 @@ void GridView::focusMoved(QWidget *now)
     m_focusInside = false;
     if (m_exitHook)
         m_exitHook();
+}
+
+namespace {
+
+constexpr const char *kWindowMenu = "ss7WindowMenu";
+
+} // namespace
+
+void GridView::setWindowMenu(QWidget *window, QMenu *menu)
+{
+    window->setProperty(kWindowMenu, QVariant::fromValue<QObject *>(menu));
+}
+
+void GridView::copySelection()
+{
+    if (!m_model)
+        return;
+    QRect cells;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        cells |= QRect(index.column(), index.row(), 1, 1);
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells = QRect(currentIndex().column(), currentIndex().row(), 1, 1);
+    if (cells.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setMimeData(gridclip::mimeData(m_model->grid(), cells));
+}
+
+void GridView::copyTable()
+{
+    if (!m_model || model()->rowCount() == 0 || model()->columnCount() == 0)
+        return;
+    const QRect cells(0, 0, model()->columnCount(), model()->rowCount());
+    QGuiApplication::clipboard()->setMimeData(gridclip::mimeData(m_model->grid(), cells));
+}
+
+void GridView::paste()
+{
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    if (clip && clip->hasText())
+        pasteText(clip->text());
+}
+
+void GridView::pasteText(const QString &text)
+{
+    if (!m_model || m_model->isReadOnly() || isEditing())
+        return;
+    QModelIndex start = currentIndex();
+    if (!start.isValid())
+        start = model()->index(m_model->grid().fixedRows(), m_model->grid().fixedCols());
+    if (!start.isValid())
+        return;
+    const QList<QStringList> rows = gridclip::parseTabText(text);
+    auto run = [&] {
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            for (qsizetype c = 0; c < rows[r].size(); ++c) {
+                const QModelIndex index = model()->index(start.row() + static_cast<int>(r),
+                                                         start.column() + static_cast<int>(c));
+                if (!index.isValid() || !(model()->flags(index) & Qt::ItemIsEditable))
+                    continue;
+                // Typing into a cell replaces its text, one character after the other.
+                QString typed;
+                for (char32_t ch : rows[r][c].toUcs4()) {
+                    const char32_t entered = runKeyHook(ch);
+                    if (entered == 8)
+                        typed.chop(typed.isEmpty() ? 0 : 1);
+                    else if (entered != 0 && entered != 13)
+                        typed += QString::fromUcs4(&entered, 1);
+                }
+                model()->setData(index, typed);
+            }
+    };
+    // However many characters the key hook refuses, each kind of warning shows once.
+    if (AppState *state = m_views ? m_views->owner() : nullptr) {
+        const AppState::WarnOnce once(*state);
+        run();
+    } else {
+        run();
+    }
+}
+
+void GridView::exportCsv()
+{
+    AppState *state = m_views ? m_views->owner() : nullptr;
+    if (!m_model || !state)
+        return;
+    const QString path = state->prompts().askExportTarget(this, ExportTarget::CsvFile,
+                                                          objectName() + QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return;
+    const QString problem = report::writeCsv(m_model->grid(), path);
+    if (!problem.isEmpty())
+        state->prompts().showFileError(this, problem);
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = qobject_cast<QMenu *>(window()->property(kWindowMenu).value<QObject *>());
+    if (!menu) {
+        if (!m_ownMenu)
+            m_ownMenu = new QMenu(this);
+        menu = m_ownMenu;
+    }
+    m_pasteAction->setEnabled(m_model && !m_model->isReadOnly());
+    // The grid's commands come first, above the window's own items, while the menu is up.
+    QList<QAction *> added{m_copyAction, m_copyTableAction, m_pasteAction, m_selectAllAction,
+                           m_exportAction};
+    QAction *before = menu->actions().value(0);
+    if (before) {
+        auto *separator = new QAction(menu);
+        separator->setSeparator(true);
+        separator->setObjectName("GridSeparator");
+        added << separator;
+    }
+    menu->insertActions(before, added);
+    // The actions leave the menu after a chosen one has run.
+    connect(
+        menu, &QMenu::aboutToHide, this,
+        [menu, added] {
+            QTimer::singleShot(0, menu, [menu, added] {
+                for (QAction *a : added) {
+                    menu->removeAction(a);
+                    if (a->isSeparator())
+                        delete a;
+                }
+            });
+        },
+        Qt::SingleShotConnection);
+    menu->popup(event->globalPos());
+    event->accept();
 }

@@ -7,6 +7,9 @@
 #include <functional>
 
 class GridModel;
+class QAction;
+class QMenu;
+class Views;
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
 class GridView : public QTableView, private GridDelegate::Grid, private FrozenPane::Grid
@@ -54,6 +57,32 @@ public:
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
+    // The views the grid belongs to; their state's prompts ask and tell the user.
+    void setViews(Views *views) { m_views = views; }
+
+    // The selected cells (the rectangle around them), or the current cell when none is
+    // selected, as tab-separated text and as an HTML table on the clipboard.
+    void copySelection();
+    // Every visible cell, fixed rows and columns included.
+    void copyTable();
+    // Pastes tab-separated text from the current cell on, as if each cell's text were typed
+    // into it: the key hook sees every character; fixed and locked cells are skipped and
+    // nothing lands outside the visible size.
+    void pasteText(const QString &text);
+    // The clipboard's text, pasted.
+    void paste();
+    // Asks for a file and writes the visible grid into it as CSV.
+    void exportCsv();
+
+    // The window's own pop-up menu, which the grid's context menu extends with its commands.
+    static void setWindowMenu(QWidget *window, QMenu *menu);
+
+    QAction *copyAction() const { return m_copyAction; }
+    QAction *copyTableAction() const { return m_copyTableAction; }
+    QAction *pasteAction() const { return m_pasteAction; }
+    QAction *selectAllAction() const { return m_selectAllAction; }
+    QAction *exportAction() const { return m_exportAction; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The current cell is never a fixed one, as the user cannot edit or select those.
@@ -67,6 +96,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     const GridModel *cellModel() const override { return m_model; }
@@ -118,4 +148,11 @@ private:
     FrozenPane *m_topPane = nullptr;
     FrozenPane *m_leftPane = nullptr;
     FrozenPane *m_cornerPane = nullptr;
+    Views *m_views = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_copyTableAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_selectAllAction = nullptr;
+    QAction *m_exportAction = nullptr;
+    QMenu *m_ownMenu = nullptr; // for a window without a pop-up menu of its own
 };

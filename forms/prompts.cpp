@@ -82,3 +82,23 @@ QString withDesignSuffix(const QString &path)
     return path.endsWith(QLatin1Char('.')) ? path + QStringLiteral("json")
                                            : path + QStringLiteral(".json");
 }
+
+QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
+                                       const QString &suggested)
+{
+    if (target == ExportTarget::CsvFolder)
+        return QFileDialog::getExistingDirectory(
+            parent, QStringLiteral("Папка для таблиц результатов"), suggested);
+    const bool csv = target == ExportTarget::CsvFile;
+    QFileDialog dialog(
+        parent, csv ? QStringLiteral("Экспорт в CSV") : QStringLiteral("Отчёт в PDF"), suggested,
+        csv ? QStringLiteral("Таблица CSV (*.csv)") : QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the suffix itself, so that it asks before replacing the file actually
+    // written.
+    dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

@@ -6,6 +6,13 @@
 class QWidget;
 class TMistake;
 
+// What an export asks the user for.
+enum class ExportTarget {
+    CsvFile,   // one table as CSV
+    CsvFolder, // the folder for every result table
+    PdfFile,   // the report
+};
+
 // The modal boxes and dialogs through which the windows tell or ask the user something. The
 // program shows the real ones; tests answer and record them instead.
 class Prompts
@@ -23,6 +30,10 @@ public:
     virtual QString askDesignToSave(QWidget *parent, const QString &startPath) = 0;
     // Tells the user why a design file could not be opened or saved.
     virtual void showFileError(QWidget *parent, const QString &message) = 0;
+    // Asks where results leave the program; suggested is the file or folder the dialog starts
+    // at. Returns the chosen path, or the empty text when the user cancelled.
+    virtual QString askExportTarget(QWidget *parent, ExportTarget target,
+                                    const QString &suggested) = 0;
 };
 
 // The real boxes and dialogs.
@@ -43,6 +54,8 @@ public:
     QString askDesignToOpen(QWidget *parent, const QString &startPath) override;
     QString askDesignToSave(QWidget *parent, const QString &startPath) override;
     void showFileError(QWidget *parent, const QString &message) override;
+    QString askExportTarget(QWidget *parent, ExportTarget target,
+                            const QString &suggested) override;
 
 private:
     std::unique_ptr<TMistake> m_warningBox;

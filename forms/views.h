@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <vector>
 
+class AppState;
 class GridView;
 
 // Every grid view of the program, so that a command can store the texts of their open cell
@@ -12,6 +13,10 @@ class Views
 public:
     // A view of a window; it leaves the list when it is destroyed.
     void add(GridView *view);
+
+    // The state the views belong to: a grid pastes and exports through its prompts.
+    void setOwner(AppState *state) { m_owner = state; }
+    AppState *owner() const { return m_owner; }
 
     // Stores the text of every cell editor still open, as leaving the cell would.
     void storeOpenEdits();
@@ -50,4 +55,5 @@ private:
 
     std::vector<QPointer<GridView>> m_views;
     int m_depth = 0;
+    AppState *m_owner = nullptr;
 };

@@ -115,7 +115,9 @@ void DesignFileTest::menuOrderAndShortcuts()
     for (QAction *a : child<QMenu>(m, "FileItem")->actions())
         items << a->objectName() + QLatin1Char('|') +
                      (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"OpenItem|&Открыть…", "SaveItem|&Сохранить как…",
+    QCOMPARE(items, (QStringList{"OpenItem|&Открыть…", "SaveItem|&Сохранить как…", "N4|-",
+                                 "ExportCsvItem|&Экспорт результатов в CSV…",
+                                 "ReportPdfItem|Отчёт в &PDF…", "PrintItem|Пе&чать…", "N6|-",
                                  "NewItem|&Восстановление таблиц", "N2|-", "ExitItem|В&ыход"}));
     QCOMPARE(child<QAction>(m, "OpenItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(child<QAction>(m, "SaveItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -159,6 +159,30 @@ TEST_F(HostileInput, EndlessAndHugeInputsAreRefusedBeforeReading)
     }
 }
 
+// "--design /dev/stdin < /dev/zero" and "cat x | … --design /dev/stdin".
+TEST_F(HostileInput, StandardInputFromADeviceOrAPipeIsRefused)
+{
+    const int saved = ::dup(0);
+    ASSERT_GE(saved, 0);
+    const int zero = ::open("/dev/zero", O_RDONLY);
+    ASSERT_GE(zero, 0);
+    ASSERT_EQ(::dup2(zero, 0), 0);
+    const std::string fromZero = open("/dev/stdin");
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ASSERT_EQ(::dup2(pipeEnds[0], 0), 0);
+    // A writer that never closes: the read would wait for ever.
+    ASSERT_EQ(::write(pipeEnds[1], "{", 1), 1);
+    const std::string fromPipe = open("/dev/stdin");
+    ::dup2(saved, 0);
+    for (int fd : {saved, zero, pipeEnds[0], pipeEnds[1]})
+        ::close(fd);
+    EXPECT_EQ(fromZero,
+              "Не удалось открыть файл «/dev/stdin»: это не обычный файл, а символьное устройство");
+    EXPECT_EQ(fromPipe, "Не удалось открыть файл «/dev/stdin»: это не обычный файл, а именованный "
+                        "канал (FIFO)");
+}
+
 TEST_F(HostileInput, SocketsAreRefusedAsNoOrdinaryFiles)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);

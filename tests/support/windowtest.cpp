@@ -31,6 +31,12 @@ void RecordingPrompts::showFileError(QWidget *, const QString &message)
     fileErrors << message;
 }
 
+QString RecordingPrompts::askExportTarget(QWidget *, ExportTarget target, const QString &)
+{
+    exportsAsked << target;
+    return exportAnswer;
+}
+
 Program::Program()
 {
     state.setPrompts(&prompts);

@@ -43,10 +43,15 @@ public:
     QString askDesignToOpen(QWidget *parent, const QString &startPath) override;
     QString askDesignToSave(QWidget *parent, const QString &startPath) override;
     void showFileError(QWidget *parent, const QString &message) override;
+    QString askExportTarget(QWidget *parent, ExportTarget target,
+                            const QString &suggested) override;
 
     QStringList errors;
     QStringList warnings;
     QStringList fileErrors;
+    // The answer of every export dialog, and what each was asked for.
+    QString exportAnswer;
+    QList<ExportTarget> exportsAsked;
     // `onWarning` sees the state at the moment the warning box would be up.
     std::function<void()> onWarning;
     // Where set, the warnings go on to these prompts (the real warning box) as well.
