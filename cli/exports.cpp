@@ -92,7 +92,7 @@ std::string writeExports(const Options &options, const Run &run)
     data.optimisationState = stageState(run, "optimisation");
     data.links = options.links;
     data.criterion = options.criterion;
-    data.itu = run.itu ? &*run.itu : nullptr;
+    data.itu = run.itu;
     if (options.designPath)
         data.designName = QFileInfo(path(*options.designPath)).fileName();
 

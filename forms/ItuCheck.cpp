@@ -3,10 +3,14 @@
 #include "compute/itucheck.h"
 #include "compute/texts.h"
 #include "forms/appstate.h"
+#include "forms/gridclipboard.h"
 #include "forms/handler.h"
 #include "forms/itucheckmodel.h"
 #include "forms/windowparts.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,6 +21,8 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "report/csv.h"
 
 namespace {
 
@@ -50,7 +56,7 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     Rho->setDecimals(2);
     Rho->setRange(compute::kRhoMin / 100.0, compute::kRhoMax / 100.0);
     Rho->setSingleStep(0.01);
-    Rho->setValue(compute::kRhoDefault / 100.0);
+    Rho->setValue(state.ituRho / 100.0);
     Rho->setToolTip(QStringLiteral("Допустимая нагрузка на одно звено сигнализации в нормальном "
                                    "режиме, от 0.10 до 0.40 Эрл"));
     Label1->setBuddy(Rho);
@@ -81,6 +87,22 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     // Until the user picks a column the rows keep the order of the link sets.
     Itu_tabl->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     Itu_tabl->setSortingEnabled(true);
+    // The commands every grid has, in its context menu.
+    const auto action = [this](const QString &text, const char *name, QKeySequence key,
+                               void (TItuCheckForm::*run)()) {
+        auto *a = new QAction(text, Itu_tabl);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this, run);
+        Itu_tabl->addAction(a);
+    };
+    action(QStringLiteral("Копировать"), "GridCopyItem", QKeySequence::Copy,
+           &TItuCheckForm::copySelection);
+    action(QStringLiteral("Копировать таблицу"), "GridCopyTableItem", {},
+           &TItuCheckForm::copyTable);
+    action(QStringLiteral("Экспорт в CSV…"), "GridExportItem", {}, &TItuCheckForm::exportCsv);
+    Itu_tabl->setContextMenuPolicy(Qt::ActionsContextMenu);
     Itu_tabl->setToolTip(QStringLiteral("Пучки звеньев сигнализации: нагрузка в нормальном режиме "
                                         "и при худшем одиночном отказе, количество звеньев"));
 
@@ -105,6 +127,49 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     connect(Rho, &QDoubleSpinBox::valueChanged, this, &TItuCheckForm::RhoChange);
     connect(CloseBtn, &QPushButton::clicked, this, &TItuCheckForm::CloseBtnClick);
     resize(1100, 520);
+}
+
+grid::TextGrid TItuCheckForm::shownTable() const
+{
+    const QAbstractItemModel *m = Itu_tabl->model();
+    grid::TextGrid table(m->columnCount(), m->rowCount() + 1, 0, 1);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        table.setCell(c, 0, m->headerData(c, Qt::Horizontal).toString().toStdString());
+        for (int r = 0; r < m->rowCount(); ++r)
+            table.setCell(c, r + 1, m->index(r, c).data().toString().toStdString());
+    }
+    return table;
+}
+
+void TItuCheckForm::copySelection()
+{
+    const QModelIndexList selected = Itu_tabl->selectionModel()->selectedIndexes();
+    QRect cells;
+    for (const QModelIndex &index : selected)
+        cells |= QRect(index.column(), index.row() + 1, 1, 1);
+    if (cells.isEmpty() && Itu_tabl->currentIndex().isValid())
+        cells = QRect(Itu_tabl->currentIndex().column(), Itu_tabl->currentIndex().row() + 1, 1, 1);
+    if (!cells.isEmpty())
+        QApplication::clipboard()->setMimeData(gridclip::mimeData(shownTable(), cells));
+}
+
+void TItuCheckForm::copyTable()
+{
+    const grid::TextGrid table = shownTable();
+    QApplication::clipboard()->setMimeData(
+        gridclip::mimeData(table, QRect(0, 0, table.colCount(), table.rowCount())));
+}
+
+void TItuCheckForm::exportCsv()
+{
+    const QString path = m_state.prompts().askExportTarget(this, ExportTarget::CsvFile,
+                                                           QString::fromUtf8(compute::kItuCaption) +
+                                                               QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return;
+    const QString problem = report::writeCsv(shownTable(), path);
+    if (!problem.isEmpty())
+        m_state.prompts().showFileError(this, problem);
 }
 
 int TItuCheckForm::rho() const
@@ -154,6 +219,7 @@ void TItuCheckForm::RhoChange()
     runCommand(
         m_state, this,
         [&] {
+            m_state.ituRho = rho();
             recompute();
             showStaleMark();
         },

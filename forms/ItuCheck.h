@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "compute/snapshot.h"
+#include "grid/textgrid.h"
 
 class AppState;
 class ItuCheckModel;
@@ -32,6 +33,12 @@ public:
     // a window on screen shows the new check.
     void structureComputed();
 
+    // The selected cells, or the whole table with its captions, on the clipboard as the grids
+    // put them there; the table as it is sorted into a CSV file the user chooses.
+    void copySelection();
+    void copyTable();
+    void exportCsv();
+
     // Handlers
     void RhoChange();
     void CloseBtnClick();
@@ -42,6 +49,8 @@ protected:
 private:
     // Shows the mark when the inputs of the structure changed since it was computed.
     void showStaleMark();
+    // The table as the view shows it, sorted, with the captions in row 0.
+    grid::TextGrid shownTable() const;
 
     AppState &m_state;
     compute::DesignSnapshot m_inputs;

@@ -2,7 +2,9 @@
 
 #include "compute/coefficients.h"
 #include "compute/inputrules.h"
+#include "compute/itucheck.h"
 #include "compute/network.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -718,6 +720,7 @@ report::ReportData TMainForm::reportData() const
     out.optimisationState = m_state.optimisationRun;
     out.links = m_state.links;
     out.criterion = m_state.criterion;
+    out.itu = m_state.ituCheck();
     return out;
 }
 
@@ -739,6 +742,10 @@ void TMainForm::ExportCsvItemClick()
     add(m_state.coefficientsRun, report::coefficientTables(m_state.coefficients));
     add(m_state.structureRun, report::structureTables(m_state.structure));
     add(m_state.optimisationRun, report::optimisationTables(m_state.optimisation));
+    const std::optional<compute::ItuCheck> itu = m_state.ituCheck();
+    const grid::TextGrid ituTable = itu ? compute::ituTable(*itu) : grid::TextGrid();
+    if (itu)
+        tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
     if (tables.empty()) {
         m_state.prompts().showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
         return;

@@ -1,5 +1,7 @@
 #include "forms/appstate.h"
 
+#include "grid/numtext.h"
+
 #include <QDialog>
 
 #include <algorithm>
@@ -72,4 +74,15 @@ int AppState::runModal(QDialog *dialog)
 {
     const Views::Pause pause(m_views);
     return dialog->exec();
+}
+
+std::optional<compute::ItuCheck> AppState::ituCheck() const
+{
+    if (structure.reserveTransit.empty())
+        return std::nullopt;
+    try {
+        return compute::checkByItuMethod(structure, ituRho);
+    } catch (const grid::Error &) {
+        return std::nullopt;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "compute/coefficients.h"
 #include "compute/design.h"
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ public:
     report::StageState optimisationRun;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     compute::Criterion criterion = compute::Criterion::Load;
+    // ρ of the check by the ITU-T method, hundredths of an Erlang, as its window shows it.
+    int ituRho = compute::kRhoDefault;
+
+    // The structure checked at ituRho; none unless the last structure computation ran to its end.
+    std::optional<compute::ItuCheck> ituCheck() const;
 
     // Runs one computation and records in state whether it ran to its end or with which
     // error; the error goes on to the handler.

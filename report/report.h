@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class QPagedPaintDevice;
@@ -43,7 +44,7 @@ struct ReportData
     compute::LinkSource links = compute::LinkSource::WithReservation;
     compute::Criterion criterion = compute::Criterion::Load;
     // The structure checked by the ITU-T method; none when the structure did not run to its end.
-    const compute::ItuCheck *itu = nullptr;
+    std::optional<compute::ItuCheck> itu;
     // The network picture, drawn by the caller; a null image leaves its section out.
     QImage picture;
 };

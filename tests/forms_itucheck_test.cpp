@@ -4,12 +4,15 @@
 #include "forms/itucheckmodel.h"
 
 #include <QBrush>
+#include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTemporaryDir>
 
 // The window of the check by the ITU-T method, reached from the menu, the pop-up menu and the
 // shortcut once the structure of the built-in design is computed.
@@ -33,6 +36,8 @@ private slots:
     void afterAFailedStructureTheErrorBoxTellsWhy();
     void staleMark();
     void closeButtonHides();
+    void copyAndCsvOfTheTableAsSorted();
+    void reportAndResultFilesTakeTheRhoShown();
 
 private:
     // Computes the coefficients and the structure, then opens the window from the menu.
@@ -348,6 +353,67 @@ void ItuCheckTest::closeButtonHides()
     open();
     QTest::mouseClick(child<QPushButton>(w(), "CloseBtn"), Qt::LeftButton);
     QVERIFY(!w()->isVisible());
+}
+
+void ItuCheckTest::copyAndCsvOfTheTableAsSorted()
+{
+    open();
+    clickHeader(2); // load, ascending
+    const QAbstractItemModel *m = table()->model();
+    table()->setFocus();
+    table()->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(1, 3)),
+                                      QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("МнТС-1\tBelSEL\t24\t84\nМнТС-1\tАМТС-5\t28\t120"));
+
+    child<QAction>(w(), "GridCopyTableItem")->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 26);
+    QCOMPARE(lines[0], QStringLiteral("Станция А\tСтанция Б\tНагрузка Y *10^3, Эрл\tПри отказе "
+                                      "F *10^3, Эрл\tОтказ пучка\tЗвеньев в норме\tЗвеньев при "
+                                      "отказе\tЗвеньев по E.733\tЗвеньев по программе\tРазница\t"
+                                      "Примечания"));
+    QCOMPARE(lines[1], QStringLiteral("МнТС-1\tBelSEL\t24\t84\tАМТС-2 – BelSEL\t1\t1\t1\t1\t0\t"));
+
+    QTemporaryDir dir;
+    p->prompts.exportAnswer = dir.filePath(QStringLiteral("itu.csv"));
+    child<QAction>(w(), "GridExportItem")->trigger();
+    QCOMPARE(p->prompts.exportsAsked, QList<ExportTarget>{ExportTarget::CsvFile});
+    QFile file(p->prompts.exportAnswer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    QCOMPARE(rows.size(), 27); // 26 rows, each ended by CR LF
+    QCOMPARE(rows[1], QByteArray("МнТС-1;BelSEL;24;84;АМТС-2 – BelSEL;1;1;1;1;0;\r"));
+    QVERIFY(p->prompts.fileErrors.isEmpty());
+}
+
+void ItuCheckTest::reportAndResultFilesTakeTheRhoShown()
+{
+    open();
+    rho()->selectAll();
+    QTest::keyClicks(rho(), QStringLiteral("0.25"));
+    QCOMPARE(w()->rho(), 25);
+    // At 0.25 every link set needs one link.
+    QTemporaryDir dir;
+    p->prompts.exportAnswer = dir.path();
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    child<QAction>(p->main(), "ExportCsvItem")->trigger();
+    QFile csv(dir.filePath(QStringLiteral("Проверка сети по E.733.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().split('\n').value(1),
+             QByteArray("МнТС-1;АМТС-2;221;427;АМТС-2 – Velcom;1;1;1;7;-6;\r"));
+
+    p->prompts.exportAnswer = dir.filePath(QStringLiteral("report.html"));
+    child<QAction>(p->main(), "ReportPdfItem")->trigger();
+    QFile html(p->prompts.exportAnswer);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(html.readAll());
+    QVERIFY(text.contains(QStringLiteral("Нагрузка на звено в нормальном режиме ρ, Эрл: 0.25")));
+    QVERIFY(text.contains(QStringLiteral("Звеньев по E.733: 25, по программе (с учетом "
+                                         "резервирования): 42, разница: -17 (-40.5 %)")));
+    QVERIFY(p->prompts.fileErrors.isEmpty());
 }
 
 QTEST_MAIN(ItuCheckTest)

@@ -263,7 +263,7 @@ TEST(ReportDocument, EndsWithTheItuCheckOfTheStructure)
     const Computed c;
     report::ReportData data = c.data();
     const compute::ItuCheck check = compute::checkByItuMethod(c.structure, 25);
-    data.itu = &check;
+    data.itu = check;
     const QStringList words = tokens(documentText(data));
     const qsizetype section = find(words, tokens("Проверка сети по E.733"), 0);
     ASSERT_GE(section, 0);
@@ -278,7 +278,7 @@ TEST(ReportDocument, EndsWithTheItuCheckOfTheStructure)
     EXPECT_GT(find(words, tokens("МнТС-1 АМТС-2 221 427 АМТС-2 – Velcom 1 1 1 7 -6"), section),
               section);
 
-    data.itu = nullptr;
+    data.itu.reset();
     const QStringList without = tokens(documentText(data));
     EXPECT_GE(find(without,
                    tokens("Проверка сети по E.733 Проверка не выполнена: структура сети ОКС №7 "
