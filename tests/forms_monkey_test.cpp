@@ -402,6 +402,19 @@ public:
         return choice.isEmpty() ? QString() : m_folder + "/" + choice;
     }
 
+    // The answer of an export dialog: nothing, a new file, or a target that cannot be written.
+    QString chooseExport(ExportTarget target)
+    {
+        const QStringList choices =
+            target == ExportTarget::CsvFolder
+                ? QStringList{QString(), "folder", "missing", "fifo"}
+                : QStringList{QString(), "export.csv", "report.pdf", "report.html",
+                              "folder",  "fifo",       "noext"};
+        const QString choice = choices[pick(choices.size())];
+        note("export to '" + choice.toStdString() + "'");
+        return choice.isEmpty() ? QString() : m_folder + "/" + choice;
+    }
+
 private:
     std::mt19937 m_random;
     QString m_folder;
@@ -421,6 +434,12 @@ public:
     QString askDesignToSave(QWidget *, const QString &) override
     {
         return monkey->chooseFile(false);
+    }
+    // The real file dialog would wait for an answer in a box of its own that the monkey cannot
+    // reach.
+    QString askExportTarget(QWidget *, ExportTarget target, const QString &) override
+    {
+        return monkey->chooseExport(target);
     }
 };
 
