@@ -7,6 +7,7 @@
 #include "cli/report.h"
 #include "cli/run.h"
 #include "cli/texts.h"
+#include "compute/fields.h"
 #include "grid/numtext.h"
 #include "io/designfile.h"
 
@@ -19,19 +20,16 @@ namespace {
 constexpr const char *kProgram = "ss7plan-cli: ";
 
 // Puts the thresholds of the command line into the design's fields as the arrow controls
-// would: raising Min above Max raises Max with it, and Max may not go below Min.
+// would.
 std::string applyThresholds(const Options &options, compute::Fields &fields)
 {
-    if (options.min) {
+    if (options.min)
         fields.Min = grid::fromInt(*options.min);
-        if (grid::toInt(fields.Max) < *options.min)
-            fields.Max = fields.Min;
-    }
+    const int lowest = compute::thresholdRule(fields);
     if (options.max) {
-        const int min = grid::toInt(fields.Min);
-        if (*options.max < min)
-            return formatText(kMsgBadThreshold, "--max", grid::fromInt(*options.max).c_str(), min,
-                              320);
+        if (*options.max < lowest)
+            return formatText(kMsgBadThreshold, "--max", grid::fromInt(*options.max).c_str(),
+                              lowest, compute::fieldEntry(&compute::Fields::Max).max);
         fields.Max = grid::fromInt(*options.max);
     }
     return {};

@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "cli/format.h"
 #include "cli/texts.h"
+#include "compute/fields.h"
 #include "report/report.h"
 
 #include <QCommandLineParser>
@@ -127,21 +128,6 @@ bool isPictureName(const std::string &path)
 
 } // namespace
 
-std::optional<int> thresholdValue(const std::string &text, int min, int max)
-{
-    if (text.empty() || text.size() > 4 || (text.size() > 1 && text[0] == '0'))
-        return std::nullopt;
-    int value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + (ch - '0');
-    }
-    if (value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
 std::string parseOptions(const std::vector<std::string> &args, Options &options)
 {
     const std::vector<OptionEntry> &entries = batchOptions();
@@ -185,9 +171,12 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
                 return formatText(kMsgMissingValue, option.c_str());
             options.csvFolder = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("min") || name == QLatin1String("max")) {
-            const std::optional<int> t = thresholdValue(v, 1, 320);
+            // Both take what the arrow control of Min can show; Max is held to Min later.
+            const compute::FieldEntry &limits = compute::fieldEntry(&compute::Fields::Min);
+            const std::optional<int> t = compute::arrowValue(v, limits.min, limits.max);
             if (!t)
-                return formatText(kMsgBadThreshold, option.c_str(), v.c_str(), 1, 320);
+                return formatText(kMsgBadThreshold, option.c_str(), v.c_str(), limits.min,
+                                  limits.max);
             (name == QLatin1String("min") ? options.min : options.max) = t;
         } else if (name == QLatin1String("criterion")) {
             if (v != "load" && v != "delay")

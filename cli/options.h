@@ -44,7 +44,4 @@ std::string helpText();
 // What --version prints.
 std::string versionText();
 
-// The value of a threshold given on the command line: decimal digits within min..max.
-std::optional<int> thresholdValue(const std::string &text, int min, int max);
-
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "cli/report.h"
 
 #include "cli/texts.h"
+#include "compute/grids.h"
 #include "compute/itucheck.h"
 #include "compute/texts.h"
 #include "io/jsonwriter.h"
@@ -201,42 +202,35 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
         out << '\n';
 
     const compute::Design &d = run.design;
-    printSection(out, kMainSection);
-    printGrid(out, kStationsCaption, d.TipeStation_tabl);
-    printGrid(out, kConnectivityCaption, d.Sviaznost_tabl);
-    printGrid(out, kCapacityCaption, d.Emcost_tabl);
-    printGrid(out, kReservationCaption, d.Rez_tabl);
-
-    const compute::CoefficientResults &k = run.coefficients;
-    printSection(out, kCoefficientSection);
-    printGrid(out, kLengthCaption, k.ResultLenght_tabl);
-    printGrid(out, kV1Caption, k.ResultV1_tabl);
-    printGrid(out, kV2Caption, k.ResultV2_tabl);
-    printGrid(out, kKoef1Caption, k.ResultKoef1_tabl);
-    printGrid(out, kKoef2Caption, k.ResultKoef2_tabl);
-    out << kNrcCaption << showText(k.Nrc).text << "\n\n";
-
-    const compute::StructureResults &s = run.structure;
     const bool reserve = options.links == compute::LinkSource::WithReservation;
-    printSection(out, kStructureSection);
-    printGrid(out, kLoadCaption, s.Nagruz_tabl);
-    printGrid(out, kReservedLoadCaption, s.Rezerv_tabl);
-    printGrid(out,
-              std::string(kLinksCaption) + " (" +
-                  (reserve ? kWithReservation : kWithoutReservation) + ")",
-              s.Zveno_tabl);
-    printGrid(out, kRoutesCaption, s.Marshrut_tabl);
+    const auto printPart = [&](compute::GridPart part) {
+        for (const compute::GridEntry &g : compute::kGridTable) {
+            if (g.part != part || !g.caption)
+                continue;
+            std::string caption = g.caption;
+            // The link counts follow the radio button selected.
+            if (g.structure == &compute::StructureResults::Zveno_tabl)
+                caption +=
+                    std::string(" (") + (reserve ? kWithReservation : kWithoutReservation) + ")";
+            printGrid(out, caption, compute::gridOf(run, g));
+        }
+    };
+    printSection(out, kMainSection);
+    printPart(compute::GridPart::Design);
 
-    const compute::OptimisationResults &o = run.optimisation;
+    printSection(out, kCoefficientSection);
+    printPart(compute::GridPart::Coefficients);
+    out << kNrcCaption << showText(run.coefficients.Nrc).text << "\n\n";
+
+    printSection(out, kStructureSection);
+    printPart(compute::GridPart::Structure);
+
     printSection(out, kOptimisationSection);
     out << kMinCaption << showText(d.fields.Min).text << '\n'
         << kMaxCaption << showText(d.fields.Max).text << '\n'
         << (options.criterion == compute::Criterion::Delay ? kDelayCriterion : kLoadCriterion)
         << "\n\n";
-    printGrid(out, kOpConnectivityCaption, o.OpSviaz_tabl);
-    printGrid(out, kOpReservationCaption, o.OpRez_tabl);
-    printGrid(out, kOpLoadCaption, o.OpNagruz_tabl);
-    printGrid(out, kOpLinksCaption, o.OpZveno_tabl);
+    printPart(compute::GridPart::Optimisation);
 
     printSection(out, compute::kItuCaption);
     out << compute::kItuRhoCaption << compute::rhoText(options.rho) << '\n';
@@ -270,44 +264,23 @@ void printJsonReport(std::ostream &out, const Run &run)
         w.endObject();
     }
 
-    const compute::Design &d = run.design;
-    w.key("main");
-    w.beginObject();
-    writeGrid(w, "TipeStation_tabl", d.TipeStation_tabl);
-    writeGrid(w, "Sviaznost_tabl", d.Sviaznost_tabl);
-    writeGrid(w, "Emcost_tabl", d.Emcost_tabl);
-    writeGrid(w, "Rez_tabl", d.Rez_tabl);
-    w.endObject();
-
-    const compute::CoefficientResults &k = run.coefficients;
-    w.key("coefficients");
-    w.beginObject();
-    writeGrid(w, "ResultLenght_tabl", k.ResultLenght_tabl);
-    writeGrid(w, "ResultV1_tabl", k.ResultV1_tabl);
-    writeGrid(w, "ResultV2_tabl", k.ResultV2_tabl);
-    writeGrid(w, "ResultKoef1_tabl", k.ResultKoef1_tabl);
-    writeGrid(w, "ResultKoef2_tabl", k.ResultKoef2_tabl);
-    w.key("Nrc");
-    w.value(k.Nrc);
-    w.endObject();
-
-    const compute::StructureResults &s = run.structure;
-    w.key("structure");
-    w.beginObject();
-    writeGrid(w, "Nagruz_tabl", s.Nagruz_tabl);
-    writeGrid(w, "Rezerv_tabl", s.Rezerv_tabl);
-    writeGrid(w, "Zveno_tabl", s.Zveno_tabl);
-    writeGrid(w, "Marshrut_tabl", s.Marshrut_tabl);
-    w.endObject();
-
-    const compute::OptimisationResults &o = run.optimisation;
-    w.key("optimisation");
-    w.beginObject();
-    writeGrid(w, "OpSviaz_tabl", o.OpSviaz_tabl);
-    writeGrid(w, "OpRez_tabl", o.OpRez_tabl);
-    writeGrid(w, "OpNagruz_tabl", o.OpNagruz_tabl);
-    writeGrid(w, "OpZveno_tabl", o.OpZveno_tabl);
-    w.endObject();
+    // The grids the text report shows, under the same names as in a design file.
+    const auto writePart = [&](const char *key, compute::GridPart part) {
+        w.key(key);
+        w.beginObject();
+        for (const compute::GridEntry &g : compute::kGridTable)
+            if (g.part == part && g.caption)
+                writeGrid(w, g.name, compute::gridOf(run, g));
+        if (part == compute::GridPart::Coefficients) {
+            w.key("Nrc");
+            w.value(run.coefficients.Nrc);
+        }
+        w.endObject();
+    };
+    writePart("main", compute::GridPart::Design);
+    writePart("coefficients", compute::GridPart::Coefficients);
+    writePart("structure", compute::GridPart::Structure);
+    writePart("optimisation", compute::GridPart::Optimisation);
 
     w.key("itu");
     if (run.itu)

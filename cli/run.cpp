@@ -28,19 +28,15 @@ void runComputations(const Options &options, Run &run)
     if (options.check &&
         !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
         return;
-    if (!runStage(run, "coefficients",
-                  [&] { compute::findCoefficients(run.design, run.coefficients); }))
+    if (!runStage(run, "coefficients", [&] { compute::runCoefficients(run); }))
         return;
     if (!runStage(run, "structure", [&] {
-            compute::computeStructure(run.design, run.coefficients, options.links, run.structure,
-                                      run.warnings);
+            compute::runStructure(run, options.links, run.warnings);
             run.itu = compute::checkByItuMethod(run.structure, options.rho);
         }))
         return;
-    runStage(run, "optimisation", [&] {
-        compute::optimise(run.design, run.structure, options.links, options.criterion,
-                          run.optimisation);
-    });
+    runStage(run, "optimisation",
+             [&] { compute::runOptimisation(run, options.links, options.criterion); });
 }
 
 } // namespace cli

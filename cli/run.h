@@ -1,11 +1,8 @@
 #pragma once
 
 #include "cli/options.h"
-#include "compute/coefficients.h"
-#include "compute/design.h"
 #include "compute/itucheck.h"
-#include "compute/optimisation.h"
-#include "compute/structure.h"
+#include "compute/session.h"
 #include "compute/warnings.h"
 
 #include <optional>
@@ -13,15 +10,11 @@
 
 namespace cli {
 
-// Everything one batch run reads and writes: the design as the main window holds it and the
-// grids of the three results windows.
-struct Run
+// Everything one batch run reads and writes: the session, the design as the main window holds
+// it and the grids of the three results windows, and what the run met on its way.
+struct Run : compute::Session
 {
-    compute::Design design;
     compute::RecordedWarnings warnings;
-    compute::CoefficientResults coefficients;
-    compute::StructureResults structure;
-    compute::OptimisationResults optimisation;
     std::optional<compute::ItuCheck> itu; // none when the structure did not run to its end
     std::string errorStage; // "check", "coefficients", "structure", "optimisation"; empty: none
     std::string errorMessage;

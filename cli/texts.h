@@ -37,31 +37,11 @@ inline constexpr const char *kStageCoefficients = "Нахождение коэф
 inline constexpr const char *kStageStructure = "Вычисление структуры сети ОКС №7";
 inline constexpr const char *kStageOptimisation = "Показать результат оптимизации";
 
-inline constexpr const char *kStationsCaption = "Станции сети";
-inline constexpr const char *kConnectivityCaption =
-    "Матрица связности. Транзитные станции (при наличии):";
-inline constexpr const char *kCapacityCaption = "Матрица емкостей";
-inline constexpr const char *kReservationCaption =
-    "Матрица резервирования. Транзитные станции для резервирования прямых маршрутов:";
-
-inline constexpr const char *kLengthCaption = "Общая длина передаваемых сообщений, байт";
-inline constexpr const char *kV1Caption = "Объем сообщений, зависящий от исходности вызовов:";
-inline constexpr const char *kV2Caption = "Объем сообщений в прямом и обратном направлении:";
-inline constexpr const char *kKoef1Caption = "Сигнальная нагрузка на один разговорный канал:";
-inline constexpr const char *kKoef2Caption =
-    "Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):";
 inline constexpr const char *kNrcCaption =
     "Количество разговорных каналов, обслуживаемых одним звеном сигнализации ОКС №7: ";
 
-inline constexpr const char *kLoadCaption =
-    "Матрица сигнальной нагрузки. Сигнальная нагрузка между станциями   Y *10^3, Эрл";
-inline constexpr const char *kReservedLoadCaption =
-    "С учетом резервирования. Сигнальная нагрузка между станциями   Y *10^3, Эрл";
-inline constexpr const char *kLinksCaption =
-    "Количество звеньев сигнализации, необходимых для построения сети ОКС №7:";
 inline constexpr const char *kWithReservation = "С учетом резервирования";
 inline constexpr const char *kWithoutReservation = "Без учета резервирования";
-inline constexpr const char *kRoutesCaption = "Таблицы маршрутизации";
 
 inline constexpr const char *kMinCaption =
     "Минимально допустимая сингнальная нагрузка на направление, 0.01 Эрл: ";
@@ -71,15 +51,5 @@ inline constexpr const char *kDelayCriterion =
     "Оптимизировать по минимуму задержки распостранения сигнальной информации";
 inline constexpr const char *kLoadCriterion =
     "Не использовать критерий минимума задержки распостранения сигнальной информации";
-inline constexpr const char *kOpConnectivityCaption =
-    "Матрица связности. Транзитные пункты сигнализации (при наличии):";
-inline constexpr const char *kOpReservationCaption =
-    "Матрица резервирования. Транзитные пункты сигнализации для резервирования прямых "
-    "маршрутов:";
-inline constexpr const char *kOpLoadCaption =
-    "Сигнальная нагрузка. Сигнальная нагрузка между пунктами сигнализации   Y *10^3, Эрл";
-inline constexpr const char *kOpLinksCaption =
-    "Оптимальное количество звеньев сигнализации. Количество звеньев сигнализации, необходимых "
-    "для построения сети ОКС №7:";
 
 } // namespace cli

@@ -78,8 +78,10 @@ void volumesPerOutcome(const Percentages &w, const grid::TextGrid &lengths, grid
         for (int c = 1; c <= 2; ++c) {
             auto L = [&](Message m) { return toInt(lengths.cell(c, m)); };
             const int32_t R = roundInt(static_cast<long double>(addInt(L(REL), L(RLC))) / 2.0L);
-            const int32_t S = roundInt((percentOf(L(SUS), w.sus) + percentOf(L(RES), w.res)) / 2.0L);
-            const int32_t Q = roundInt((percentOf(L(INF), w.inf) + percentOf(L(INR), w.inr)) / 2.0L);
+            const int32_t S =
+                roundInt((percentOf(L(SUS), w.sus) + percentOf(L(RES), w.res)) / 2.0L);
+            const int32_t Q =
+                roundInt((percentOf(L(INF), w.inf) + percentOf(L(INR), w.inr)) / 2.0L);
             const int32_t P = roundInt(percentOf(L(CPG), w.cpg) / 2.0L);
             const int32_t Xccl = roundInt(percentOf(L(CCL), w.ccl));
             const int32_t Xcon = roundInt(percentOf(L(CON), w.con));
@@ -134,9 +136,8 @@ void loadPerChannel(const Design &d, const grid::TextGrid &v2, grid::TextGrid &o
     for (int t = 1; t <= 4; ++t) {
         const int32_t T = toInt(d.DLIT_tabl.cell(1, durationRow[t]));
         const int32_t V = addInt(toInt(v2.cell(1, t)), toInt(v2.cell(2, t)));
-        const long double yo =
-            grid::divide((kisp * 0.01L) * static_cast<long double>(V),
-                         static_cast<long double>(T) * 0.008L);
+        const long double yo = grid::divide((kisp * 0.01L) * static_cast<long double>(V),
+                                            static_cast<long double>(T) * 0.008L);
         out.setCell(1, t, fromInt(roundInt(yo)));
     }
 }

@@ -1,5 +1,6 @@
 #include "compute/diagram.h"
 
+#include "compute/links.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
 
@@ -165,7 +166,7 @@ Diagram structureDiagram(const Design &design, const StructureResults &structure
                 r.a = a;
                 r.b = b;
                 r.load = load;
-                r.links = grid::linksForLoad(*load);
+                r.links = linksForLoad(*load);
                 r.ownLoad = number(structure.Nagruz_tabl.cell(a, b));
                 d.relations.push_back(r);
             } else if (isDirect(text)) {
@@ -207,7 +208,7 @@ Diagram optimisedDiagram(const Design &design, const StructureResults &structure
                 if (r.load) {
                     const std::optional<int32_t> links =
                         number(optimisation.OpZveno_tabl.cell(a, b));
-                    r.links = links ? *links : grid::linksForLoad(*r.load);
+                    r.links = links ? *links : linksForLoad(*r.load);
                 }
                 d.relations.push_back(r);
                 continue;

@@ -1,5 +1,6 @@
 #include "compute/itucheck.h"
 
+#include "compute/links.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
 
@@ -86,8 +87,8 @@ ItuCheck checkByItuMethod(const StructureResults &results, int rho)
             s.b = j;
             s.load = loadOf(text, kErrItuLoad, check.stations[i], check.stations[j]);
             s.failureLoad = s.load;
-            s.reserveLinks = grid::linksForLoad(loadOf(rezerv.cell(i, j), kErrItuReservedLoad,
-                                                       check.stations[i], check.stations[j]));
+            s.reserveLinks = linksForLoad(loadOf(rezerv.cell(i, j), kErrItuReservedLoad,
+                                                 check.stations[i], check.stations[j]));
             linkSetAt[at(i, j)] = static_cast<int>(check.linkSets.size());
             check.linkSets.push_back(s);
         }

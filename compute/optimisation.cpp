@@ -1,5 +1,6 @@
 #include "compute/optimisation.h"
 
+#include "compute/links.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
 
@@ -8,15 +9,6 @@ namespace compute {
 using grid::addInt;
 using grid::fromInt;
 using grid::toInt;
-
-int32_t thresholdLinks(int32_t hundredths)
-{
-    const long double x = static_cast<long double>(hundredths) * 0.01L / 0.2L;
-    int64_t links = static_cast<int64_t>(grid::truncPart(x));
-    if (grid::fracPart(x) > 0.0L)
-        ++links;
-    return grid::checkedInt32(links);
-}
 
 namespace {
 
@@ -154,7 +146,7 @@ void countLinks(int n, OptimisationResults &out)
             if (i == j || load == kDash)
                 out.OpZveno_tabl.setCell(i, j, kDash);
             else
-                out.OpZveno_tabl.setCell(i, j, fromInt(grid::linksForLoad(toInt(load))));
+                out.OpZveno_tabl.setCell(i, j, fromInt(linksForLoad(toInt(load))));
         }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/design.h"
+#include "compute/links.h"
 #include "compute/structure.h"
 #include "grid/textgrid.h"
 
@@ -26,8 +27,5 @@ enum class Criterion { Load, Delay };
 // Throws grid::Error at the first failing cell; cells already written stay written.
 void optimise(const Design &design, const StructureResults &structure, LinkSource loadSource,
               Criterion criterion, OptimisationResults &results);
-
-// MinLink and MaxLink: the number of 0.2 Erl links for a threshold in hundredths of an Erlang.
-int32_t thresholdLinks(int32_t hundredths);
 
 } // namespace compute

@@ -1,5 +1,6 @@
 #include "compute/structure.h"
 
+#include "compute/links.h"
 #include "compute/network.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
@@ -175,7 +176,7 @@ void writeRoutingTable(const Design &d, int n, StructureResults &out)
                 continue;
             const std::string &load = out.Nagruz_tabl.cell(i, j);
             const std::string links =
-                load == kDash ? std::string(kDash) : fromInt(grid::linksForLoad(toInt(load)));
+                load == kDash ? std::string(kDash) : fromInt(linksForLoad(toInt(load)));
             const std::string &destination = zveno.cell(0, j);
             m.setCell(1, r, destination);
             m.setCell(2, r, kBlank);
@@ -224,7 +225,7 @@ void computeStructure(Design &design, const CoefficientResults &coefficients, Li
         for (int j = 1; j <= n; ++j)
             if (results.Nagruz_tabl.cell(i, j) != kDash)
                 results.Zveno_tabl.setCell(
-                    i, j, fromInt(grid::linksForLoad(toInt(results.Rezerv_tabl.cell(i, j)))));
+                    i, j, fromInt(linksForLoad(toInt(results.Rezerv_tabl.cell(i, j)))));
 
     writeRoutingTable(design, n, results);
     fillLinkCounts(results, n, linkSource);
@@ -238,8 +239,7 @@ void fillLinkCounts(StructureResults &results, int n, LinkSource linkSource)
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             if (results.Zveno_tabl.cell(i, j) != kDash)
-                results.Zveno_tabl.setCell(i, j,
-                                           fromInt(grid::linksForLoad(toInt(loads.cell(i, j)))));
+                results.Zveno_tabl.setCell(i, j, fromInt(linksForLoad(toInt(loads.cell(i, j)))));
 }
 
 } // namespace compute

@@ -1,6 +1,7 @@
 #include "forms/MAIN.h"
 
 #include "compute/coefficients.h"
+#include "compute/fields.h"
 #include "compute/inputrules.h"
 #include "compute/itucheck.h"
 #include "compute/network.h"
@@ -43,6 +44,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -330,9 +333,12 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     return edit;
 }
 
-UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, int min, int max, QWidget *parent)
+UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, QWidget *parent)
 {
-    auto *arrows = new UpDown(field, min, max, parent);
+    const auto link = std::find_if(m_fields.begin(), m_fields.end(),
+                                   [field](const FieldLink &l) { return l.edit == field; });
+    const compute::FieldEntry &limits = compute::fieldEntry(link->text);
+    auto *arrows = new UpDown(field, limits.min, limits.max, parent);
     arrows->setObjectName(name);
     return arrows;
 }
@@ -352,31 +358,31 @@ void TMainForm::buildConstantsPage()
     using F = compute::Fields;
 
     Lenght_MTP = makeField("Lenght_MTP", &F::Lenght_MTP, TabSheet1);
-    UpDown1 = makeUpDown("UpDown1", Lenght_MTP, 8, 20, TabSheet1);
+    UpDown1 = makeUpDown("UpDown1", Lenght_MTP, TabSheet1);
     addFieldRow(layout,
                 parts::makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1,
                                  "Label3"),
                 Lenght_MTP, UpDown1);
     Lenght_Chet = makeField("Lenght_Chet", &F::Lenght_Chet, TabSheet1);
-    UpDown2 = makeUpDown("UpDown2", Lenght_Chet, 0, 10, TabSheet1);
+    UpDown2 = makeUpDown("UpDown2", Lenght_Chet, TabSheet1);
     addFieldRow(layout,
                 parts::makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1,
                                  "Label4"),
                 Lenght_Chet, UpDown2);
     Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1, &TMainForm::WisdnChange);
-    UpDown4 = makeUpDown("UpDown4", Wisdn, 0, 100, TabSheet1);
+    UpDown4 = makeUpDown("UpDown4", Wisdn, TabSheet1);
     addFieldRow(layout,
                 parts::makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
                 Wisdn, UpDown4);
     CheckBox2 = makeCheckBox(QStringLiteral("Сигнализация из конца в конец, %"), false, TabSheet1,
                              "CheckBox2");
     Wuser = makeField("Wuser", &F::Wuser, TabSheet1);
-    UpDown5 = makeUpDown("UpDown5", Wuser, 0, 100, TabSheet1);
+    UpDown5 = makeUpDown("UpDown5", Wuser, TabSheet1);
     addFieldRow(layout, CheckBox2, Wuser, UpDown5);
     CheckBox3 = makeCheckBox(QStringLiteral("Объем роуминговых сообщений, %"), false, TabSheet1,
                              "CheckBox3");
     Wrouming = makeField("Wrouming", &F::Wrouming, TabSheet1);
-    UpDown6 = makeUpDown("UpDown6", Wrouming, 0, 100, TabSheet1);
+    UpDown6 = makeUpDown("UpDown6", Wrouming, TabSheet1);
     addFieldRow(layout, CheckBox3, Wrouming, UpDown6);
     CheckBox1 =
         makeCheckBox(QStringLiteral("Наличие битстаффинга, %"), true, TabSheet1, "CheckBox1");
@@ -484,7 +490,7 @@ void TMainForm::buildServicesPage()
         for (const ServiceField &f : service.fields) {
             QLineEdit *edit = makeField(f.field, f.text, group);
             *f.edit = edit;
-            *f.arrows = makeUpDown(f.upDown, edit, 0, 100, group);
+            *f.arrows = makeUpDown(f.upDown, edit, group);
             const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
             addFieldRow(fields,
                         parts::makeLabel(QString::fromUtf8(f.label), group, labelName.constData()),
@@ -541,7 +547,7 @@ void TMainForm::buildStatisticsPage()
     auto *fields = new QGridLayout;
     fields->setColumnStretch(0, 1);
     Kisp = makeField("Kisp", &compute::Fields::Kisp, TabSheet4);
-    UpDown7 = makeUpDown("UpDown7", Kisp, 1, 100, TabSheet4);
+    UpDown7 = makeUpDown("UpDown7", Kisp, TabSheet4);
     addFieldRow(fields,
                 parts::makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
                                                 "разговорный канал в ЧНН), Эрл*0.01"),
@@ -567,7 +573,7 @@ void TMainForm::buildStationsPage()
     Ntipestation = makeField("Ntipestation", &compute::Fields::Ntipestation, TabSheet5,
                              &TMainForm::NtipestationChange);
     Ntipestation->setToolTip(hint);
-    UpDown14 = makeUpDown("UpDown14", Ntipestation, 3, 20, TabSheet5);
+    UpDown14 = makeUpDown("UpDown14", Ntipestation, TabSheet5);
     UpDown14->setToolTip(hint);
     addFieldRow(count,
                 parts::makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label22"),
@@ -830,8 +836,7 @@ void TMainForm::KoefBtnClick()
     StructureBtn->setEnabled(true);
     StructureItem->setEnabled(true);
     emit coefficientCommandStarted();
-    AppState::recordRun(m_state.coefficientsRun,
-                        [this] { compute::findCoefficients(m_design, m_state.coefficients); });
+    AppState::recordRun(m_state.coefficientsRun, [this] { compute::runCoefficients(m_state); });
     emit coefficientsComputed();
 }
 

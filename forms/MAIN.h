@@ -225,7 +225,8 @@ private:
     // A field showing a text of the design; each change stores the text, then runs handler.
     QLineEdit *makeField(const char *name, std::string compute::Fields::*text, QWidget *parent,
                          void (TMainForm::*handler)() = nullptr);
-    UpDown *makeUpDown(const char *name, QLineEdit *field, int min, int max, QWidget *parent);
+    // The arrow control of a field made by makeField, within the field's limits.
+    UpDown *makeUpDown(const char *name, QLineEdit *field, QWidget *parent);
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
     // A command of this window: see command().

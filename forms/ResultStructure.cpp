@@ -1,6 +1,7 @@
 #include "forms/ResultStructure.h"
 
-#include "compute/optimisation.h"
+#include "compute/fields.h"
+#include "compute/session.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -152,9 +153,11 @@ void TResultStrForm::buildOptimisationPage()
     MinLink = makeReadOnlyEdit(GroupBox1, "MinLink", minHint);
     Max = makeReadOnlyEdit(GroupBox1, "Max", maxHint);
     MaxLink = makeReadOnlyEdit(GroupBox1, "MaxLink", maxHint);
-    UpDown1 = new UpDown(Min, 1, 320, GroupBox1);
+    const compute::FieldEntry &min = compute::fieldEntry(&compute::Fields::Min);
+    const compute::FieldEntry &max = compute::fieldEntry(&compute::Fields::Max);
+    UpDown1 = new UpDown(Min, min.min, min.max, GroupBox1);
     UpDown1->setObjectName("UpDown1");
-    UpDown2 = new UpDown(Max, 10, 320, GroupBox1);
+    UpDown2 = new UpDown(Max, max.min, max.max, GroupBox1);
     UpDown2->setObjectName("UpDown2");
 
     auto *thresholds = new QGridLayout(GroupBox1);
@@ -295,10 +298,8 @@ void TResultStrForm::runStructure()
     runHandler(m_state, errorParent(), [&] {
         const compute::LinkSource source = linkSource();
         m_state.links = source;
-        AppState::recordRun(m_state.structureRun, [&] {
-            compute::computeStructure(m_state.design, m_state.coefficients, source,
-                                      m_state.structure, m_state.warnings());
-        });
+        AppState::recordRun(m_state.structureRun,
+                            [&] { compute::runStructure(m_state, source, m_state.warnings()); });
         // A warning box shown during the computation takes the activation away from this window,
         // which selects RezRBtn again; the link counts follow the button selected now.
         if (linkSource() != source)
@@ -349,11 +350,13 @@ void TResultStrForm::MinChange()
 {
     compute::Fields &fields = m_state.design.fields;
     fields.Min = Min->text().toStdString();
-    const int32_t value = grid::toInt(fields.Min);
-    MinLink->setText(QString::number(compute::thresholdLinks(value)));
-    UpDown2->setMin(value);
-    if (value > grid::toInt(Max->text().toStdString()))
-        Max->setText(Min->text());
+    const int lowest = compute::thresholdRule(fields);
+    MinLink->setText(QString::number(compute::thresholdLinks(lowest)));
+    UpDown2->setMin(lowest);
+    // Raised with Min: the field shows it and MaxChange follows.
+    const QString max = QString::fromStdString(fields.Max);
+    if (Max->text() != max)
+        Max->setText(max);
 }
 
 void TResultStrForm::MaxChange()
@@ -387,10 +390,8 @@ void TResultStrForm::OptimalBtnClick()
     const compute::Criterion criterion =
         ZadRBtn->isChecked() ? compute::Criterion::Delay : compute::Criterion::Load;
     m_state.criterion = criterion;
-    AppState::recordRun(m_state.optimisationRun, [&] {
-        compute::optimise(m_state.design, m_state.structure, source, criterion,
-                          m_state.optimisation);
-    });
+    AppState::recordRun(m_state.optimisationRun,
+                        [&] { compute::runOptimisation(m_state, source, criterion); });
     emit optimisationComputed();
     returnFromModal();
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "compute/coefficients.h"
-#include "compute/design.h"
 #include "compute/itucheck.h"
-#include "compute/optimisation.h"
-#include "compute/structure.h"
+#include "compute/session.h"
 #include "compute/warnings.h"
 #include "forms/prompts.h"
 #include "forms/views.h"
@@ -21,21 +18,17 @@
 class QDialog;
 class QWidget;
 
-// Everything the windows share: the design and the results live in grids and field texts here,
-// the windows only show them; the boxes and dialogs through which they reach the user; the
-// views, which the commands refresh. Created once by the program and given to every window.
-class AppState
+// Everything the windows share: the session, whose design and results live in grids and field
+// texts here, the windows only show them; the boxes and dialogs through which they reach the
+// user; the views, which the commands refresh. Created once by the program and given to every
+// window.
+class AppState : public compute::Session
 {
 public:
     AppState();
     ~AppState();
     AppState(const AppState &) = delete;
     AppState &operator=(const AppState &) = delete;
-
-    compute::Design design;
-    compute::CoefficientResults coefficients;
-    compute::StructureResults structure;
-    compute::OptimisationResults optimisation;
 
     // How far each computation got the last time it ran, and the choices its tables show:
     // what the report says of them.

@@ -89,14 +89,4 @@ long double fracPart(long double x)
     return x - std::truncl(x);
 }
 
-int32_t linksForLoad(int32_t y)
-{
-    const double x = static_cast<double>(static_cast<long double>(y) * 0.001L / 0.2L);
-    const long double whole = truncPart(x);
-    int64_t links = static_cast<int64_t>(whole);
-    if (fracPart(x) > 0.0L)
-        ++links;
-    return checkedInt32(links);
-}
-
 } // namespace grid

@@ -43,9 +43,4 @@ long double divide(long double a, long double b);
 long double truncPart(long double x);
 long double fracPart(long double x);
 
-// The smallest whole number of signalling links (0.2 Erl each) for a load of y thousandths of
-// an Erlang: x = y * 0.001 / 0.2 in extended precision rounded to double, Trunc(x) plus one
-// when Frac(x) > 0.
-int32_t linksForLoad(int32_t y);
-
 } // namespace grid

@@ -1,5 +1,7 @@
 #include "io/designfile.h"
 
+#include "compute/fields.h"
+#include "compute/grids.h"
 #include "compute/inputrules.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
@@ -33,41 +35,6 @@ constexpr int kMaxGridSize = 1000;
 constexpr int kMaxPosition = 100000;
 constexpr const char *kPositionsKey = "nodePositions";
 
-// A field's key, its text in compute::Fields and the range of its arrow control; fields
-// without an arrow control are display texts, taken as they stand.
-struct FieldKey
-{
-    const char *name;
-    std::string compute::Fields::*text;
-    bool whole;
-    int min;
-    int max;
-};
-
-constexpr int kMinOfMax = -1; // Max may not go below the value of Min
-
-const FieldKey kFields[] = {
-    {"Lenght_MTP", &compute::Fields::Lenght_MTP, true, 8, 20},
-    {"Lenght_Chet", &compute::Fields::Lenght_Chet, true, 0, 10},
-    {"Wisdn", &compute::Fields::Wisdn, true, 0, 100},
-    {"Wuser", &compute::Fields::Wuser, true, 0, 100},
-    {"Wrouming", &compute::Fields::Wrouming, true, 0, 100},
-    {"Wbitstafing", &compute::Fields::Wbitstafing, false, 0, 0},
-    {"Kdobav", &compute::Fields::Kdobav, false, 0, 0},
-    {"Ymax", &compute::Fields::Ymax, false, 0, 0},
-    {"Wsus", &compute::Fields::Wsus, true, 0, 100},
-    {"Wres", &compute::Fields::Wres, true, 0, 100},
-    {"Winf", &compute::Fields::Winf, true, 0, 100},
-    {"Winr", &compute::Fields::Winr, true, 0, 100},
-    {"Wcpg", &compute::Fields::Wcpg, true, 0, 100},
-    {"Wcon", &compute::Fields::Wcon, true, 0, 100},
-    {"Wccl", &compute::Fields::Wccl, true, 0, 100},
-    {"Kisp", &compute::Fields::Kisp, true, 1, 100},
-    {"Ntipestation", &compute::Fields::Ntipestation, true, 3, 20},
-    {"Min", &compute::Fields::Min, true, 1, 320},
-    {"Max", &compute::Fields::Max, true, kMinOfMax, 320},
-};
-
 const char *const kCheckBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
                                    "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"};
 
@@ -84,23 +51,25 @@ enum class Cells {
     Distances, // digits, and "-" on the diagonal
 };
 
+// What a design file may hold in each grid of the design, in the order of compute's table.
 struct GridKey
 {
     const char *name;
-    grid::TextGrid compute::Design::*grid;
     Fit fit;
     Cells cells;
+
+    grid::TextGrid compute::Design::*grid() const { return compute::findGrid(name)->design; }
 };
 
 const GridKey kGrids[] = {
-    {"Lenght_ISUP", &compute::Design::Lenght_ISUP, Fit::Fixed, Cells::Lengths},
-    {"ISHOD_tabl", &compute::Design::ISHOD_tabl, Fit::Fixed, Cells::Digits},
-    {"DLIT_tabl", &compute::Design::DLIT_tabl, Fit::Fixed, Cells::Digits},
-    {"TipeStation_tabl", &compute::Design::TipeStation_tabl, Fit::StationList, Cells::Free},
-    {"Sviaznost_tabl", &compute::Design::Sviaznost_tabl, Fit::StationMatrix, Cells::Free},
-    {"Emcost_tabl", &compute::Design::Emcost_tabl, Fit::PairList, Cells::Digits},
-    {"Rez_tabl", &compute::Design::Rez_tabl, Fit::StationMatrix, Cells::Free},
-    {"Km_tabl", &compute::Design::Km_tabl, Fit::Distances, Cells::Distances},
+    {"Lenght_ISUP", Fit::Fixed, Cells::Lengths},
+    {"ISHOD_tabl", Fit::Fixed, Cells::Digits},
+    {"DLIT_tabl", Fit::Fixed, Cells::Digits},
+    {"TipeStation_tabl", Fit::StationList, Cells::Free},
+    {"Sviaznost_tabl", Fit::StationMatrix, Cells::Free},
+    {"Emcost_tabl", Fit::PairList, Cells::Digits},
+    {"Rez_tabl", Fit::StationMatrix, Cells::Free},
+    {"Km_tabl", Fit::Distances, Cells::Distances},
 };
 
 bool allDigits(const QString &text)
@@ -157,25 +126,6 @@ QString shownText(const QString &text)
     return shown;
 }
 
-// The value of a text that an arrow control could have written: decimal digits without sign
-// or leading zero. Other texts (" 5", "05", "+5") would read differently where a handler
-// compares the text itself, as with Wisdn "0".
-bool arrowValue(const QString &text, int min, int max, int &value)
-{
-    if (text.isEmpty() || text.size() > 4 || (text.size() > 1 && text[0] == u'0'))
-        return false;
-    int v = 0;
-    for (QChar ch : text) {
-        if (ch < u'0' || ch > u'9')
-            return false;
-        v = v * 10 + (ch.unicode() - u'0');
-    }
-    if (v < min || v > max)
-        return false;
-    value = v;
-    return true;
-}
-
 QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList &missing)
 {
     if (!root.contains(QLatin1String("fields"))) {
@@ -186,10 +136,12 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
     if (!section.isObject())
         return tr(kMsgNotJsonObject).arg(QLatin1String("fields"));
     const QJsonObject object = section.toObject();
-    int minValue = 10;
-    for (const FieldKey &f : kFields) {
+    // Max is read after Min, and may not go below it.
+    int lowestMax = 0;
+    for (const compute::FieldEntry &f : compute::kFieldTable) {
         const QString name = QLatin1String(f.name);
-        int min = f.min == kMinOfMax ? minValue : f.min;
+        const bool isMax = f.text == &compute::Fields::Max;
+        const int min = isMax ? lowestMax : f.min;
         if (object.contains(name)) {
             const QJsonValue v = object.value(name);
             if (!v.isString())
@@ -198,17 +150,16 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
         } else {
             missing << QStringLiteral("fields.") + name;
             // As in the window, raising Min above Max raises Max with it.
-            if (f.min == kMinOfMax && grid::toInt(fields.*f.text) < minValue)
-                fields.*f.text = fields.Min;
+            if (isMax)
+                compute::thresholdRule(fields);
         }
-        if (!f.whole)
+        if (!f.arrows)
             continue;
-        const QString text = QString::fromStdString(fields.*f.text);
-        int value = 0;
-        if (!arrowValue(text, min, f.max, value))
-            return tr(kMsgFieldRange).arg(name, text).arg(min).arg(f.max);
-        if (name == QLatin1String("Min"))
-            minValue = value;
+        const std::string &text = fields.*f.text;
+        if (!compute::arrowValue(text, min, f.max))
+            return tr(kMsgFieldRange).arg(name, QString::fromStdString(text)).arg(min).arg(f.max);
+        if (f.text == &compute::Fields::Min)
+            lowestMax = *compute::arrowValue(text, f.min, f.max);
     }
     return {};
 }
@@ -342,8 +293,8 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     bool pairListMissing = false;
     for (const GridKey &key : kGrids) {
         const QString name = QLatin1String(key.name);
-        grid::TextGrid &g = design.*key.grid;
-        const grid::TextGrid &d = defaults.*key.grid;
+        grid::TextGrid &g = design.*key.grid();
+        const grid::TextGrid &d = defaults.*key.grid();
         if (!grids.contains(name)) {
             if (section)
                 missing << QStringLiteral("grids.") + name;
@@ -454,7 +405,7 @@ void writeFields(JsonWriter &w, const compute::Fields &fields)
 {
     w.key("fields");
     w.beginObject();
-    for (const FieldKey &f : kFields) {
+    for (const compute::FieldEntry &f : compute::kFieldTable) {
         w.key(f.name);
         w.value(fields.*f.text);
     }
@@ -527,7 +478,7 @@ QByteArray designToJson(const compute::Design &design)
     w.beginObject();
     for (const GridKey &key : kGrids) {
         w.key(key.name);
-        writeGrid(w, design.*key.grid);
+        writeGrid(w, design.*key.grid());
     }
     w.endObject();
     // Only a design whose picture was arranged has the key, so other files stay as they were.

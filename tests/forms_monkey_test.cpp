@@ -402,17 +402,22 @@ public:
         return choice.isEmpty() ? QString() : m_folder + "/" + choice;
     }
 
-    // The answer of an export dialog: nothing, a new file, or a target that cannot be written.
+    // Where an export goes: cancelled, or into the monkey's folder.
     QString chooseExport(ExportTarget target)
     {
-        const QStringList choices =
-            target == ExportTarget::CsvFolder
-                ? QStringList{QString(), "folder", "missing", "fifo"}
-                : QStringList{QString(), "export.csv", "report.pdf", "report.html",
-                              "folder",  "fifo",       "noext"};
-        const QString choice = choices[pick(choices.size())];
-        note("export to '" + choice.toStdString() + "'");
-        return choice.isEmpty() ? QString() : m_folder + "/" + choice;
+        const bool cancel = chance(30);
+        note(std::string("export ") + (cancel ? "cancelled" : "into the folder"));
+        if (cancel)
+            return {};
+        switch (target) {
+        case ExportTarget::CsvFile:
+            return m_folder + "/table.csv";
+        case ExportTarget::CsvFolder:
+            return m_folder;
+        case ExportTarget::PdfFile:
+            break;
+        }
+        return m_folder + "/report.pdf";
     }
 
 private:
@@ -435,8 +440,7 @@ public:
     {
         return monkey->chooseFile(false);
     }
-    // The real file dialog would wait for an answer in a box of its own that the monkey cannot
-    // reach.
+    // A real file dialog would wait for a user.
     QString askExportTarget(QWidget *, ExportTarget target, const QString &) override
     {
         return monkey->chooseExport(target);

@@ -1,4 +1,5 @@
 #include "compute/design.h"
+#include "compute/grids.h"
 #include "compute/inputrules.h"
 #include "io/designfile.h"
 
@@ -20,19 +21,6 @@ namespace {
 
 using compute::Design;
 
-struct NamedGrid
-{
-    const char *name;
-    grid::TextGrid Design::*grid;
-};
-
-const NamedGrid kGrids[] = {
-    {"Lenght_ISUP", &Design::Lenght_ISUP},   {"ISHOD_tabl", &Design::ISHOD_tabl},
-    {"DLIT_tabl", &Design::DLIT_tabl},       {"TipeStation_tabl", &Design::TipeStation_tabl},
-    {"Sviaznost_tabl", &Design::Sviaznost_tabl}, {"Emcost_tabl", &Design::Emcost_tabl},
-    {"Rez_tabl", &Design::Rez_tabl},         {"Km_tabl", &Design::Km_tabl},
-};
-
 // Every stored cell of both grids as "[c, r] text" lines where they differ, and the sizes.
 std::vector<std::string> differences(const grid::TextGrid &a, const grid::TextGrid &b)
 {
@@ -52,9 +40,10 @@ std::vector<std::string> differences(const grid::TextGrid &a, const grid::TextGr
 
 std::vector<std::string> fieldTexts(const compute::Fields &f)
 {
-    return {f.Lenght_MTP, f.Lenght_Chet, f.Wisdn, f.Wuser, f.Wrouming, f.Wbitstafing, f.Kdobav,
-            f.Ymax,       f.Wsus,        f.Wres,  f.Winf,  f.Winr,     f.Wcpg,        f.Wcon,
-            f.Wccl,       f.Kisp,        f.Ntipestation, f.Min, f.Max};
+    return {f.Lenght_MTP,  f.Lenght_Chet,  f.Wisdn, f.Wuser, f.Wrouming,
+            f.Wbitstafing, f.Kdobav,       f.Ymax,  f.Wsus,  f.Wres,
+            f.Winf,        f.Winr,         f.Wcpg,  f.Wcon,  f.Wccl,
+            f.Kisp,        f.Ntipestation, f.Min,   f.Max};
 }
 
 std::vector<bool> boxStates(const compute::CheckBoxes &b)
@@ -67,9 +56,9 @@ std::vector<bool> boxStates(const compute::CheckBoxes &b)
 
 void expectSameDesign(const Design &a, const Design &b)
 {
-    for (const NamedGrid &g : kGrids) {
+    for (const compute::GridEntry &g : compute::kDesignGridTable) {
         SCOPED_TRACE(g.name);
-        EXPECT_EQ(differences(a.*g.grid, b.*g.grid), std::vector<std::string>{});
+        EXPECT_EQ(differences(a.*g.design, b.*g.design), std::vector<std::string>{});
     }
     EXPECT_EQ(fieldTexts(a.fields), fieldTexts(b.fields));
     EXPECT_EQ(boxStates(a.checkBoxes), boxStates(b.checkBoxes));
@@ -94,8 +83,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 Design unusualDesign()
 {
     Design d;
-    d.fields = {"12", "5", "0", "40", "7", "0", "1", "0.3", "0", "0", "9", "8",
-                "0", "2", "3", "75", "12", "35", "250"};
+    d.fields = {"12", "5", "0", "40", "7", "0",  "1",  "0.3", "0",  "0",
+                "9",  "8", "0", "2",  "3", "75", "12", "35",  "250"};
     d.checkBoxes.CheckBox1 = false;
     d.checkBoxes.CheckBox2 = true;
     d.checkBoxes.CheckBox3 = true;
@@ -176,15 +165,40 @@ TEST_F(DesignFileTest, BuiltInDesignRoundTrips)
 TEST_F(DesignFileTest, FileIsIndentedInTheFixedKeyOrder)
 {
     const QByteArray text = io::designToJson(Design());
-    const char *const keys[] = {
-        "\"format\"",     "\"version\"",      "\"fields\"",      "\"Lenght_MTP\"", "\"Lenght_Chet\"",
-        "\"Wisdn\"",      "\"Wuser\"",        "\"Wrouming\"",    "\"Wbitstafing\"", "\"Kdobav\"",
-        "\"Ymax\"",       "\"Wsus\"",         "\"Wres\"",        "\"Winf\"",       "\"Winr\"",
-        "\"Wcpg\"",       "\"Wcon\"",         "\"Wccl\"",        "\"Kisp\"",       "\"Ntipestation\"",
-        "\"Min\"",        "\"Max\"",          "\"checkBoxes\"",  "\"CheckBox1\"",  "\"CheckBox9\"",
-        "\"grids\"",      "\"Lenght_ISUP\"",  "\"ISHOD_tabl\"",  "\"DLIT_tabl\"",
-        "\"TipeStation_tabl\"", "\"Sviaznost_tabl\"", "\"Emcost_tabl\"", "\"Rez_tabl\"",
-        "\"Km_tabl\""};
+    const char *const keys[] = {"\"format\"",
+                                "\"version\"",
+                                "\"fields\"",
+                                "\"Lenght_MTP\"",
+                                "\"Lenght_Chet\"",
+                                "\"Wisdn\"",
+                                "\"Wuser\"",
+                                "\"Wrouming\"",
+                                "\"Wbitstafing\"",
+                                "\"Kdobav\"",
+                                "\"Ymax\"",
+                                "\"Wsus\"",
+                                "\"Wres\"",
+                                "\"Winf\"",
+                                "\"Winr\"",
+                                "\"Wcpg\"",
+                                "\"Wcon\"",
+                                "\"Wccl\"",
+                                "\"Kisp\"",
+                                "\"Ntipestation\"",
+                                "\"Min\"",
+                                "\"Max\"",
+                                "\"checkBoxes\"",
+                                "\"CheckBox1\"",
+                                "\"CheckBox9\"",
+                                "\"grids\"",
+                                "\"Lenght_ISUP\"",
+                                "\"ISHOD_tabl\"",
+                                "\"DLIT_tabl\"",
+                                "\"TipeStation_tabl\"",
+                                "\"Sviaznost_tabl\"",
+                                "\"Emcost_tabl\"",
+                                "\"Rez_tabl\"",
+                                "\"Km_tabl\""};
     qsizetype last = -1;
     for (const char *key : keys) {
         SCOPED_TRACE(key);
@@ -202,9 +216,10 @@ TEST_F(DesignFileTest, FileIsIndentedInTheFixedKeyOrder)
     EXPECT_EQ(dlit["colCount"].toInt(), 2);
     EXPECT_EQ(dlit["rowCount"].toInt(), 4);
     // Trailing empty cells and rows are left out; the empty corner before a text stays.
-    const QJsonArray expected = QJsonDocument::fromJson(
-        R"([["", "Длительность, сек"], ["ТфОП", "69"], ["GSM", "44"], ["NMT-450", "44"]])")
-                                    .array();
+    const QJsonArray expected =
+        QJsonDocument::fromJson(
+            R"([["", "Длительность, сек"], ["ТфОП", "69"], ["GSM", "44"], ["NMT-450", "44"]])")
+            .array();
     EXPECT_EQ(dlit["cells"].toArray(), expected);
     const QJsonArray emcost = root["grids"].toObject()["Emcost_tabl"].toObject()["cells"].toArray();
     ASSERT_EQ(emcost.size(), 401);
@@ -318,8 +333,10 @@ TEST_F(DesignFileTest, MalformedFilesAreRejectedNamingTheKey)
              o["checkBoxes"] = b;
          },
          "Флажок «CheckBox3»: ожидается true или false"},
-        {"grids", [](QJsonObject &o) { o["grids"] = "all"; }, "Ключ «grids»: ожидается объект JSON"},
-        {"grid", [](QJsonObject &o) {
+        {"grids", [](QJsonObject &o) { o["grids"] = "all"; },
+         "Ключ «grids»: ожидается объект JSON"},
+        {"grid",
+         [](QJsonObject &o) {
              QJsonObject g = o["grids"].toObject();
              g["Rez_tabl"] = QJsonArray();
              o["grids"] = g;
@@ -344,19 +361,24 @@ TEST_F(DesignFileTest, MalformedFilesAreRejectedNamingTheKey)
              setGridKey(o, "Km_tabl", "cells", rowsOf(2, wide));
          },
          "Таблица «Km_tabl»: больше 1000 строк или столбцов"},
-        {"cells object", [](QJsonObject &o) { setGridKey(o, "Emcost_tabl", "cells", QJsonObject()); },
+        {"cells object",
+         [](QJsonObject &o) { setGridKey(o, "Emcost_tabl", "cells", QJsonObject()); },
          "Таблица «Emcost_tabl», ключ «cells»: ожидается список строк таблицы"},
         {"row text",
-         [](QJsonObject &o) { setGridKey(o, "ISHOD_tabl", "cells", QJsonArray{QJsonArray(), "51"}); },
+         [](QJsonObject &o) {
+             setGridKey(o, "ISHOD_tabl", "cells", QJsonArray{QJsonArray(), "51"});
+         },
          "Таблица «ISHOD_tabl», ключ «cells»: строка 1 не является списком текстов"},
         {"cell number", [](QJsonObject &o) { setCell(o, "Emcost_tabl", 2, 5, 243); },
          "Таблица «Emcost_tabl», ключ «cells»: ячейка [2, 5] не является текстом"},
         {"cell null", [](QJsonObject &o) { setCell(o, "Lenght_ISUP", 1, 12, QJsonValue()); },
          "Таблица «Lenght_ISUP», ключ «cells»: ячейка [1, 12] не является текстом"},
-        {"station list rows", [](QJsonObject &o) { setGridKey(o, "TipeStation_tabl", "rowCount", 11); },
+        {"station list rows",
+         [](QJsonObject &o) { setGridKey(o, "TipeStation_tabl", "rowCount", 11); },
          "Таблица «TipeStation_tabl»: размер 3 × 11 (столбцы × строки) не подходит для 9 станций, "
          "ожидается 3 × 10"},
-        {"station count without its grids", [](QJsonObject &o) { setField(o, "Ntipestation", "12"); },
+        {"station count without its grids",
+         [](QJsonObject &o) { setField(o, "Ntipestation", "12"); },
          "Таблица «TipeStation_tabl»: размер 3 × 10 (столбцы × строки) не подходит для 12 станций, "
          "ожидается 3 × 13"},
         {"connectivity not square",
@@ -544,8 +566,11 @@ TEST_F(DesignFileTest, SizesThatTheProgramItselfCanReachAreAccepted)
         const char *grid;
         int cols;
         int rows;
-    } cases[] = {{"Emcost_tabl", 3, 1}, {"Emcost_tabl", 3, 41}, {"Km_tabl", 4, 4},
-                 {"Km_tabl", 21, 21}, {"Km_tabl", 10, 10}};
+    } cases[] = {{"Emcost_tabl", 3, 1},
+                 {"Emcost_tabl", 3, 41},
+                 {"Km_tabl", 4, 4},
+                 {"Km_tabl", 21, 21},
+                 {"Km_tabl", 10, 10}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.cols) + "x" +
                      std::to_string(c.rows));
