@@ -13,6 +13,8 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
       -DSS7_SANITIZE=ON -DSS7_BENCH=OFF >/dev/null
 cmake --build build/test -j "$(ss7_jobs)" --target forms_monkey_test
 echo "monkey: $actions actions, seed $seed"
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+# A long run may take longer than the five minutes QtTest gives a test function.
+QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-36000000} \
+    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     SS7_MONKEY_ACTIONS="$actions" SS7_MONKEY_SEED="$seed" build/test/tests/forms_monkey_test

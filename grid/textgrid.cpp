@@ -45,6 +45,32 @@ TextGrid &TextGrid::operator=(const TextGrid &other)
     return *this;
 }
 
+TextGrid::TextGrid(TextGrid &&other) noexcept
+    : m_colCount(other.m_colCount), m_rowCount(other.m_rowCount), m_fixedCols(other.m_fixedCols),
+      m_fixedRows(other.m_fixedRows), m_storeCols(other.m_storeCols),
+      m_rows(std::move(other.m_rows))
+{
+    other.m_storeCols = 0;
+    other.m_rows.clear();
+}
+
+TextGrid &TextGrid::operator=(TextGrid &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    m_colCount = other.m_colCount;
+    m_rowCount = other.m_rowCount;
+    m_fixedCols = other.m_fixedCols;
+    m_fixedRows = other.m_fixedRows;
+    m_storeCols = other.m_storeCols;
+    m_rows = std::move(other.m_rows);
+    other.m_storeCols = 0;
+    other.m_rows.clear();
+    if (m_observer)
+        m_observer->sizeChanged();
+    return *this;
+}
+
 const std::string &TextGrid::cell(int col, int row) const
 {
     if (col < 0 || row < 0 || static_cast<size_t>(row) >= m_rows.size())

@@ -28,6 +28,9 @@ public:
     TextGrid(const TextGrid &other);
     // Takes the cells and sizes of other, keeps this grid's observer and tells it.
     TextGrid &operator=(const TextGrid &other);
+    // As the copies, without copying the cells; other is left empty.
+    TextGrid(TextGrid &&other) noexcept;
+    TextGrid &operator=(TextGrid &&other) noexcept;
 
     // The text of cell [col, row]; "" for a cell never written (negative indices included).
     const std::string &cell(int col, int row) const;

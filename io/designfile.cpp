@@ -520,7 +520,7 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     fresh.enabled = compute::deriveEnabledStates(fresh);
 
     // Assigning keeps the views of the design on screen attached to its grids.
-    out = fresh;
+    out = std::move(fresh);
     return {};
 }
 

@@ -36,12 +36,15 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <exception>
 #include <iterator>
 #include <map>
 #include <random>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -50,12 +53,12 @@ namespace {
 // The last actions, printed when the run dies.
 std::deque<std::string> g_trail;
 unsigned g_seed = 0;
-long g_actionNumber = 0;
+std::atomic<long> g_actionNumber{0};
 
 void printTrail()
 {
     std::fprintf(stderr, "\nMONKEY seed %u, action %ld; the last actions:\n", g_seed,
-                 g_actionNumber);
+                 g_actionNumber.load());
     for (const std::string &line : g_trail)
         std::fprintf(stderr, "  %s\n", line.c_str());
     std::fflush(stderr);
@@ -130,9 +133,16 @@ public:
     void answerModal()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || m_answering > 3)
+        if (!modal)
             return;
         ++m_answering;
+        // A timer does not fire again while its own slot runs, so a box that this answer
+        // brings up (the question whether to replace a file) is answered from a timer of its
+        // own.
+        QTimer nested;
+        nested.setInterval(0);
+        QObject::connect(&nested, &QTimer::timeout, [this] { answerModal(); });
+        nested.start();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             const QList<QAbstractButton *> buttons = box->buttons();
             note("answer message box '" + box->text().left(60).toStdString() + "'");
@@ -144,12 +154,13 @@ public:
             actOn(modal, m_answering);
         } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
             note("close modal " + nameOf(dialog));
+            const QPointer<QDialog> guard(dialog);
             if (chance(50))
                 dialog->reject();
             else
                 pressKey(dialog, chance(50) ? Qt::Key_Escape : Qt::Key_Return);
-            if (dialog->isVisible())
-                dialog->reject();
+            if (guard && guard->isVisible())
+                guard->reject();
         } else {
             note("close modal " + nameOf(modal));
             modal->close();
@@ -479,6 +490,35 @@ void MonkeyTest::randomActionsLeaveASavableDesign()
         printTrail();
         std::abort();
     });
+
+    // An action that does not come back (a file that blocks, a loop no box ends) is a failure
+    // as well; the trail is printed from here while the program stands still.
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&finished] {
+        long seen = -1;
+        int still = 0;
+        while (!finished) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const long now = g_actionNumber;
+            still = now == seen ? still + 1 : 0;
+            seen = now;
+            if (still == 5 * 60) {
+                std::fprintf(stderr, "an action has not returned in 60 s\n");
+                printTrail();
+                std::abort();
+            }
+        }
+    });
+    struct Join
+    {
+        std::atomic<bool> &finished;
+        std::thread &thread;
+        ~Join()
+        {
+            finished = true;
+            thread.join();
+        }
+    } join{finished, watchdog};
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

@@ -90,4 +90,54 @@ TEST(TextGrid, CopiesLeaveTheObserverWithItsGrid)
     EXPECT_EQ(other.cell(1, 1), "");
 }
 
+// A moved grid arrives as a copied one would: its observer stays and hears of it once.
+TEST(TextGrid, MovingKeepsTheObserverAndEmptiesTheSource)
+{
+    struct Recorder : grid::TextGrid::Observer
+    {
+        void cellChanged(int, int) override { ++cells; }
+        void sizeChanged() override { ++sizes; }
+        int cells = 0;
+        int sizes = 0;
+    } recorder;
+    grid::TextGrid shown(2, 2);
+    shown.setObserver(&recorder);
+    grid::TextGrid other(4, 5, 0, 1);
+    other.setCell(3, 300, "far");
+    shown = std::move(other);
+    EXPECT_EQ(recorder.sizes, 1);
+    EXPECT_EQ(shown.colCount(), 4);
+    EXPECT_EQ(shown.rowCount(), 5);
+    EXPECT_EQ(shown.fixedCols(), 0);
+    EXPECT_EQ(shown.cell(3, 300), "far");
+    EXPECT_EQ(shown.storedRows(), 301);
+    EXPECT_EQ(other.storedRows(), 0);
+    EXPECT_EQ(other.cell(3, 300), "");
+    grid::TextGrid taken(std::move(shown));
+    EXPECT_EQ(taken.cell(3, 300), "far");
+    taken.setCell(0, 0, "x");
+    EXPECT_EQ(recorder.cells, 0);
+}
+
+// Writing the empty text beyond the store stores nothing; the store is as large as the cells
+// written, however far apart they are.
+TEST(TextGrid, StoreHoldsOnlyWhatWasWritten)
+{
+    grid::TextGrid g(2, 2);
+    g.setCell(900, 900, "");
+    EXPECT_EQ(g.storedRows(), 0);
+    EXPECT_EQ(g.storedCols(), 0);
+    g.setCell(999, 999, "x");
+    g.setCell(0, 3, "y");
+    EXPECT_EQ(g.storedRows(), 1000);
+    EXPECT_EQ(g.storedCols(), 1000);
+    EXPECT_EQ(g.cell(999, 999), "x");
+    EXPECT_EQ(g.cell(0, 3), "y");
+    EXPECT_EQ(g.cell(1, 3), "");
+    EXPECT_EQ(g.cell(999, 998), "");
+    g.clearCells();
+    EXPECT_EQ(g.storedRows(), 0);
+    EXPECT_EQ(g.cell(999, 999), "");
+}
+
 } // namespace
