@@ -6,7 +6,11 @@
 #include "report/report.h"
 #include "tests/fullmesh.h"
 
-#include <QGuiApplication>
+#include "compute/diagram.h"
+#include "diagram/export.h"
+#include "diagram/scene.h"
+
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,7 +20,8 @@
 namespace {
 
 // The PDF report of a 20-station full mesh (300 voice channels a pair) after all three
-// computations, written to a file as "Файл → Отчёт в PDF…" and --report do.
+// computations, with the check by E.733 and the network picture, written to a file as
+// "Файл → Отчёт в PDF…" and --report do; the picture is drawn once, outside the timing.
 void BM_ReportPdfFullMesh20(benchmark::State &state)
 {
     if (!QCoreApplication::instance()) {
@@ -24,7 +29,7 @@ void BM_ReportPdfFullMesh20(benchmark::State &state)
         static int argc = 1;
         static char name[] = "ss7_bench";
         static char *argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
+        static QApplication app(argc, argv);
     }
     compute::Design design;
     makeFullMesh(design);
@@ -49,6 +54,12 @@ void BM_ReportPdfFullMesh20(benchmark::State &state)
     data.structureState.kind = report::StageState::Done;
     data.optimisationState.kind = report::StageState::Done;
     data.date = QDateTime::currentDateTime();
+    data.itu = compute::checkByItuMethod(structure, compute::kRhoDefault);
+    diagram::NetworkScene scene;
+    scene.setDiagram(compute::optimisedDiagram(design, structure, optimisation,
+                                               compute::LinkSource::WithReservation),
+                     design.nodePositions, {});
+    data.picture = diagram::toImage(scene, 2);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");

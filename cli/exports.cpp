@@ -93,6 +93,7 @@ std::string writeExports(const Options &options, const Run &run)
     data.links = options.links;
     data.criterion = options.criterion;
     data.itu = run.itu;
+    data.rho = options.rho;
     if (options.designPath)
         data.designName = QFileInfo(path(*options.designPath)).fileName();
 

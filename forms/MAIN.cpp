@@ -1,11 +1,14 @@
 #include "forms/MAIN.h"
 
 #include "compute/coefficients.h"
+#include "compute/diagram.h"
 #include "compute/fields.h"
 #include "compute/inputrules.h"
 #include "compute/itucheck.h"
 #include "compute/network.h"
 #include "compute/texts.h"
+#include "diagram/export.h"
+#include "diagram/scene.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -726,7 +729,25 @@ report::ReportData TMainForm::reportData() const
     out.optimisationState = m_state.optimisationRun;
     out.links = m_state.links;
     out.criterion = m_state.criterion;
+    // The check by E.733 at the ρ its window shows.
+    out.rho = m_state.ituRho;
     out.itu = m_state.ituCheck();
+    // The picture of what was computed last: the optimised network, else the structure, else
+    // the design.
+    compute::Diagram picture;
+    if (m_state.optimisationRun.kind == report::StageState::Done) {
+        picture = compute::optimisedDiagram(m_design, m_state.structure, m_state.optimisation,
+                                            m_state.links);
+    } else if (m_state.structureRun.kind == report::StageState::Done) {
+        picture = compute::structureDiagram(m_design, m_state.structure, m_state.links);
+        if (out.itu)
+            compute::addItuCheck(picture, *out.itu);
+    } else {
+        picture = compute::designDiagram(m_design);
+    }
+    diagram::NetworkScene scene;
+    scene.setDiagram(picture, m_design.nodePositions, {});
+    out.picture = diagram::toImage(scene, 2);
     return out;
 }
 

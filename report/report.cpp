@@ -159,7 +159,7 @@ public:
         m_html += QStringLiteral("</tr></thead>\n");
         for (size_t i = 0; i < count; ++i) {
             const FieldRow &row = rows[i];
-            m_html += QStringLiteral("<tr>");
+            beginRow();
             const QString caption = QString::fromUtf8(row.caption);
             if (row.field)
                 cell(caption);
@@ -179,7 +179,7 @@ public:
     {
         beginTable();
         for (const auto &row : rows) {
-            m_html += QStringLiteral("<tr>");
+            beginRow();
             for (const QString &part : row)
                 cell(part);
             m_html += QStringLiteral("</tr>\n");
@@ -232,7 +232,7 @@ public:
             for (int c = blocks[b].first; c < blocks[b].second; ++c)
                 shown.push_back(c);
             auto row = [&](int r) {
-                m_html += QStringLiteral("<tr>");
+                beginRow();
                 for (int c : shown) {
                     if (r < fixedRows || c < fixedCols)
                         headerCell(text(g.cell(c, r)));
@@ -262,21 +262,28 @@ public:
 private:
     void beginTable()
     {
-        // The grid lines are the table's colour between white cells: one rectangle a cell
-        // paints far faster than four borders.
-        m_html += QStringLiteral("<table border=\"0\" cellspacing=\"1\" cellpadding=\"3\" "
-                                 "bgcolor=\"#909090\">\n");
+        // Rows told apart by a light shade on every other one: painting four borders or a
+        // background for every cell takes the PDF far longer.
+        m_html += QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">\n");
+        m_shade = false;
     }
 
     void headerCell(const QString &s)
     {
-        m_html += QStringLiteral("<th bgcolor=\"#e4e4e4\">") + escaped(s) + QStringLiteral("</th>");
+        m_html += QStringLiteral("<th bgcolor=\"#d5dbe3\">") + escaped(s) + QStringLiteral("</th>");
+    }
+
+    // Starts a row of the table body, shaded when the row before was not.
+    void beginRow()
+    {
+        m_html += QStringLiteral("<tr>");
+        m_shade = !m_shade;
     }
 
     void cell(const QString &s, bool isHtml = false)
     {
-        m_html += QStringLiteral("<td bgcolor=\"#ffffff\">") + (isHtml ? s : escaped(s)) +
-                  QStringLiteral("</td>");
+        m_html += (m_shade ? QStringLiteral("<td>") : QStringLiteral("<td bgcolor=\"#eceff3\">")) +
+                  (isHtml ? s : escaped(s)) + QStringLiteral("</td>");
     }
 
     // The width of the longest word of a cell with its padding. The same few texts fill most
@@ -304,6 +311,7 @@ private:
     QFont m_bold;
     QFontMetricsF m_metrics;
     QFontMetricsF m_boldMetrics;
+    bool m_shade = false;
     QHash<QString, qreal> m_widths;
     QHash<QString, qreal> m_boldWidths;
 };
@@ -439,16 +447,20 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
         w.heading(3, tr(kOpLinksPage));
         w.grid(tr(kOpLinksCaption), o.OpZveno_tabl);
     }
-
-    w.heading(2, tr(compute::kItuCaption), true);
+    w.heading(2, QString::fromUtf8(compute::kItuCaption), true);
+    w.paragraph(tr(kItuRhoLine).arg(text(compute::rhoText(data.rho))));
     if (!data.itu) {
-        w.paragraph(tr(compute::kItuNotRun), true);
+        w.paragraph(tr(kItuNotRun), true);
     } else {
-        w.paragraph(tr(compute::kItuRhoCaption) + text(compute::rhoText(data.itu->rho)));
         w.paragraph(text(compute::ituTotals(*data.itu)));
-        w.grid(tr(compute::kItuTableCaption), compute::ituTable(*data.itu));
+        // The two stations of a link set name its row in every column block.
+        const grid::TextGrid table = compute::ituTable(*data.itu);
+        grid::TextGrid shownTable(table.colCount(), table.rowCount(), 2, 1);
+        for (int r = 0; r < table.rowCount(); ++r)
+            for (int c = 0; c < table.colCount(); ++c)
+                shownTable.setCell(c, r, table.cell(c, r));
+        w.grid(tr(kItuTableCaption), shownTable);
     }
-
     if (!data.picture.isNull()) {
         w.heading(2, tr(kPictureSection), true);
         // The picture is drawn with more pixels than the page shows, so that it prints sharp.

@@ -43,8 +43,9 @@ struct ReportData
     StageState optimisationState;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     compute::Criterion criterion = compute::Criterion::Load;
-    // The structure checked by the ITU-T method; none when the structure did not run to its end.
+    // The check by E.733 at rho; none when the structure has not run to its end.
     std::optional<compute::ItuCheck> itu;
+    int rho = compute::kRhoDefault;
     // The network picture, drawn by the caller; a null image leaves its section out.
     QImage picture;
 };

@@ -1,5 +1,6 @@
 #include "report/savefile.h"
 
+#include "io/messages.h"
 #include "report/texts.h"
 
 #include <QCoreApplication>
@@ -41,8 +42,12 @@ QString checkFolder(const QString &folder, const QString &fileInIt)
 QString saveFile(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
     const QFileInfo info(path);
-    if (info.exists() && !info.isDir() &&
-        (!info.isWritable() || !(info.permissions() & kWriteBits)))
+    // Renaming the finished file over a folder, a named pipe or a device would replace it.
+    if (info.exists() && !info.isFile())
+        return failed(path, QCoreApplication::translate("io", io::kMsgNotRegularFile)
+                                .arg(QCoreApplication::translate(
+                                    "io", info.isDir() ? io::kKindDirectory : io::kKindSpecial)));
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & kWriteBits)))
         return failed(path, tr(kMsgFileReadOnly));
     const QString folder = info.absolutePath();
     if (QFileInfo(folder).isDir()) {

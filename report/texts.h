@@ -42,6 +42,10 @@ inline constexpr const char *kCoefficientSection =
 inline constexpr const char *kStructureSection = "Результат вычисления структуры сети ОКС №7";
 inline constexpr const char *kOptimisationSection = "Результат оптимизации сети ОКС №7";
 inline constexpr const char *kPictureSection = "Схема сети";
+inline constexpr const char *kItuRhoLine = "Нагрузка на звено в нормальном режиме ρ, Эрл: %1";
+inline constexpr const char *kItuTableCaption = "Пучки звеньев сигнализации:";
+inline constexpr const char *kItuNotRun =
+    "Проверка не выполнена: структура сети ОКС №7 не вычислена.";
 
 // Pages of the main window.
 inline constexpr const char *kConstantsPage = "Константы";

@@ -116,7 +116,9 @@ TEST_F(CliFiles, HtmlReportNamesTheDesignFile)
     const QString html = QString::fromUtf8(readFile(dir.filePath("report.HTML")));
     EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
     EXPECT_TRUE(html.contains("<p>Проект: минск.json</p>"));
-    EXPECT_TRUE(html.contains("<td bgcolor=\"#ffffff\">586</td>"));
+    EXPECT_TRUE(html.contains(">586</td>"));
+    EXPECT_TRUE(html.contains("<p>Звеньев по E.733: 27, по программе (с учетом резервирования): "
+                              "42, разница: -15 (-35.7 %)</p>"));
 }
 
 TEST_F(CliFiles, StagesThatDidNotRunWriteNoCsvAndAreSaidSoInTheReport)

@@ -219,7 +219,10 @@ void ClipboardTest::reportAsPdf()
     child<QAction>(p->main(), "ReportPdfItem")->trigger();
     QFile pdf(path("report.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    // The network picture is part of it.
+    QVERIFY(bytes.contains("/Subtype /Image"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
     QCOMPARE(p->state.coefficientsRun.kind, report::StageState::Done);
     QCOMPARE(p->state.structureRun.kind, report::StageState::NotRun);

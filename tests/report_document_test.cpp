@@ -61,6 +61,7 @@ struct Computed
         d.coefficientsState.kind = report::StageState::Done;
         d.structureState.kind = report::StageState::Done;
         d.optimisationState.kind = report::StageState::Done;
+        d.itu = compute::checkByItuMethod(structure, 20);
         return d;
     }
 
@@ -148,6 +149,16 @@ TEST_P(ReportText, HoldsEveryFigureOfTheBuiltInDesign)
     const qsizetype optimised = find(all, {"245"}, at);
     EXPECT_GT(optimised, at);
     EXPECT_LT(optimised, nextRow);
+
+    at = find(all,
+              tokens("Проверка сети по E.733 Нагрузка на звено в нормальном режиме ρ, Эрл: 0.20"),
+              at);
+    ASSERT_GT(at, 0);
+    EXPECT_GT(find(all,
+                   tokens("Звеньев по E.733: 27, по программе (с учетом резервирования): 42, "
+                          "разница: -15 (-35.7 %)"),
+                   at),
+              at);
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentAndPdf, ReportText, ::testing::Values(false, true),
@@ -175,6 +186,7 @@ TEST(ReportStages, ResultsNotComputedAreSaidToBe)
     data.coefficientsState = {report::StageState::Failed, "Integer overflow"};
     data.structureState = {};
     data.optimisationState = {};
+    data.itu.reset();
     const QString text = documentText(data);
     EXPECT_TRUE(text.contains("Проект: встроенный проект (без файла)"));
     EXPECT_TRUE(text.contains("Вычисление остановлено с ошибкой: Integer overflow. Таблицы "
@@ -184,6 +196,7 @@ TEST(ReportStages, ResultsNotComputedAreSaidToBe)
     EXPECT_FALSE(text.contains("Таблицы маршрутизации"));
     EXPECT_FALSE(text.contains("Матрица сигнальной нагрузки"));
     EXPECT_FALSE(text.contains("Оптимальное количество звеньев сигнализации"));
+    EXPECT_TRUE(text.contains("Проверка не выполнена: структура сети ОКС №7 не вычислена."));
 }
 
 TEST(ReportTables, TextsAreShownAsTheCellsHoldThem)
@@ -264,6 +277,7 @@ TEST(ReportDocument, EndsWithTheItuCheckOfTheStructure)
     report::ReportData data = c.data();
     const compute::ItuCheck check = compute::checkByItuMethod(c.structure, 25);
     data.itu = check;
+    data.rho = 25;
     const QStringList words = tokens(documentText(data));
     const qsizetype section = find(words, tokens("Проверка сети по E.733"), 0);
     ASSERT_GE(section, 0);
@@ -281,8 +295,8 @@ TEST(ReportDocument, EndsWithTheItuCheckOfTheStructure)
     data.itu.reset();
     const QStringList without = tokens(documentText(data));
     EXPECT_GE(find(without,
-                   tokens("Проверка сети по E.733 Проверка не выполнена: структура сети ОКС №7 "
-                          "не вычислена"),
+                   tokens("Проверка сети по E.733 Нагрузка на звено в нормальном режиме ρ, Эрл: "
+                          "0.25 Проверка не выполнена: структура сети ОКС №7 не вычислена."),
                    0),
               0);
 }
