@@ -140,6 +140,9 @@ int main(int argc, char *argv[])
     if (answeredWithoutDisplay(argc, argv, status))
         return status;
     QApplication app(argc, argv);
+    // Where the user's settings keep the windows and the recent files.
+    QCoreApplication::setOrganizationName(kProgramName);
+    QCoreApplication::setApplicationName(kProgramName);
     // Desktops take the menu entry's name and icon for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("ss7plan"));
     const QString file = readCommandLine(QApplication::arguments(), status);

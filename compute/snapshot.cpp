@@ -32,6 +32,28 @@ bool sameFields(const Fields &a, const Fields &b)
 
 } // namespace
 
+bool sameInputs(Computation computation, const Design &a, const Design &b)
+{
+    const Fields &f = a.fields;
+    const Fields &g = b.fields;
+    const bool coefficients =
+        sameGrid(a.Lenght_ISUP, b.Lenght_ISUP) && sameGrid(a.ISHOD_tabl, b.ISHOD_tabl) &&
+        sameGrid(a.DLIT_tabl, b.DLIT_tabl) && f.Kisp == g.Kisp && f.Wisdn == g.Wisdn &&
+        f.Wuser == g.Wuser && f.Wrouming == g.Wrouming && f.Wsus == g.Wsus && f.Wres == g.Wres &&
+        f.Winf == g.Winf && f.Winr == g.Winr && f.Wcpg == g.Wcpg && f.Wcon == g.Wcon &&
+        f.Wccl == g.Wccl && a.checkBoxes.CheckBox1 == b.checkBoxes.CheckBox1 &&
+        a.checkBoxes.CheckBox4 == b.checkBoxes.CheckBox4;
+    if (!coefficients || computation == Computation::Coefficients)
+        return coefficients;
+    const bool structure =
+        f.Ntipestation == g.Ntipestation && sameGrid(a.TipeStation_tabl, b.TipeStation_tabl) &&
+        sameGrid(a.Sviaznost_tabl, b.Sviaznost_tabl) && sameGrid(a.Emcost_tabl, b.Emcost_tabl) &&
+        sameGrid(a.Rez_tabl, b.Rez_tabl);
+    if (!structure || computation == Computation::Structure)
+        return structure;
+    return f.Min == g.Min && f.Max == g.Max && sameGrid(a.Km_tabl, b.Km_tabl);
+}
+
 DesignSnapshot takeSnapshot(const Design &design)
 {
     return std::make_shared<const Design>(design);

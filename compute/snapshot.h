@@ -24,4 +24,15 @@ bool sameDesign(const Design &a, const Design &b);
 // The same without the node positions: what the computations read.
 bool sameInputs(const Design &a, const Design &b);
 
+// The computations, each reading a part of the design.
+enum class Computation { Coefficients, Structure, Optimisation };
+
+// True when nothing that the computation's results depend on differs between the two designs.
+// The structure depends on the coefficients and the optimisation on the structure, so each
+// takes in the inputs of the one before it: the coefficients read Lenght_ISUP, ISHOD_tabl,
+// DLIT_tabl, Kisp, the shares and service percentages and check boxes 1 and 4; the structure
+// also the station list, the connectivity, capacity and reservation matrices; the optimisation
+// also Min, Max and the distance matrix.
+bool sameInputs(Computation computation, const Design &a, const Design &b);
+
 } // namespace compute

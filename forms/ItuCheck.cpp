@@ -6,13 +6,13 @@
 #include "forms/gridclipboard.h"
 #include "forms/handler.h"
 #include "forms/itucheckmodel.h"
+#include "forms/stalemark.h"
 #include "forms/windowparts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,22 +23,6 @@
 #include <QVBoxLayout>
 
 #include "report/csv.h"
-
-namespace {
-
-const QString kStale = QStringLiteral("Исходные данные изменены после расчёта");
-
-// The structure reads neither the distances nor the thresholds of the optimisation.
-bool sameStructureInputs(const compute::Design &then, const compute::Design &now)
-{
-    compute::Design seen = now;
-    seen.Km_tabl = then.Km_tabl;
-    seen.fields.Min = then.fields.Min;
-    seen.fields.Max = then.fields.Max;
-    return compute::sameInputs(then, seen);
-}
-
-} // namespace
 
 TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
 {
@@ -62,9 +46,7 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     Label1->setBuddy(Rho);
 
     Totals = parts::makeLabel(QString(), this, "Totals");
-    StaleLabel = parts::makeLabel(kStale, this, "StaleLabel");
-    StaleLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-    StaleLabel->hide();
+    m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
     Legend = parts::makeLabel(
         QStringLiteral("Красным выделены пучки больше 16 звеньев, жёлтым — пучки с "
                        "неравномерным распределением нагрузки по звеньям."),
@@ -119,7 +101,7 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(rhoRow);
     layout->addWidget(Totals);
-    layout->addWidget(StaleLabel);
+    layout->addWidget(m_stale);
     layout->addWidget(Itu_tabl, 1);
     layout->addWidget(Legend);
     layout->addLayout(buttons);
@@ -188,29 +170,14 @@ void TItuCheckForm::recompute()
 void TItuCheckForm::showCheck()
 {
     recompute();
-    showStaleMark();
     parts::showInFront(this, m_shownBefore);
 }
 
 void TItuCheckForm::structureComputed()
 {
-    m_inputs = compute::takeSnapshot(m_state.design);
+    m_stale->computed();
     if (isVisible())
         runHandler(m_state, this, [&] { recompute(); });
-    showStaleMark();
-}
-
-void TItuCheckForm::showStaleMark()
-{
-    StaleLabel->setVisible(m_inputs && !sameStructureInputs(*m_inputs, m_state.design));
-}
-
-void TItuCheckForm::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // The inputs are edited in the main window; coming back here shows whether they changed.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        showStaleMark();
 }
 
 void TItuCheckForm::RhoChange()
@@ -221,7 +188,6 @@ void TItuCheckForm::RhoChange()
         [&] {
             m_state.ituRho = rho();
             recompute();
-            showStaleMark();
         },
         OpenEdits::Leave);
 }

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "compute/snapshot.h"
 #include "grid/textgrid.h"
 
 class AppState;
@@ -12,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class StaleMark;
 
 // "Проверка сети по E.733": the link sets of the computed structure dimensioned by the ITU-T
 // method at the ρ of its field, beside the program's own counts.
@@ -29,8 +29,8 @@ public:
     // Checks the structure and brings the window to the front, centred the first time. Throws
     // as recompute() does, and then the window does not come up.
     void showCheck();
-    // A structure computation ran to its end: its inputs are what the mark compares against, and
-    // a window on screen shows the new check.
+    // A structure computation ran to its end: its inputs are what the stale mark compares
+    // against, and a window on screen shows the new check.
     void structureComputed();
 
     // The selected cells, or the whole table with its captions, on the clipboard as the grids
@@ -43,23 +43,17 @@ public:
     void RhoChange();
     void CloseBtnClick();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    // Shows the mark when the inputs of the structure changed since it was computed.
-    void showStaleMark();
     // The table as the view shows it, sorted, with the captions in row 0.
     grid::TextGrid shownTable() const;
 
     AppState &m_state;
-    compute::DesignSnapshot m_inputs;
     bool m_shownBefore = false;
 
     QLabel *Label1;
     QDoubleSpinBox *Rho;
     QLabel *Totals;
-    QLabel *StaleLabel;
+    StaleMark *m_stale;
     QLabel *Legend;
     QTableView *Itu_tabl;
     ItuCheckModel *m_model;

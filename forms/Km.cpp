@@ -6,6 +6,7 @@
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/windowparts.h"
 
 #include <QEvent>
@@ -33,6 +34,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
             m_state, this, [&] { Km_tablKeyPress(key); }, OpenEdits::Leave);
         return key;
     });
+    recordCellEdits(state.history(), Km_tabl->gridModel());
 
     // The hint "Закончить" is not shown for this button.
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
@@ -55,8 +57,8 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
 void TKmForm::FormActivate()
 {
     runCommand(
-        m_state, this, [this] { compute::prepareDistanceMatrix(m_state.design); },
-        OpenEdits::Leave);
+        m_state, this, [this] { compute::prepareDistanceMatrix(m_state.design); }, OpenEdits::Leave,
+        QStringLiteral("Матрица расстояний"));
 }
 
 void TKmForm::Km_tablKeyPress(char32_t &key)

@@ -10,9 +10,11 @@
 #include "diagram/export.h"
 #include "diagram/scene.h"
 #include "forms/appstate.h"
+#include "forms/designdocument.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/pagecontrol.h"
 #include "forms/prompts.h"
 #include "forms/switchedgroup.h"
@@ -46,6 +48,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -85,15 +88,34 @@ void addFieldRow(QGridLayout *layout, QWidget *caption, QLineEdit *field, UpDown
 
 } // namespace
 
-template <typename F> void TMainForm::runOnDesign(F &&handler, OpenEdits edits)
+template <typename F> void TMainForm::runOnDesign(F &&handler, OpenEdits edits, const QString &step)
 {
-    runCommand(m_state, this, std::forward<F>(handler), edits);
+    runCommand(m_state, this, std::forward<F>(handler), edits, step);
     showDesignState();
 }
 
 void TMainForm::command(void (TMainForm::*handler)(), OpenEdits edits)
 {
-    runOnDesign([this, handler] { (this->*handler)(); }, edits);
+    runOnDesign([this, handler] { (this->*handler)(); }, edits, stepName(handler));
+}
+
+QString TMainForm::stepName(void (TMainForm::*handler)()) const
+{
+    const std::pair<void (TMainForm::*)(), const char *> names[] = {
+        {&TMainForm::FormCreate, "Восстановление таблиц"},
+        {&TMainForm::ISHOD_tablExit, "Проверка исходности вызовов"},
+        {&TMainForm::NtipestationChange, "Проверка списка станций"},
+        {&TMainForm::Sviaznost_tablExit, "Проверка матрицы связности"},
+        {&TMainForm::Rez_tablExit, "Проверка матрицы резервирования"},
+        {&TMainForm::Sim1BtnClick, "Симметрия матрицы связности"},
+        {&TMainForm::SimBtnClick, "Симметрия матрицы резервирования"},
+        {&TMainForm::KoefBtnClick, "Нахождение коэффициентов сигнальной нагрузки"},
+        {&TMainForm::StructureBtnClick, "Вычисление структуры сети ОКС №7"},
+    };
+    for (const auto &[known, name] : names)
+        if (known == handler)
+            return QString::fromUtf8(name);
+    return kEditStep;
 }
 
 template <typename Sender, typename Signal>
@@ -106,9 +128,10 @@ void TMainForm::connectCommand(Sender *sender, Signal signal, void (TMainForm::*
 GridView::KeyPressHook TMainForm::keyHook(void (TMainForm::*handler)(char32_t &key))
 {
     // Runs while the user types: an open cell editor is left as it is.
+    // What it changes belongs to the edit the key starts, recorded once the cell is stored.
     return [this, handler](char32_t key) {
         runCommand(
-            m_state, this, [&] { (this->*handler)(key); }, OpenEdits::Leave);
+            m_state, this, [&] { (this->*handler)(key); }, OpenEdits::Leave, QString());
         showDesignState();
         return key;
     };
@@ -182,6 +205,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     layout->addLayout(buttons, 2, 0, 1, 2);
 
     buildMenus();
+    connectHistory();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { emit popupRequested(mapToGlobal(at)); });
@@ -244,9 +268,12 @@ void TMainForm::buildMenus()
     OpenItem = FileItem->addAction(QStringLiteral("&Открыть…"));
     OpenItem->setObjectName("OpenItem");
     OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveItem = FileItem->addAction(QStringLiteral("&Сохранить как…"));
+    SaveItem = FileItem->addAction(QStringLiteral("&Сохранить"));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAsItem = FileItem->addAction(QStringLiteral("Сохранить &как…"));
+    SaveAsItem->setObjectName("SaveAsItem");
+    SaveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     FileItem->addSeparator()->setObjectName("N4");
     ExportCsvItem = FileItem->addAction(QStringLiteral("&Экспорт результатов в CSV…"));
     ExportCsvItem->setObjectName("ExportCsvItem");
@@ -261,6 +288,16 @@ void TMainForm::buildMenus()
     FileItem->addSeparator()->setObjectName("N2");
     ExitItem = FileItem->addAction(QStringLiteral("В&ыход"));
     ExitItem->setObjectName("ExitItem");
+
+    EditItem = menuBar()->addMenu(QStringLiteral("П&равка"));
+    EditItem->setObjectName("EditItem");
+    UndoItem = EditItem->addAction(QStringLiteral("&Отменить"));
+    UndoItem->setObjectName("UndoItem");
+    UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoItem = EditItem->addAction(QStringLiteral("&Повторить"));
+    RedoItem->setObjectName("RedoItem");
+    RedoItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     RunItem = menuBar()->addMenu(QStringLiteral("Вы&полнение"));
     RunItem->setObjectName("RunItem");
@@ -303,6 +340,10 @@ void TMainForm::buildMenus()
     // still being typed included.
     connectCommand(OpenItem, &QAction::triggered, &TMainForm::OpenItemClick, OpenEdits::Leave);
     connectCommand(SaveItem, &QAction::triggered, &TMainForm::SaveItemClick);
+    connectCommand(SaveAsItem, &QAction::triggered, &TMainForm::SaveAsItemClick);
+    // An edit still open is the last step, so it is stored before it can be undone.
+    connectCommand(UndoItem, &QAction::triggered, &TMainForm::UndoItemClick);
+    connectCommand(RedoItem, &QAction::triggered, &TMainForm::RedoItemClick);
     connectCommand(ExportCsvItem, &QAction::triggered, &TMainForm::ExportCsvItemClick);
     connectCommand(ReportPdfItem, &QAction::triggered, &TMainForm::ReportPdfItemClick);
     connectCommand(PrintItem, &QAction::triggered, &TMainForm::PrintItemClick);
@@ -326,12 +367,15 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     edit->setMaximumWidth(56);
     edit->setText(QString::fromStdString(m_design.fields.*text));
     m_fields.push_back({edit, text});
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler] {
-        runOnDesign([&] {
-            m_design.fields.*text = edit->text().toStdString();
-            if (handler)
-                (this->*handler)();
-        });
+    const QString step = QStringLiteral("Изменение поля %1").arg(QLatin1String(name));
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler, step] {
+        runOnDesign(
+            [&] {
+                m_design.fields.*text = edit->text().toStdString();
+                if (handler)
+                    (this->*handler)();
+            },
+            OpenEdits::Store, step);
     });
     return edit;
 }
@@ -343,6 +387,11 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, QWidget *paren
     const compute::FieldEntry &limits = compute::fieldEntry(link->text);
     auto *arrows = new UpDown(field, limits.min, limits.max, parent);
     arrows->setObjectName(name);
+    const QString step = QStringLiteral("Изменение поля %1").arg(field->objectName());
+    arrows->setStepScope([this, step](const std::function<void()> &run) {
+        const DesignHistory::StepScope scope(&m_state.history(), step);
+        run();
+    });
     return arrows;
 }
 
@@ -351,6 +400,9 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
 {
     GridView *view =
         parts::createGridView(m_state.views(), this, name, grid, hint, parts::GridLook{}, parent);
+    // Every edit of a cell through the grid is a step of its own; what handlers write there
+    // runs inside their own step.
+    recordCellEdits(m_state.history(), view->gridModel());
     return view;
 }
 
@@ -404,8 +456,11 @@ void TMainForm::buildConstantsPage()
 
     QCheckBox *boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4};
     for (int i = 0; i < 4; ++i)
-        connect(boxes[i], &QCheckBox::clicked, this,
-                [this, i] { runOnDesign([&] { CheckBoxClick(i + 1); }); });
+        connect(boxes[i], &QCheckBox::clicked, this, [this, i, box = boxes[i]] {
+            runOnDesign(
+                [&] { CheckBoxClick(i + 1); }, OpenEdits::Store,
+                QStringLiteral("Переключение «%1»").arg(box->text().remove(QLatin1Char('&'))));
+        });
 }
 
 void TMainForm::buildServicesPage()
@@ -509,7 +564,11 @@ void TMainForm::buildServicesPage()
         layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
         connect(switched->checkBox(), &QCheckBox::clicked, this,
-                [this, box] { runOnDesign([&] { CheckBoxClick(box); }); });
+                [this, box, check = switched->checkBox()] {
+                    runOnDesign([&] { CheckBoxClick(box); }, OpenEdits::Store,
+                                QStringLiteral("Переключение «%1»")
+                                    .arg(check->text().remove(QLatin1Char('&'))));
+                });
         ++index;
     }
     layout->setRowStretch(3, 1);
@@ -589,6 +648,12 @@ void TMainForm::buildStationsPage()
 
     UpDown14->setChangingHook(
         [this](bool &allow) { runOnDesign([&] { UpDown14Changing(allow); }); });
+    // The reset before the step and the station list after it are one step of the user.
+    UpDown14->setStepScope([this](const std::function<void()> &step) {
+        const DesignHistory::StepScope scope(&m_state.history(),
+                                             QStringLiteral("Количество станций в сети"));
+        step();
+    });
     TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
     TipeStation_tabl->setExitHook([this] { command(&TMainForm::NtipestationChange); });
 }
@@ -651,7 +716,9 @@ void TMainForm::buildReservationPage()
     layout->addLayout(buttons);
 
     Rez_tabl->setExitHook([this] { command(&TMainForm::Rez_tablExit); });
-    connectCommand(RezTablBtn, &QPushButton::clicked, &TMainForm::Rez_tablExit);
+    connect(RezTablBtn, &QPushButton::clicked, this, [this] {
+        runOnDesign([this] { Rez_tablExit(); }, OpenEdits::Store, QStringLiteral("Автозаполнение"));
+    });
     connectCommand(SimBtn, &QPushButton::clicked, &TMainForm::SimBtnClick);
 }
 
@@ -689,36 +756,25 @@ void TMainForm::showDesignState()
 
 void TMainForm::FormCreate()
 {
-    compute::writeDefaultTables(m_design);
+    // The open edit is stored by now, so that the restored text replaces it in the editor too.
+    if (m_document->maybeSave())
+        compute::writeDefaultTables(m_design);
 }
 
 void TMainForm::OpenItemClick()
 {
-    const QString path = m_state.prompts().askDesignToOpen(this, m_designPath);
-    if (!path.isEmpty())
-        openDesign(path);
+    m_document->openCommand();
 }
 
 void TMainForm::openDesign(const QString &path)
 {
-    // The design changes only when the whole file is valid, so a failure leaves every table
-    // and field on screen as it was.
-    const QString error = io::loadDesign(path, m_design);
-    if (!error.isEmpty()) {
-        const Views::Pause pause(m_state.views());
-        m_state.prompts().showFileError(this, error);
-        return;
-    }
-    m_designPath = path;
-    // The grids follow through their models; the fields are shown as they stand in the file.
-    showDesignState();
-    emit designOpened();
+    runOnDesign([&] { m_document->open(path); }, OpenEdits::Leave);
 }
 
 report::ReportData TMainForm::reportData() const
 {
     report::ReportData out;
-    out.designName = QFileInfo(m_designPath).fileName();
+    out.designName = QFileInfo(m_document->path()).fileName();
     out.date = QDateTime::currentDateTime();
     out.design = &m_design;
     out.coefficients = &m_state.coefficients;
@@ -753,9 +809,9 @@ report::ReportData TMainForm::reportData() const
 
 QString TMainForm::suggestedPath(const QString &suffix) const
 {
-    if (m_designPath.isEmpty())
+    if (m_document->path().isEmpty())
         return QStringLiteral("ss7plan") + suffix;
-    const QFileInfo design(m_designPath);
+    const QFileInfo design(m_document->path());
     return design.dir().filePath(design.completeBaseName() + suffix);
 }
 
@@ -779,7 +835,7 @@ void TMainForm::ExportCsvItemClick()
     }
     const QString folder = m_state.prompts().askExportTarget(
         this, ExportTarget::CsvFolder,
-        m_designPath.isEmpty() ? QString() : QFileInfo(m_designPath).absolutePath());
+        m_document->path().isEmpty() ? QString() : QFileInfo(m_document->path()).absolutePath());
     if (folder.isEmpty())
         return;
     const QString error = report::writeCsvFiles(tables, folder);
@@ -819,16 +875,49 @@ void TMainForm::PrintItemClick()
 
 void TMainForm::SaveItemClick()
 {
-    const QString chosen = m_state.prompts().askDesignToSave(this, m_designPath);
-    if (chosen.isEmpty())
-        return;
-    const QString path = withDesignSuffix(chosen);
-    const QString error = io::saveDesign(m_design, path);
-    if (!error.isEmpty()) {
-        m_state.prompts().showFileError(this, error);
-        return;
-    }
-    m_designPath = path;
+    m_document->save();
+}
+
+void TMainForm::SaveAsItemClick()
+{
+    m_document->saveAs();
+}
+
+void TMainForm::UndoItemClick()
+{
+    m_state.history().undo();
+}
+
+void TMainForm::RedoItemClick()
+{
+    m_state.history().redo();
+}
+
+void TMainForm::connectHistory()
+{
+    DesignHistory &history = m_state.history();
+    QUndoStack *stack = history.stack();
+    const auto showSteps = [this, stack] {
+        UndoItem->setEnabled(stack->canUndo());
+        UndoItem->setText(stack->canUndo() ? QStringLiteral("&Отменить: ") + stack->undoText()
+                                           : QStringLiteral("&Отменить"));
+        RedoItem->setEnabled(stack->canRedo());
+        RedoItem->setText(stack->canRedo() ? QStringLiteral("&Повторить: ") + stack->redoText()
+                                           : QStringLiteral("&Повторить"));
+    };
+    connect(stack, &QUndoStack::indexChanged, this, showSteps);
+    connect(stack, &QUndoStack::cleanChanged, this, showSteps);
+    showSteps();
+    // Undo puts the whole design back and runs no handler; the views follow, and the
+    // thresholds of the structure window with them.
+    connect(&history, &DesignHistory::restored, this, [this] {
+        showDesignState();
+        emit designOpened();
+    });
+    m_document = new DesignDocument(
+        m_state, this, [this] { showDesignState(); }, this);
+    connect(m_document, &DesignDocument::opened, this, &TMainForm::designOpened);
+    m_document->attachRecentFiles(FileItem, ExitItem);
 }
 
 void TMainForm::FormActivate()
@@ -845,6 +934,11 @@ void TMainForm::changeEvent(QEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    // "Выход", Escape, the close box and the end of the desktop session all end here.
+    if (!m_document->maybeSave()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit closed();

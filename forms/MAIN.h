@@ -10,6 +10,7 @@
 #include "report/report.h"
 
 class AppState;
+class DesignDocument;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -39,6 +40,9 @@ public:
     void FormActivate();
     void OpenItemClick();
     void SaveItemClick();
+    void SaveAsItemClick();
+    void UndoItemClick();
+    void RedoItemClick();
     // Every result table of the computations that ran, one CSV file each, into a chosen folder.
     void ExportCsvItemClick();
     // The report of the design and its results as a PDF file.
@@ -192,11 +196,15 @@ private:
     QMenu *FileItem;
     QAction *OpenItem;
     QAction *SaveItem;
+    QAction *SaveAsItem;
     QAction *ExportCsvItem;
     QAction *ReportPdfItem;
     QAction *PrintItem;
     QAction *NewItem;
     QAction *ExitItem;
+    QMenu *EditItem;
+    QAction *UndoItem;
+    QAction *RedoItem;
     QMenu *RunItem;
     QAction *KoffItem;
     QAction *StructureItem;
@@ -229,8 +237,14 @@ private:
     UpDown *makeUpDown(const char *name, QLineEdit *field, QWidget *parent);
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);
-    // A command of this window: see command().
-    template <typename F> void runOnDesign(F &&handler, OpenEdits edits = OpenEdits::Store);
+    // A command of this window: see command(). step names its undo step.
+    template <typename F>
+    void runOnDesign(F &&handler, OpenEdits edits = OpenEdits::Store,
+                     const QString &step = kEditStep);
+    // The name of the undo step of a handler run as a command.
+    QString stepName(void (TMainForm::*handler)()) const;
+    // The undo history in the menu "Правка" and the design file commands.
+    void connectHistory();
     // The key hook of a grid running handler, which may change the key.
     GridView::KeyPressHook keyHook(void (TMainForm::*handler)(char32_t &key));
     // Connects a button, menu item or check box to a handler run as a command.
@@ -242,8 +256,7 @@ private:
     compute::Design &m_design;
     std::vector<FieldLink> m_fields;
     bool m_complete = false;
-    // The design file last opened or saved; the file dialogs start there.
-    QString m_designPath;
+    DesignDocument *m_document = nullptr;
     // What the report shows: the design on screen and the results as they stand.
     report::ReportData reportData() const;
     // The design file's folder and name with another suffix, for the export dialogs.

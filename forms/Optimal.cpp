@@ -5,6 +5,7 @@
 #include "forms/gridview.h"
 #include "forms/handler.h"
 #include "forms/pagecontrol.h"
+#include "forms/stalemark.h"
 #include "forms/windowparts.h"
 
 #include <QHeaderView>
@@ -88,6 +89,9 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
     GridView::setWindowMenu(this, PopupMenu1);
 
     auto *layout = new QVBoxLayout(this);
+    m_stale =
+        new StaleMark(compute::Computation::Optimisation, state.design, state.history(), this);
+    layout->addWidget(m_stale);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
@@ -132,4 +136,9 @@ void TOptimalForm::showEvent(QShowEvent *event)
         parts::centreOnScreen(this);
     }
     QDialog::showEvent(event);
+}
+
+void TOptimalForm::markComputed()
+{
+    m_stale->computed();
 }

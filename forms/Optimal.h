@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class StaleMark;
 class AppState;
 class GridModel;
 class GridView;
@@ -24,6 +25,8 @@ public:
 
     // Brings the grids in line with the optimisation results.
     void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
 
     void CloseBtnClick();
     void CloseItemClick();
@@ -32,6 +35,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    StaleMark *m_stale = nullptr;
     PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица связности"
     QWidget *TabSheet2; // "Матрица резервирования"

@@ -5,6 +5,7 @@
 #include "forms/gridview.h"
 #include "forms/handler.h"
 #include "forms/pagecontrol.h"
+#include "forms/stalemark.h"
 #include "forms/windowparts.h"
 
 #include <QEvent>
@@ -98,6 +99,9 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     }
 
     auto *layout = new QVBoxLayout(this);
+    m_stale =
+        new StaleMark(compute::Computation::Coefficients, state.design, state.history(), this);
+    layout->addWidget(m_stale);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
@@ -155,4 +159,9 @@ void TResultKoefForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+}
+
+void TResultKoefForm::markComputed()
+{
+    m_stale->computed();
 }

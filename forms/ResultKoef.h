@@ -4,6 +4,7 @@
 
 #include "grid/textgrid.h"
 
+class StaleMark;
 class AppState;
 class GridView;
 class QLabel;
@@ -20,6 +21,8 @@ public:
 
     // Brings the grids and Nrc in line with the coefficient results.
     void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
     // Shows the window without making it modal and brings it to the front.
     void showResults();
 
@@ -38,6 +41,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    StaleMark *m_stale = nullptr;
     PageControl *PageControl1;
     QWidget *TabSheet1;
     QWidget *TabSheet2;

@@ -6,7 +6,9 @@
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
+#include "forms/history.h"
 #include "forms/pagecontrol.h"
+#include "forms/stalemark.h"
 #include "forms/updown.h"
 #include "forms/windowparts.h"
 
@@ -118,6 +120,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
 
     auto *layout = new QVBoxLayout(this);
+    m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
+    layout->addWidget(m_stale);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
@@ -158,6 +162,14 @@ void TResultStrForm::buildOptimisationPage()
     UpDown1 = new UpDown(Min, min.min, min.max, GroupBox1);
     UpDown1->setObjectName("UpDown1");
     UpDown2 = new UpDown(Max, max.min, max.max, GroupBox1);
+    // The thresholds are part of the design: each step (Max raised with Min included) is one
+    // undo step.
+    for (UpDown *arrows : {UpDown1, UpDown2})
+        arrows->setStepScope([this](const std::function<void()> &step) {
+            const DesignHistory::StepScope scope(&m_state.history(),
+                                                 QStringLiteral("Пороги оптимизации"));
+            step();
+        });
     UpDown2->setObjectName("UpDown2");
 
     auto *thresholds = new QGridLayout(GroupBox1);
@@ -310,6 +322,7 @@ void TResultStrForm::runStructure()
         return;
     emit structureComputed();
     reloadGrids();
+    markComputed();
     parts::showInFront(this, m_shownBefore);
 }
 
@@ -441,4 +454,9 @@ void TResultStrForm::focusWindowChanged()
         m_activeWhileAway = false;
         FormDeactivate();
     }
+}
+
+void TResultStrForm::markComputed()
+{
+    m_stale->computed();
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class StaleMark;
 class AppState;
 class GridModel;
 class GridView;
@@ -31,6 +32,8 @@ public:
     void runStructure();
     // Brings the grids in line with the structure results.
     void reloadGrids();
+    // The computation has just filled the tables from the design as it stands.
+    void markComputed();
     // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
     void showThresholds();
 
@@ -68,6 +71,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    StaleMark *m_stale = nullptr;
     PageControl *PageControl1;
     QWidget *TabSheet1; // "Матрица сигнальной нагрузки"
     QWidget *TabSheet2; // "С учетом резервирования"

@@ -1,6 +1,7 @@
 #include "forms/appstate.h"
 
 #include "grid/numtext.h"
+#include "forms/history.h"
 
 #include <QDialog>
 
@@ -27,7 +28,9 @@ private:
 
 } // namespace
 
-AppState::AppState() : m_warnings(std::make_unique<PromptedWarnings>(*this))
+AppState::AppState()
+    : m_history(std::make_unique<DesignHistory>(design)),
+      m_warnings(std::make_unique<PromptedWarnings>(*this))
 {
     m_views.setOwner(this);
 }

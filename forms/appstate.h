@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class DesignHistory;
 class QDialog;
 class QWidget;
 
@@ -80,6 +81,9 @@ public:
 
     Views &views() { return m_views; }
 
+    // The undo history of the design, which also knows whether the design is saved.
+    DesignHistory &history() { return *m_history; }
+
     // The window a box is shown over when the window that raised it is not on screen.
     void setMainWindow(QWidget *window) { m_mainWindow = window; }
     // Shows the message of a failed handler over parent, or over the main window when parent
@@ -95,6 +99,7 @@ private:
     WindowPrompts m_windowPrompts;
     Prompts *m_prompts = &m_windowPrompts;
     Views m_views;
+    std::unique_ptr<DesignHistory> m_history;
     std::unique_ptr<compute::Warnings> m_warnings;
     QPointer<QWidget> m_mainWindow;
     int m_warnOnce = 0;                // open WarnOnce scopes

@@ -12,10 +12,23 @@
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
+#include "forms/windowmemory.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QSettings>
+
+namespace {
+
+// A window comes up where the user last left it, once it has placed itself by default.
+void remembered(QWidget *window)
+{
+    QSettings settings;
+    restoreWindowState(settings, window);
+}
+
+} // namespace
 
 Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
@@ -42,6 +55,7 @@ void Coordinator::createMainWindow()
     if (m_main)
         return;
     m_main = std::make_unique<TMainForm>(m_state);
+    remembered(m_main.get());
     m_state.setMainWindow(m_main.get());
     buildPopupMenu();
     connectMainWindow();
@@ -54,14 +68,21 @@ void Coordinator::createHiddenWindows()
     m_state.windowPrompts().createWarningBox();
     if (!m_about)
         m_about = std::make_unique<TAboutForm>();
-    if (!m_resultKoef)
+    if (!m_resultKoef) {
         m_resultKoef = std::make_unique<TResultKoefForm>(m_state);
-    if (!m_resultStr)
+        remembered(m_resultKoef.get());
+    }
+    if (!m_resultStr) {
         m_resultStr = std::make_unique<TResultStrForm>(m_state);
-    if (!m_optimal)
+        remembered(m_resultStr.get());
+    }
+    if (!m_optimal) {
         m_optimal = std::make_unique<TOptimalForm>(m_state);
+        remembered(m_optimal.get());
+    }
     if (!m_km) {
         m_km = std::make_unique<TKmForm>(m_state);
+        remembered(m_km.get());
         connectHiddenWindows();
     }
     if (!m_ituCheck)
@@ -130,6 +151,8 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
+    // The program ends with the main window: every window is kept as the user left it.
+    connect(main, &TMainForm::closed, this, &Coordinator::saveWindows);
     connect(main, &TMainForm::optimisationRequested, this, [this] {
         createHiddenWindows();
         m_resultStr->runOptimisation();
@@ -160,6 +183,16 @@ void Coordinator::connectHiddenWindows()
     connect(str, &TResultStrForm::distancesRequested, this, &Coordinator::showDistances);
     connect(str, &TResultStrForm::optimisationComputed, this, &Coordinator::showOptimisation);
     connect(str, &TResultStrForm::structureComputed, m_main.get(), &TMainForm::enableOptimisation);
+}
+
+void Coordinator::saveWindows() const
+{
+    // The warning and about boxes have their size and place fixed.
+    QSettings settings;
+    for (const QWidget *window : std::initializer_list<const QWidget *>{
+             m_main.get(), m_resultKoef.get(), m_resultStr.get(), m_optimal.get(), m_km.get()})
+        if (window)
+            saveWindowState(settings, window);
 }
 
 void Coordinator::select(Window window)
@@ -219,6 +252,7 @@ void Coordinator::showCoefficients()
 {
     createHiddenWindows();
     m_resultKoef->reloadGrids();
+    m_resultKoef->markComputed();
     m_resultKoef->showResults();
 }
 
@@ -238,6 +272,7 @@ void Coordinator::runStructure()
 void Coordinator::showOptimisation()
 {
     m_optimal->reloadGrids();
+    m_optimal->markComputed();
     m_state.runModal(m_optimal.get());
 }
 

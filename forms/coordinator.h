@@ -47,6 +47,10 @@ public:
     // The windows the selector marks.
     enum class Window { Main, Coefficients, Structure };
 
+    // Keeps the size, place and pages of every window in the user's settings; each window comes
+    // back so when it is created.
+    void saveWindows() const;
+
     // Handlers of the pop-up menu
     void PopupMainItemClick();
     void PopupKoefItemClick();

@@ -5,6 +5,7 @@
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridpanes.h"
+#include "forms/history.h"
 
 #include "report/csv.h"
 #include <QAction>
@@ -643,7 +644,9 @@ void GridView::pasteText(const QString &text)
             }
     };
     // However many characters the key hook refuses, each kind of warning shows once.
+    // The whole paste is one undo step.
     if (AppState *state = m_views ? m_views->owner() : nullptr) {
+        const DesignHistory::StepScope step(&state->history(), QStringLiteral("Вставка"));
         const AppState::WarnOnce once(*state);
         run();
     } else {

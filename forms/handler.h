@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/appstate.h"
+#include "forms/history.h"
 #include "forms/views.h"
 #include "grid/numtext.h"
 
@@ -31,14 +32,21 @@ enum class OpenEdits {
     Leave
 };
 
+// The name of a command's undo step where the command gives none.
+inline const QString kEditStep = QStringLiteral("Правка");
+
 // Every command of the windows (menu item, button, shortcut, field, arrow control, a grid left,
-// a key typed) goes through here: open cell editors are dealt with first; the handler runs under
-// runHandler; the views show what it wrote once, when it ends, also after a failure.
+// a key typed) goes through here: open cell editors are dealt with first (each a step of its
+// own); the handler runs under runHandler; the views show what it wrote once, when it ends, also
+// after a failure; and what it changed in the design, with everything its handlers rewrote, is
+// one undo step named step (a null name leaves the change to the step that follows).
 template <typename F>
-void runCommand(AppState &state, QWidget *parent, F &&handler, OpenEdits edits = OpenEdits::Store)
+void runCommand(AppState &state, QWidget *parent, F &&handler, OpenEdits edits = OpenEdits::Store,
+                const QString &step = kEditStep)
 {
     if (edits == OpenEdits::Store)
         state.views().storeOpenEdits();
+    const DesignHistory::StepScope scope(&state.history(), step);
     const Views::Batch batch(state.views());
     runHandler(state, parent, handler);
 }

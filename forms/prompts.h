@@ -6,6 +6,9 @@
 class QWidget;
 class TMistake;
 
+// The answer to "Сохранить изменения?" before the modified design is given up.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // What an export asks the user for.
 enum class ExportTarget {
     CsvFile,   // one table as CSV
@@ -30,6 +33,9 @@ public:
     virtual QString askDesignToSave(QWidget *parent, const QString &startPath) = 0;
     // Tells the user why a design file could not be opened or saved.
     virtual void showFileError(QWidget *parent, const QString &message) = 0;
+    // Asks "Сохранить изменения?" with "Сохранить", "Не сохранять" and "Отмена" (also Escape and
+    // the box's close button).
+    virtual SaveChoice askSaveChanges(QWidget *parent) = 0;
     // Asks where results leave the program; suggested is the file or folder the dialog starts
     // at. Returns the chosen path, or the empty text when the user cancelled.
     virtual QString askExportTarget(QWidget *parent, ExportTarget target,
@@ -54,6 +60,7 @@ public:
     QString askDesignToOpen(QWidget *parent, const QString &startPath) override;
     QString askDesignToSave(QWidget *parent, const QString &startPath) override;
     void showFileError(QWidget *parent, const QString &message) override;
+    SaveChoice askSaveChanges(QWidget *parent) override;
     QString askExportTarget(QWidget *parent, ExportTarget target,
                             const QString &suggested) override;
 

@@ -36,11 +36,17 @@ void UpDown::step(int delta)
     const int next = position + delta;
     if (!ok || next < m_min || next > m_max)
         return;
-    bool allow = true;
-    if (m_changingHook)
-        m_changingHook(allow);
-    if (allow)
-        m_associate->setText(QString::number(next));
+    const auto run = [&] {
+        bool allow = true;
+        if (m_changingHook)
+            m_changingHook(allow);
+        if (allow)
+            m_associate->setText(QString::number(next));
+    };
+    if (m_stepScope)
+        m_stepScope(run);
+    else
+        run();
 }
 
 bool UpDown::eventFilter(QObject *object, QEvent *event)

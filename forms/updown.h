@@ -14,6 +14,9 @@ class UpDown : public QWidget
 public:
     // Sees a requested step before the field changes; clearing allow cancels the step.
     using ChangingHook = std::function<void(bool &allow)>;
+    // Runs the whole of a step (the changing hook and the new text with what that sets off), so
+    // that it counts as one user step.
+    using StepScope = std::function<void(const std::function<void()> &step)>;
 
     UpDown(QLineEdit *associate, int min, int max, QWidget *parent = nullptr);
 
@@ -22,6 +25,7 @@ public:
     void setMin(int min) { m_min = min; }
     int max() const { return m_max; }
     void setChangingHook(ChangingHook hook) { m_changingHook = std::move(hook); }
+    void setStepScope(StepScope scope) { m_stepScope = std::move(scope); }
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
@@ -36,6 +40,7 @@ private:
     int m_min;
     int m_max;
     ChangingHook m_changingHook;
+    StepScope m_stepScope;
     QToolButton *m_up;
     QToolButton *m_down;
 };

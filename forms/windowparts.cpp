@@ -3,6 +3,7 @@
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/views.h"
+#include "forms/windowmemory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -60,6 +61,8 @@ GridView *createGridView(Views &views, QObject *owner, const char *name, grid::T
 
 void centreOnScreen(QWidget *window)
 {
+    if (hasRememberedPlace(window))
+        return;
     if (QScreen *screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -39,7 +39,8 @@ struct GridLook
 GridView *createGridView(Views &views, QObject *owner, const char *name, grid::TextGrid &grid,
                          const QString &hint, const GridLook &look, QWidget *parent);
 
-// Puts a top-level window in the middle of its screen.
+// Puts a top-level window in the middle of its screen, unless it stands where the user last left
+// it.
 void centreOnScreen(QWidget *window);
 
 // Shows a window without making it modal and brings it to the front; centred the first time.

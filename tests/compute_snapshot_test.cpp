@@ -90,4 +90,55 @@ TEST(SnapshotTest, SameDesignSeesEveryKindOfChangeAndOnlyThose)
     }
 }
 
+TEST(SnapshotTest, EachComputationSeesTheChangesOfItsOwnInputsAndOfThoseBeforeIt)
+{
+    using compute::Computation;
+    const struct
+    {
+        const char *what;
+        std::function<void(Design &)> change;
+        bool coefficients, structure, optimisation; // still the same inputs
+    } cases[] = {
+        {"an ISUP length", [](Design &d) { d.Lenght_ISUP.setCell(1, 1, "25"); }, false, false,
+         false},
+        {"an outcome share", [](Design &d) { d.ISHOD_tabl.setCell(3, 3, "8"); }, false, false,
+         false},
+        {"a duration", [](Design &d) { d.DLIT_tabl.setCell(1, 2, "45"); }, false, false, false},
+        {"Kisp", [](Design &d) { d.fields.Kisp = "87"; }, false, false, false},
+        {"Wisdn", [](Design &d) { d.fields.Wisdn = "7"; }, false, false, false},
+        {"Wuser", [](Design &d) { d.fields.Wuser = "1"; }, false, false, false},
+        {"Wrouming", [](Design &d) { d.fields.Wrouming = "1"; }, false, false, false},
+        {"Wccl", [](Design &d) { d.fields.Wccl = "2"; }, false, false, false},
+        {"bit stuffing", [](Design &d) { d.checkBoxes.CheckBox1 = false; }, false, false, false},
+        {"the reserve factor", [](Design &d) { d.checkBoxes.CheckBox4 = false; }, false, false,
+         false},
+        {"the station count", [](Design &d) { d.fields.Ntipestation = "8"; }, true, false, false},
+        {"a station type", [](Design &d) { d.TipeStation_tabl.setCell(2, 3, "АМТС"); }, true, false,
+         false},
+        {"a connectivity cell", [](Design &d) { d.Sviaznost_tabl.setCell(1, 2, "АМТС-3"); }, true,
+         false, false},
+        {"a channel count", [](Design &d) { d.Emcost_tabl.setCell(2, 1, "960"); }, true, false,
+         false},
+        {"a reservation cell", [](Design &d) { d.Rez_tabl.setCell(2, 1, "нет"); }, true, false,
+         false},
+        {"Min", [](Design &d) { d.fields.Min = "11"; }, true, true, false},
+        {"Max", [](Design &d) { d.fields.Max = "59"; }, true, true, false},
+        {"a distance", [](Design &d) { d.Km_tabl.setCell(1, 2, "300"); }, true, true, false},
+        {"a field nothing reads", [](Design &d) { d.fields.Lenght_MTP = "11"; }, true, true, true},
+        {"a check box the coefficients do not read",
+         [](Design &d) { d.checkBoxes.CheckBox2 = true; }, true, true, true},
+        {"a station name", [](Design &d) { d.TipeStation_tabl.setCell(1, 1, "Минск"); }, true,
+         false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Design before;
+        Design after;
+        c.change(after);
+        EXPECT_EQ(compute::sameInputs(Computation::Coefficients, before, after), c.coefficients);
+        EXPECT_EQ(compute::sameInputs(Computation::Structure, before, after), c.structure);
+        EXPECT_EQ(compute::sameInputs(Computation::Optimisation, before, after), c.optimisation);
+    }
+}
+
 } // namespace

@@ -35,7 +35,8 @@ private slots:
 void CommandsTest::startUp()
 {
     TMainForm *m = p->main();
-    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    QCOMPARE(m->windowTitle(),
+             QStringLiteral("Без имени[*] — Разработка междугородней сигнальной сети ОКС №7"));
     QVERIFY(!child<QPushButton>(m, "StructureBtn")->isEnabled());
     QVERIFY(!child<QAction>(m, "StructureItem")->isEnabled());
     QVERIFY(!child<QAction>(m, "PopupStructureItem")->isEnabled());

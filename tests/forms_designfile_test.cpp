@@ -115,25 +115,32 @@ void DesignFileTest::menuOrderAndShortcuts()
     for (QAction *a : child<QMenu>(m, "FileItem")->actions())
         items << a->objectName() + QLatin1Char('|') +
                      (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"OpenItem|&Открыть…", "SaveItem|&Сохранить как…", "N4|-",
-                                 "ExportCsvItem|&Экспорт результатов в CSV…",
-                                 "ReportPdfItem|Отчёт в &PDF…", "PrintItem|Пе&чать…", "N6|-",
-                                 "NewItem|&Восстановление таблиц", "N2|-", "ExitItem|В&ыход"}));
+    QCOMPARE(items,
+             (QStringList{"OpenItem|&Открыть…", "SaveItem|&Сохранить", "SaveAsItem|Сохранить &как…",
+                          "N4|-", "ExportCsvItem|&Экспорт результатов в CSV…",
+                          "ReportPdfItem|Отчёт в &PDF…", "PrintItem|Пе&чать…", "N6|-",
+                          "NewItem|&Восстановление таблиц", "N2|-", "ExitItem|В&ыход"}));
     QCOMPARE(child<QAction>(m, "OpenItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(child<QAction>(m, "SaveItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(child<QAction>(m, "SaveAsItem")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     QVERIFY(child<QAction>(m, "OpenItem")->isEnabled() &&
-            child<QAction>(m, "SaveItem")->isEnabled());
+            child<QAction>(m, "SaveItem")->isEnabled() &&
+            child<QAction>(m, "SaveAsItem")->isEnabled());
 
     // The shortcuts reach the commands; a cancelled dialog does nothing at all.
     const QStringList before = screen();
     QTest::keyClick(m, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(p->prompts.openStarts.size(), 1);
     QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(p->prompts.saveStarts.size(), 1);
+    QCOMPARE(p->prompts.saveStarts.size(), 1); // no file yet: "Сохранить" asks for one
+    QTest::keyClick(m, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(p->prompts.saveStarts.size(), 2);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList());
     QVERIFY(p->prompts.fileErrors.isEmpty());
     QCOMPARE(screen(), before);
-    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    QCOMPARE(m->windowTitle(),
+             QStringLiteral("Без имени[*] — Разработка междугородней сигнальной сети ОКС №7"));
 }
 
 void DesignFileTest::savedDesignComesBackWhole()
@@ -200,12 +207,18 @@ void DesignFileTest::savedDesignComesBackWhole()
     child<QAction>(m, "OpenItem")->trigger();
     QCOMPARE(p->prompts.openStarts.constLast(), path("plan.json"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
+    // Opening runs the checks: the reservation matrix, not set since the station list was
+    // typed into, is filled silently and nothing else is found.
+    QCOMPARE(p->prompts.warnings, warnings);
+    QCOMPARE(cellText(d.Rez_tabl, 1, 2), QStringLiteral("АМТС-6"));
+    // Their mends are an undo step of their own; undone, the design is shown as it was saved.
+    QCOMPARE(child<QAction>(m, "UndoItem")->text(),
+             QStringLiteral("&Отменить: Проверка открытого файла"));
+    child<QAction>(m, "UndoItem")->trigger();
     QCOMPARE(screen(), saved);
     QCOMPARE(io::designToJson(d), design);
     QCOMPARE(cellText(d.Km_tabl, 3, 2), QStringLiteral("250"));
     QCOMPARE(cellText(d.TipeStation_tabl, 1, 9), QStringLiteral("Brest2"));
-    // Opening checks nothing and warns of nothing: the design is shown as it was saved.
-    QCOMPARE(p->prompts.warnings, warnings);
 
     child<QPushButton>(m, "KoefBtn")->click();
     QVERIFY(p->prompts.errors.isEmpty());
@@ -265,7 +278,8 @@ void DesignFileTest::malformedFileChangesNothing()
     QCOMPARE(p->prompts.fileErrors, QStringList{message});
     QCOMPARE(screen(), before);
     QCOMPARE(io::designToJson(p->design()), design);
-    QCOMPARE(m->windowTitle(), QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    QCOMPARE(m->windowTitle(),
+             QStringLiteral("Без имени[*] — Разработка междугородней сигнальной сети ОКС №7"));
 
     // The unfinished edit goes on where it stood.
     QVERIFY(child<GridView>(m, "Emcost_tabl")->isEditing());
@@ -329,10 +343,19 @@ void DesignFileTest::openedDesignIsShownAsItStands()
     child<QAction>(p->main(), "OpenItem")->trigger();
     QVERIFY(p->prompts.fileErrors.isEmpty());
     QCOMPARE(child<QLineEdit>(p->main(), "Ntipestation")->text(), QStringLiteral("8"));
+    // Opening checks the station list as leaving it would, and the mended design is modified.
+    QCOMPARE(p->prompts.warnings, QStringList{QString::fromUtf8(compute::kWarnStationTypes)});
+    QCOMPARE(child<GridView>(p->main(), "TipeStation_tabl")->model()->index(3, 2).data().toString(),
+             QStringLiteral("АМТС"));
+    QVERIFY(p->main()->isWindowModified());
+    // One undo shows the file as it stands.
+    child<QAction>(p->main(), "UndoItem")->trigger();
     QCOMPARE(child<GridView>(p->main(), "TipeStation_tabl")->model()->index(3, 2).data().toString(),
              QStringLiteral("XYZ"));
+    QCOMPARE(child<QLineEdit>(p->main(), "Ntipestation")->text(), QStringLiteral("8"));
     QCOMPARE(io::designToJson(p->design()), io::designToJson(other));
-    QVERIFY(p->prompts.warnings.isEmpty());
+    QVERIFY(!p->main()->isWindowModified());
+    QCOMPARE(p->prompts.warnings.size(), 1);
 }
 
 void DesignFileTest::saveStoresUnfinishedEdit()

@@ -155,7 +155,7 @@ void ItuCheckTest::opensAtTheDefaultRho()
     QCOMPARE(w()->rho(), 20);
     QCOMPARE(totals(), QStringLiteral("Звеньев по E.733: 27, по программе (с учетом "
                                       "резервирования): 42, разница: -15 (-35.7 %)"));
-    QVERIFY(child<QLabel>(w(), "StaleLabel")->isHidden());
+    QVERIFY(child<QLabel>(w(), "StaleMark")->isHidden());
     QCOMPARE(table()->model()->rowCount(), 25);
     QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(),
              QStringLiteral("Звеньев по E.733"));
@@ -326,25 +326,23 @@ void ItuCheckTest::afterAFailedStructureTheErrorBoxTellsWhy()
 void ItuCheckTest::staleMark()
 {
     open();
-    auto *stale = child<QLabel>(w(), "StaleLabel");
+    auto *stale = child<QLabel>(w(), "StaleMark");
     QVERIFY(!stale->isVisible());
     QCOMPARE(stale->text(), QStringLiteral("Исходные данные изменены после расчёта"));
 
-    // A channel count typed in the main window: the window says so when it is active again.
+    // A channel count typed in the main window.
     p->main()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p->main()));
     showPageOf(child<GridView>(p->main(), "Emcost_tabl"));
     Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "5");
-    w()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w()));
     QVERIFY(stale->isVisible());
 
-    // Thresholds of the optimisation are no input of the structure.
+    // A threshold of the optimisation is no input of the structure.
     open();
     QVERIFY(!stale->isVisible());
-    p->design().fields.Min = "20";
-    p->design().Km_tabl.setCell(2, 1, "15");
-    QTest::keyClick(rho(), Qt::Key_Up);
+    showPageOf(child<UpDown>(p->str(), "UpDown1"));
+    stepTimes(child<UpDown>(p->str(), "UpDown1"), 1, 3);
+    QCOMPARE(p->design().fields.Min, std::string("13"));
     QVERIFY(!stale->isVisible());
 }
 

@@ -59,7 +59,7 @@ void KeyboardTest::mnemonicsInEveryMenu()
         titles << key;
         checkMenu(menu->menu());
     }
-    QCOMPARE(titles, (QStringList{"Alt+Ф", "Alt+П", "Alt+С"}));
+    QCOMPARE(titles, (QStringList{"Alt+Ф", "Alt+Р", "Alt+П", "Alt+С"}));
     checkMenu(child<QMenu>(m, "PopupMenu1"));
     checkMenu(child<QMenu>(p->optimal(), "PopupMenu1"));
     checkMenu(child<QMenu>(p->warningBox(), "PopupMenu1"));
@@ -70,7 +70,7 @@ void KeyboardTest::mnemonicsOnMainButtons()
 {
     TMainForm *m = p->main();
     // The buttons below the pages share the window with the menu bar's titles.
-    QStringList keys = {"Alt+Ф", "Alt+П", "Alt+С"};
+    QStringList keys = {"Alt+Ф", "Alt+Р", "Alt+П", "Alt+С"};
     for (const char *name : {"KoefBtn", "CloseBtn", "StructureBtn"}) {
         auto *button = child<QPushButton>(m, name);
         const QString key = mnemonic(button->text());

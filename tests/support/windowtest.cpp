@@ -1,5 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include <QSettings>
+#include <QStandardPaths>
+
 void RecordingPrompts::showError(QWidget *, const QString &message)
 {
     errors << message;
@@ -37,8 +40,17 @@ QString RecordingPrompts::askExportTarget(QWidget *, ExportTarget target, const 
     return exportAnswer;
 }
 
-Program::Program()
+SaveChoice RecordingPrompts::askSaveChanges(QWidget *)
 {
+    ++saveQuestions;
+    return saveAnswers.isEmpty() ? SaveChoice::Discard : saveAnswers.takeFirst();
+}
+
+Program::Program(const QString &settingsPath)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       settingsPath.isEmpty() ? settingsDir.path() : settingsPath);
     state.setPrompts(&prompts);
     windows.createWindows();
     for (QWidget *window :

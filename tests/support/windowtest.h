@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -43,6 +44,7 @@ public:
     QString askDesignToOpen(QWidget *parent, const QString &startPath) override;
     QString askDesignToSave(QWidget *parent, const QString &startPath) override;
     void showFileError(QWidget *parent, const QString &message) override;
+    SaveChoice askSaveChanges(QWidget *parent) override;
     QString askExportTarget(QWidget *parent, ExportTarget target,
                             const QString &suggested) override;
 
@@ -61,13 +63,18 @@ public:
     QString saveAnswer;
     QStringList openStarts;
     QStringList saveStarts;
+    // The answers to "Сохранить изменения?", in turn; once they are used up, "Не сохранять".
+    QList<SaveChoice> saveAnswers;
+    int saveQuestions = 0;
 };
 
 // The program as it stands after start-up, every model under a model tester, the boxes and
 // dialogs recorded.
 struct Program
 {
-    Program();
+    // settingsPath: a folder of user settings to share with another run; by default one of its
+    // own, so that no window or recent file of the user's leaks in.
+    explicit Program(const QString &settingsPath = QString());
 
     TMainForm *main() const { return windows.mainForm(); }
     TResultKoefForm *results() const { return windows.resultKoefForm(); }
@@ -86,6 +93,7 @@ struct Program
     // edit, then presses Enter and lets the editor store the text.
     static void typeInto(GridView *view, int col, int row, const QString &keys, bool enter = true);
 
+    QTemporaryDir settingsDir;
     AppState state;
     RecordingPrompts prompts;
     Coordinator windows{state};

@@ -1,0 +1,221 @@
+#include "forms/designdocument.h"
+
+#include "compute/checks.h"
+#include "forms/appstate.h"
+#include "forms/handler.h"
+#include "forms/history.h"
+#include "forms/recentfiles.h"
+#include "io/designfile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSessionManager>
+#include <QWidget>
+
+namespace {
+
+const char *const kUntitled = "Без имени";
+const char *const kOpenStep = "Открытие файла";
+const char *const kCheckStep = "Проверка открытого файла";
+const char *const kCellStep = "Правка ячейки";
+const char *const kFileGone = "Файл «%1» не найден; он убран из списка последних файлов";
+
+} // namespace
+
+DesignDocument::DesignDocument(AppState &state, QWidget *window, std::function<void()> showDesign,
+                               QObject *parent)
+    : QObject(parent), m_state(state), m_history(state.history()), m_window(window),
+      m_showDesign(std::move(showDesign))
+{
+    m_caption = m_window->windowTitle();
+    connect(&m_history, &DesignHistory::modifiedChanged, this, &DesignDocument::updateTitle);
+    // The end of the desktop session is one more way out.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+            if (manager.allowsInteraction()) {
+                if (!maybeSave())
+                    manager.cancel();
+                manager.release();
+            }
+        });
+    updateTitle();
+}
+
+DesignDocument::~DesignDocument() = default;
+
+void DesignDocument::updateTitle()
+{
+    const QString name =
+        m_path.isEmpty() ? QString::fromUtf8(kUntitled) : QFileInfo(m_path).fileName();
+    m_window->setWindowTitle(name + QStringLiteral("[*] — ") + m_caption);
+    m_window->setWindowModified(m_history.isModified());
+}
+
+void DesignDocument::settle(bool storeEdits)
+{
+    if (storeEdits)
+        m_state.views().storeOpenEdits();
+    m_history.recordNow(QString::fromUtf8(kCellStep));
+}
+
+bool DesignDocument::maybeSave(bool storeEdits)
+{
+    settle(storeEdits);
+    if (!m_history.isModified())
+        return true;
+    SaveChoice choice;
+    {
+        const Views::Pause pause(m_state.views());
+        choice = m_state.prompts().askSaveChanges(m_window);
+    }
+    switch (choice) {
+    case SaveChoice::Save:
+        return save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool DesignDocument::save()
+{
+    if (m_path.isEmpty())
+        return saveAs();
+    settle(true);
+    return writeTo(m_path);
+}
+
+bool DesignDocument::saveAs()
+{
+    settle(true);
+    QString chosen;
+    {
+        const Views::Pause pause(m_state.views());
+        chosen = m_state.prompts().askDesignToSave(m_window, startPath());
+    }
+    if (chosen.isEmpty())
+        return false;
+    return writeTo(withDesignSuffix(chosen));
+}
+
+bool DesignDocument::writeTo(const QString &path)
+{
+    const QString error = io::saveDesign(m_state.design, path);
+    if (!error.isEmpty()) {
+        showFileError(error);
+        return false;
+    }
+    m_history.markSaved();
+    setPath(path);
+    return true;
+}
+
+void DesignDocument::openCommand()
+{
+    if (!maybeSave(false))
+        return;
+    QString path;
+    {
+        const Views::Pause pause(m_state.views());
+        path = m_state.prompts().askDesignToOpen(m_window, startPath());
+    }
+    if (!path.isEmpty())
+        open(path);
+}
+
+bool DesignDocument::open(const QString &path)
+{
+    // The design changes only when the whole file is valid, so a failure leaves every table and
+    // field on screen as it was.
+    QStringList missingKeys;
+    const QString error = io::loadDesign(path, m_state.design, &missingKeys);
+    if (!error.isEmpty()) {
+        showFileError(error);
+        return false;
+    }
+    m_history.recordNow(QString::fromUtf8(kOpenStep));
+    m_history.markSaved();
+    setPath(path);
+    m_showDesign();
+    emit opened();
+    compute::Warnings &warnings = m_state.warnings();
+    if (!missingKeys.isEmpty())
+        warnings.show(io::missingKeysWarning(missingKeys).toStdString());
+    runHandler(m_state, m_window, [&] { compute::checkWholeDesign(m_state.design, warnings); });
+    m_history.recordNow(QString::fromUtf8(kCheckStep));
+    m_showDesign();
+    return true;
+}
+
+void DesignDocument::showFileError(const QString &message)
+{
+    const Views::Pause pause(m_state.views());
+    m_state.prompts().showFileError(m_window, message);
+}
+
+void DesignDocument::setPath(const QString &path)
+{
+    m_path = QFileInfo(path).absoluteFilePath();
+    recentfiles::add(m_path);
+    rebuildRecentFiles();
+    updateTitle();
+}
+
+QString DesignDocument::startPath() const
+{
+    return m_path.isEmpty() ? recentfiles::lastFolder() : m_path;
+}
+
+void DesignDocument::attachRecentFiles(QMenu *fileMenu, QAction *before)
+{
+    m_fileMenu = fileMenu;
+    m_recentBefore = before;
+    rebuildRecentFiles();
+}
+
+void DesignDocument::rebuildRecentFiles()
+{
+    if (!m_fileMenu)
+        return;
+    // The action that opened a file may be the one running now, so it goes later.
+    for (QAction *action : std::as_const(m_recentActions)) {
+        m_fileMenu->removeAction(action);
+        action->setObjectName(QString());
+        action->deleteLater();
+    }
+    m_recentActions.clear();
+    const QStringList files = recentfiles::list();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        auto *action = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), m_fileMenu);
+        action->setObjectName(QStringLiteral("RecentFileItem%1").arg(i + 1));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
+        m_fileMenu->insertAction(m_recentBefore, action);
+        m_recentActions << action;
+    }
+    if (!files.isEmpty()) {
+        QAction *separator = m_fileMenu->insertSeparator(m_recentBefore);
+        separator->setObjectName(QStringLiteral("RecentFilesEnd"));
+        m_recentActions << separator;
+    }
+}
+
+void DesignDocument::openRecent(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        recentfiles::remove(path);
+        rebuildRecentFiles();
+        showFileError(QString::fromUtf8(kFileGone).arg(path));
+        return;
+    }
+    if (!maybeSave(false))
+        return;
+    open(path);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The design files opened or saved last, newest first, and the folder of the last one, kept in
+// the user's settings.
+namespace recentfiles {
+
+inline constexpr int kMaxFiles = 8;
+
+QStringList list();
+// Puts path first; the same file listed before is taken off, the ninth and later drop out.
+void add(const QString &path);
+void remove(const QString &path);
+
+// Where the file dialogs start: the folder of the file last opened or saved, or the empty text.
+QString lastFolder();
+
+} // namespace recentfiles
