@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Copy, paste and export in the grids, and the File commands that take results out.
 class ClipboardTest : public WindowTest
@@ -27,6 +28,8 @@ private slots:
     void pasteIntoTheConnectivityMatrixResetsTheReservation();
     void exportOfOneGridAndOfEveryResult();
     void reportAsPdf();
+    void selectAllThenCopy();
+    void printShowsAPreview();
 
 private:
     void select(GridView *view, int col0, int row0, int col1, int row1)
@@ -226,6 +229,31 @@ void ClipboardTest::reportAsPdf()
     QVERIFY(p->prompts.fileErrors.isEmpty());
     QCOMPARE(p->state.coefficientsRun.kind, report::StageState::Done);
     QCOMPARE(p->state.structureRun.kind, report::StageState::NotRun);
+}
+
+void ClipboardTest::selectAllThenCopy()
+{
+    GridView *view = grid(p->main(), "DLIT_tabl");
+    showPageOf(view);
+    view->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("\tДлительность, сек\nТфОП\t69\nGSM\t44\nNMT-450\t44"));
+}
+
+void ClipboardTest::printShowsAPreview()
+{
+    bool previewed = false;
+    // The preview is modal; the test closes it once it is up.
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        previewed = modal->objectName() == QStringLiteral("PrintPreview");
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    child<QAction>(p->main(), "PrintItem")->trigger();
+    QVERIFY(previewed);
 }
 
 QTEST_MAIN(ClipboardTest)
