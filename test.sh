@@ -7,6 +7,9 @@ source scripts/setup.sh
 # pdftotext reads the PDF report back in the report tests.
 ss7_install_missing poppler-utils
 
+# Every source file laid out as .clang-format says, before anything is built.
+scripts/check-format.sh
+
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 

@@ -1,7 +1,7 @@
 #include "forms/MAIN.h"
 #include "cli/commandline.h"
-#include "cli/format.h"
 #include "cli/texts.h"
+#include "compute/format.h"
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
 
@@ -80,17 +80,17 @@ QString readCommandLine(const QStringList &arguments, int &status)
     if (!parser.parse(arguments))
         problem = cli::parseErrorText(parser, arguments.mid(1));
     else if (parser.positionalArguments().size() > 1)
-        problem = QString::fromStdString(cli::formatText(
-            cli::kMsgUnknownOption, parser.positionalArguments().at(1).toUtf8().constData()));
+        problem = QString::fromStdString(compute::formatMessage(
+            cli::kMsgUnknownOption, {parser.positionalArguments().at(1).toUtf8().constData()}));
     else if (const QString repeated = cli::repeatedOption(parser, {}, standard);
              !repeated.isEmpty())
         problem = QString::fromStdString(
-            cli::formatText(cli::kMsgRepeatedOption, repeated.toUtf8().constData()));
+            compute::formatMessage(cli::kMsgRepeatedOption, {repeated.toUtf8().constData()}));
     if (!problem.isEmpty()) {
         print(stderr, kProgramName + QStringLiteral(": ") + problem + QLatin1Char('\n') +
                           cli::usageText(kProgramName, {}, QStringLiteral("[FILE]")) +
-                          QString::fromStdString(
-                              cli::formatText(cli::kMoreHelp, kProgramName.toUtf8().constData())));
+                          QString::fromStdString(compute::formatMessage(
+                              cli::kMoreHelp, {kProgramName.toUtf8().constData()})));
         status = 2;
         return {};
     }

@@ -3,7 +3,7 @@
 #include "compute/structure.h"
 #include "compute/warnings.h"
 #include "diagram/scene.h"
-#include "tests/fullmesh.h"
+#include "tests/support/fullmesh.h"
 
 #include <QApplication>
 

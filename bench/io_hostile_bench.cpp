@@ -37,7 +37,8 @@ QString writeDesign(const QString &name, const QJsonArray &rows,
     root["grids"] = all;
     const QString path = folder().filePath(name);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0)
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0)
         std::abort();
     return path;
 }

@@ -3,7 +3,7 @@
 #include "compute/itucheck.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
-#include "tests/fullmesh.h"
+#include "tests/support/fullmesh.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "compute/structure.h"
 #include "compute/warnings.h"
 #include "report/report.h"
-#include "tests/fullmesh.h"
+#include "tests/support/fullmesh.h"
 
 #include "compute/diagram.h"
 #include "diagram/export.h"

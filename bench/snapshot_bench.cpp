@@ -1,6 +1,6 @@
 #include "compute/design.h"
 #include "compute/snapshot.h"
-#include "tests/fullmesh.h"
+#include "tests/support/fullmesh.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -1,13 +1,13 @@
 #include "cli/batch.h"
 
 #include "cli/exports.h"
-#include "cli/format.h"
 #include "cli/options.h"
 #include "cli/picture.h"
 #include "cli/report.h"
 #include "cli/run.h"
 #include "cli/texts.h"
 #include "compute/fields.h"
+#include "compute/format.h"
 #include "grid/numtext.h"
 #include "io/designfile.h"
 
@@ -28,8 +28,10 @@ std::string applyThresholds(const Options &options, compute::Fields &fields)
     const int lowest = compute::thresholdRule(fields);
     if (options.max) {
         if (*options.max < lowest)
-            return formatText(kMsgBadThreshold, "--max", grid::fromInt(*options.max).c_str(),
-                              lowest, compute::fieldEntry(&compute::Fields::Max).max);
+            return compute::formatMessage(
+                kMsgBadThreshold,
+                {"--max", grid::fromInt(*options.max).c_str(), std::to_string(lowest),
+                 std::to_string(compute::fieldEntry(&compute::Fields::Max).max)});
         fields.Max = grid::fromInt(*options.max);
     }
     return {};

@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
-#include "cli/format.h"
 #include "cli/texts.h"
+#include "compute/format.h"
 
 #include <ss7plan/version.h>
 
@@ -170,8 +170,8 @@ QString parseErrorText(const QCommandLineParser &parser, const QStringList &args
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return fromMessage(formatText(kMsgUnknownOption,
-                                      writtenUnknown(unknown.first(), args).toUtf8().constData()));
+        return fromMessage(compute::formatMessage(
+            kMsgUnknownOption, {writtenUnknown(unknown.first(), args).toUtf8().constData()}));
     // The parser names the option itself only in its own text, so its two other refusals are
     // told apart by that text, in whatever language Qt's texts are loaded.
     const QString error = parser.errorText();
@@ -179,12 +179,13 @@ QString parseErrorText(const QCommandLineParser &parser, const QStringList &args
         const QString option = spelled(name);
         if (error == QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.")
                          .arg(option))
-            return fromMessage(formatText(kMsgMissingValue, option.toUtf8().constData()));
+            return fromMessage(
+                compute::formatMessage(kMsgMissingValue, {option.toUtf8().constData()}));
         if (error ==
             QCoreApplication::translate("QCommandLineParser", "Unexpected value after '%1'.")
                 .arg(option))
-            return fromMessage(
-                formatText(kMsgUnknownOption, writtenUnknown(name, args).toUtf8().constData()));
+            return fromMessage(compute::formatMessage(
+                kMsgUnknownOption, {writtenUnknown(name, args).toUtf8().constData()}));
     }
     return error;
 }

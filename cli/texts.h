@@ -9,17 +9,17 @@ inline constexpr const char *kHelpOptions = "Параметры:";
 inline constexpr const char *kHelpDefault = "По умолчанию:";
 inline constexpr const char *kHelpHelp = "показать эту справку и завершить работу.";
 inline constexpr const char *kHelpVersion = "показать версию программы и завершить работу.";
-inline constexpr const char *kMoreHelp = "Подробнее: %s --help\n";
+inline constexpr const char *kMoreHelp = "Подробнее: %1 --help\n";
 
-inline constexpr const char *kMsgUnknownOption = "неизвестный параметр «%s»";
-inline constexpr const char *kMsgMissingValue = "у параметра «%s» нет значения";
-inline constexpr const char *kMsgRepeatedOption = "параметр «%s» указан дважды";
-inline constexpr const char *kMsgBadChoice = "«%s»: недопустимое значение «%s» (допускается %s)";
-inline constexpr const char *kMsgBadDiagram = "«%s»: «%s» — ожидается файл .svg или .png";
-inline constexpr const char *kMsgBadReport = "«%s»: «%s» — ожидается файл .pdf или .html";
-inline constexpr const char *kMsgBadThreshold = "«%s»: «%s» не является целым числом от %d до %d";
+inline constexpr const char *kMsgUnknownOption = "неизвестный параметр «%1»";
+inline constexpr const char *kMsgMissingValue = "у параметра «%1» нет значения";
+inline constexpr const char *kMsgRepeatedOption = "параметр «%1» указан дважды";
+inline constexpr const char *kMsgBadChoice = "«%1»: недопустимое значение «%2» (допускается %3)";
+inline constexpr const char *kMsgBadDiagram = "«%1»: «%2» — ожидается файл .svg или .png";
+inline constexpr const char *kMsgBadReport = "«%1»: «%2» — ожидается файл .pdf или .html";
+inline constexpr const char *kMsgBadThreshold = "«%1»: «%2» не является целым числом от %3 до %4";
 inline constexpr const char *kMsgBadRho =
-    "«%s»: «%s» не является числом от 0.10 до 0.40 с шагом 0.01";
+    "«%1»: «%2» не является числом от 0.10 до 0.40 с шагом 0.01";
 
 // Window captions head the sections of the text report.
 inline constexpr const char *kMainSection = "Исходные данные для вычисления сети ОКС:";

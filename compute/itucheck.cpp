@@ -1,5 +1,6 @@
 #include "compute/itucheck.h"
 
+#include "compute/format.h"
 #include "compute/links.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
@@ -11,20 +12,6 @@
 namespace compute {
 
 namespace {
-
-std::string format(const char *pattern, std::initializer_list<std::string> args)
-{
-    std::string text(pattern);
-    size_t from = 0;
-    for (const std::string &arg : args) {
-        const size_t at = text.find("%s", from);
-        if (at == std::string::npos)
-            break;
-        text.replace(at, 2, arg);
-        from = at + arg.size();
-    }
-    return text;
-}
 
 int64_t ceilDiv(int64_t value, int64_t divisor)
 {
@@ -47,7 +34,7 @@ int32_t loadOf(const std::string &text, const char *message, const std::string &
     } catch (const grid::Error &) {
     }
     if (value < 0)
-        throw grid::Error(format(message, {a, b, text}));
+        throw grid::Error(formatMessage(message, {a, b, text}));
     return value;
 }
 
@@ -227,9 +214,10 @@ grid::TextGrid ituTable(const ItuCheck &check)
 std::string ituTotals(const ItuCheck &check)
 {
     const std::optional<int64_t> permille = differencePermille(check);
-    return format(kItuTotals, {grid::fromInt(check.links), grid::fromInt(check.reserveLinks),
-                               signedText(check.difference()),
-                               permille ? " (" + percentText(*permille) + ")" : std::string()});
+    return formatMessage(kItuTotals,
+                         {grid::fromInt(check.links), grid::fromInt(check.reserveLinks),
+                          signedText(check.difference()),
+                          permille ? " (" + percentText(*permille) + ")" : std::string()});
 }
 
 } // namespace compute

@@ -1,5 +1,6 @@
 #include "compute/structure.h"
 
+#include "compute/format.h"
 #include "compute/links.h"
 #include "compute/network.h"
 #include "compute/texts.h"
@@ -25,21 +26,6 @@ constexpr int kRoutingRowsAlwaysCleared = 400;
 
 // Rows of ResultKoef2_tabl.
 enum CoefficientRow { FixedNetwork = 1, Gsm = 2, Nmt450 = 3 };
-
-std::string format(const char *pattern, const std::string &first, const std::string &second)
-{
-    std::string text(pattern);
-    const std::string *args[2] = {&first, &second};
-    size_t from = 0;
-    for (const std::string *arg : args) {
-        const size_t at = text.find("%s", from);
-        if (at == std::string::npos)
-            break;
-        text.replace(at, 2, *arg);
-        from = at + arg->size();
-    }
-    return text;
-}
 
 // The pair list's rows 1..n*n by their two station indexes, the smallest row for each pair.
 // The cells are not written while the index is in use, so views into them stay valid.
@@ -115,7 +101,7 @@ void writeLoads(const Design &d, const grid::TextGrid &koef2, int n, StructureRe
                 // A pair without its own row gets no other pair's channel count.
                 const int row = channelRows.find(a, b);
                 if (row == 0)
-                    throw grid::Error(format(kErrNoChannelCount, a, b));
+                    throw grid::Error(formatMessage(kErrNoChannelCount, {a, b}));
                 const int32_t channels = toInt(d.Emcost_tabl.cell(2, row));
                 const int32_t p = grid::mulInt(ko, channels);
                 out.Nagruz_tabl.setCell(

@@ -45,8 +45,8 @@ inline constexpr const char *kRouteHeaders[6] = {
 inline constexpr const char *kRouteMain = "Основной";
 inline constexpr const char *kRouteReserve = "Резервный";
 
-// Errors of the structure computation; each %s takes one station index, in order.
-inline constexpr const char *kErrNoChannelCount = "Нет количества каналов для пары станций %s и %s";
+// Errors of the structure computation; %1 and %2 take the station indexes.
+inline constexpr const char *kErrNoChannelCount = "Нет количества каналов для пары станций %1 и %2";
 
 // The check of the link sets by the ITU-T method; the caption names its window and section.
 inline constexpr const char *kItuCaption = "Проверка сети по E.733";
@@ -71,17 +71,17 @@ inline constexpr const char *kItuHeaders[11] = {"Станция А",
                                                 "Примечания"};
 inline constexpr const char *kItuPairSeparator = " – ";
 inline constexpr const char *kItuNoteSeparator = "; ";
-// %s: the method's total, the program's total, the difference and its percentage.
+// %1 … %4: the method's total, the program's total, the difference and its percentage.
 inline constexpr const char *kItuTotals =
-    "Звеньев по E.733: %s, по программе (с учетом резервирования): %s, разница: %s%s";
+    "Звеньев по E.733: %1, по программе (с учетом резервирования): %2, разница: %3%4";
 inline constexpr const char *kErrItuNoStructure =
     "Структура сети ОКС №7 не вычислена: сначала выполните «Вычисление структуры сети ОКС №7»";
-// %s: the two station indexes and the cell's text.
+// %1, %2: the two station indexes; %3: the cell's text.
 inline constexpr const char *kErrItuLoad =
-    "Сигнальная нагрузка между станциями %s и %s не является целым числом: '%s'";
+    "Сигнальная нагрузка между станциями %1 и %2 не является целым числом: '%3'";
 inline constexpr const char *kErrItuReservedLoad =
-    "Сигнальная нагрузка с учетом резервирования между станциями %s и %s не является целым "
-    "числом: '%s'";
+    "Сигнальная нагрузка с учетом резервирования между станциями %1 и %2 не является целым "
+    "числом: '%3'";
 inline constexpr const char *kErrItuRho = "Нагрузка на звено ρ должна быть от 0.10 до 0.40 Эрл";
 
 } // namespace compute

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::ostringstream json;
     cli::printJsonReport(json, run);
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.str()), &error);
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.str()), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         fuzz::finding("the JSON report does not parse: " + error.errorString().toStdString());
     return 0;

@@ -54,11 +54,11 @@ inline std::string designDifference(const compute::Design &a, const compute::Des
     const compute::Fields &f = a.fields;
     const compute::Fields &h = b.fields;
     const std::string compute::Fields::*fields[] = {
-        &compute::Fields::Lenght_MTP, &compute::Fields::Lenght_Chet, &compute::Fields::Wisdn,
-        &compute::Fields::Wuser,      &compute::Fields::Wrouming,    &compute::Fields::Wbitstafing,
-        &compute::Fields::Kdobav,     &compute::Fields::Ymax,        &compute::Fields::Wsus,
-        &compute::Fields::Wres,       &compute::Fields::Winf,        &compute::Fields::Winr,
-        &compute::Fields::Wcpg,       &compute::Fields::Wcon,        &compute::Fields::Wccl,
+        &compute::Fields::Lenght_MTP, &compute::Fields::Lenght_Chet,  &compute::Fields::Wisdn,
+        &compute::Fields::Wuser,      &compute::Fields::Wrouming,     &compute::Fields::Wbitstafing,
+        &compute::Fields::Kdobav,     &compute::Fields::Ymax,         &compute::Fields::Wsus,
+        &compute::Fields::Wres,       &compute::Fields::Winf,         &compute::Fields::Winr,
+        &compute::Fields::Wcpg,       &compute::Fields::Wcon,         &compute::Fields::Wccl,
         &compute::Fields::Kisp,       &compute::Fields::Ntipestation, &compute::Fields::Min,
         &compute::Fields::Max};
     for (const auto field : fields)

@@ -79,8 +79,8 @@ TEST(Coefficients, FactorsAndPercentages)
         {"both factors off",
          [](compute::Design &d) { d.checkBoxes.CheckBox1 = d.checkBoxes.CheckBox4 = false; },
          "151,258,263 Nrc 893"},
-        {"only the additional factor",
-         [](compute::Design &d) { d.checkBoxes.CheckBox1 = false; }, "226,387,394 Nrc 596"},
+        {"only the additional factor", [](compute::Design &d) { d.checkBoxes.CheckBox1 = false; },
+         "226,387,394 Nrc 596"},
         {"only bit stuffing", [](compute::Design &d) { d.checkBoxes.CheckBox4 = false; },
          "153,262,267 Nrc 880"},
         {"no ISDN subscribers", [](compute::Design &d) { d.fields.Wisdn = "0"; },
@@ -117,8 +117,9 @@ TEST(Coefficients, LengthCellTexts)
         const char *text;
         const char *length;
     };
-    const Case cases[] = {{"0", "0"},  {"00", "14"}, {"05", "19"}, {"Отключено", "0"},
-                          {"Не поддерживается", "0"}, {"+3", "17"}};
+    const Case cases[] = {
+        {"0", "0"},  {"00", "14"}, {"05", "19"}, {"Отключено", "0"}, {"Не поддерживается", "0"},
+        {"+3", "17"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         compute::Design d;
@@ -230,8 +231,7 @@ TEST(CoefficientFailures, EachStageKeepsWhatWasWrittenBefore)
                      d.ISHOD_tabl.setCell(c, r, "0");
          },
          "Floating point division by zero",
-         {"Обычный абонент|0|0", "ISDN абонент|0|0", "Абонент GSM|0|0",
-          "Абонент NMT-450|0|0"},
+         {"Обычный абонент|0|0", "ISDN абонент|0|0", "Абонент GSM|0|0", "Абонент NMT-450|0|0"},
          "0,0,0,0",
          "0,0,0"},
         {"a length beyond 32 bits",

@@ -9,12 +9,12 @@ using Rows = std::vector<std::string>;
 TEST(DefaultDesign, StationListAndHiddenStations)
 {
     const compute::Design d;
-    EXPECT_EQ(d.TipeStation_tabl.visibleRows(),
-              (Rows{"Индекс станции|Наименование|Тип станции", "МнТС-1|МЦК-1 Минск|МнТС",
-                    "АМТС-2|МЦК-2 Минск|АМТС", "Velcom|ЦКПС Velcom|GSM", "BelSEL|ЦКПС BelSEL|NMT-450",
-                    "АМТС-3|АМТС Гродно|АМТС", "АМТС-4|АМТС Витебск|АМТС",
-                    "АМТС-5|АМТС Могилев|АМТС", "АМТС-6|АМТС Гомель|АМТС",
-                    "АМТС-7|АМТС Брест|АМТС"}));
+    EXPECT_EQ(
+        d.TipeStation_tabl.visibleRows(),
+        (Rows{"Индекс станции|Наименование|Тип станции", "МнТС-1|МЦК-1 Минск|МнТС",
+              "АМТС-2|МЦК-2 Минск|АМТС", "Velcom|ЦКПС Velcom|GSM", "BelSEL|ЦКПС BelSEL|NMT-450",
+              "АМТС-3|АМТС Гродно|АМТС", "АМТС-4|АМТС Витебск|АМТС", "АМТС-5|АМТС Могилев|АМТС",
+              "АМТС-6|АМТС Гомель|АМТС", "АМТС-7|АМТС Брест|АМТС"}));
     for (int r = 10; r <= 20; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(d.TipeStation_tabl.cell(0, r), "АМТС" + std::to_string(r));
@@ -28,16 +28,32 @@ TEST(DefaultDesign, PairListHas25PairsWithTheirChannels)
 {
     const compute::Design d;
     EXPECT_EQ(d.Emcost_tabl.rowCount(), 26);
-    EXPECT_EQ(d.Emcost_tabl.visibleRows(),
-              (Rows{"Исходящий узел|Входящий узел|Количество каналов", "МнТС-1|АМТС-2|959",
-                    "МнТС-1|Velcom|309",  "МнТС-1|BelSEL|60",   "МнТС-1|АМТС-3|405",
-                    "МнТС-1|АМТС-4|243",  "МнТС-1|АМТС-5|123",  "МнТС-1|АМТС-6|180",
-                    "МнТС-1|АМТС-7|305",  "АМТС-2|Velcom|524",  "АМТС-2|BelSEL|150",
-                    "АМТС-2|АМТС-3|495",  "АМТС-2|АМТС-4|464",  "АМТС-2|АМТС-5|402",
-                    "АМТС-2|АМТС-6|180",  "АМТС-2|АМТС-7|464",  "АМТС-3|АМТС-4|210",
-                    "АМТС-3|АМТС-5|190",  "АМТС-3|АМТС-6|180",  "АМТС-3|АМТС-7|270",
-                    "АМТС-4|АМТС-5|120",  "АМТС-4|АМТС-6|145",  "АМТС-4|АМТС-7|250",
-                    "АМТС-5|АМТС-6|170",  "АМТС-5|АМТС-7|155",  "АМТС-6|АМТС-7|120"}));
+    EXPECT_EQ(d.Emcost_tabl.visibleRows(), (Rows{"Исходящий узел|Входящий узел|Количество каналов",
+                                                 "МнТС-1|АМТС-2|959",
+                                                 "МнТС-1|Velcom|309",
+                                                 "МнТС-1|BelSEL|60",
+                                                 "МнТС-1|АМТС-3|405",
+                                                 "МнТС-1|АМТС-4|243",
+                                                 "МнТС-1|АМТС-5|123",
+                                                 "МнТС-1|АМТС-6|180",
+                                                 "МнТС-1|АМТС-7|305",
+                                                 "АМТС-2|Velcom|524",
+                                                 "АМТС-2|BelSEL|150",
+                                                 "АМТС-2|АМТС-3|495",
+                                                 "АМТС-2|АМТС-4|464",
+                                                 "АМТС-2|АМТС-5|402",
+                                                 "АМТС-2|АМТС-6|180",
+                                                 "АМТС-2|АМТС-7|464",
+                                                 "АМТС-3|АМТС-4|210",
+                                                 "АМТС-3|АМТС-5|190",
+                                                 "АМТС-3|АМТС-6|180",
+                                                 "АМТС-3|АМТС-7|270",
+                                                 "АМТС-4|АМТС-5|120",
+                                                 "АМТС-4|АМТС-6|145",
+                                                 "АМТС-4|АМТС-7|250",
+                                                 "АМТС-5|АМТС-6|170",
+                                                 "АМТС-5|АМТС-7|155",
+                                                 "АМТС-6|АМТС-7|120"}));
     EXPECT_EQ(d.Emcost_tabl.cell(2, 26), "0");
     EXPECT_EQ(d.Emcost_tabl.cell(2, 400), "0");
     EXPECT_EQ(d.Emcost_tabl.cell(2, 401), "");
@@ -81,9 +97,8 @@ TEST(DefaultDesign, InputTables)
     const compute::Design d;
     EXPECT_EQ(d.Lenght_ISUP.visibleRows()[6], "SUS|Не поддерживается|3");
     EXPECT_EQ(d.Lenght_ISUP.visibleRows()[12], "CPG|8|8");
-    EXPECT_EQ(d.ISHOD_tabl.visibleRows(),
-              (Rows{"|ТфОП, %|GSM, %|NMT-450, %", "Норма|51|75|87", "Занят|34|6|4",
-                    "Неответ|15|19|9"}));
+    EXPECT_EQ(d.ISHOD_tabl.visibleRows(), (Rows{"|ТфОП, %|GSM, %|NMT-450, %", "Норма|51|75|87",
+                                                "Занят|34|6|4", "Неответ|15|19|9"}));
     EXPECT_EQ(d.DLIT_tabl.visibleRows(),
               (Rows{"|Длительность, сек", "ТфОП|69", "GSM|44", "NMT-450|44"}));
 }
@@ -97,7 +112,8 @@ TEST(RestoreTables, KeepsFieldsSizesAndUnwrittenCells)
         Rows firstRows;
     };
     const Case cases[] = {
-        {"5", 7,
+        {"5",
+         7,
          {"МнТС-1|АМТС-2|959", "МнТС-1|Velcom|309", "МнТС-1|BelSEL|60", "МнТС-1|АМТС-3|405",
           "АМТС-2|Velcom|243", "АМТС-2|BelSEL|123", "АМТС-2|АМТС-3|180"}},
         {"12", 0, {}},
@@ -161,7 +177,7 @@ TEST(PairList, RowCountIsHalfTheDirectCellsRoundedToEven)
     };
     const Case cases[] = {
         {"none", {}, 1, {}},
-        {"one pair below only", {{1, 2}}, 1, {"A|B"}},   // D = 1, H = 0
+        {"one pair below only", {{1, 2}}, 1, {"A|B"}}, // D = 1, H = 0
         {"full mesh", {{1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 3}, {3, 2}}, 4, {"A|B", "A|C", "B|C"}},
         {"five cells", {{1, 2}, {2, 1}, {1, 3}, {3, 1}, {3, 2}}, 3, {"A|B", "A|C"}},
         {"seven cells, diagonal direct",

@@ -37,12 +37,18 @@ TEST(OutcomeShares, EachWrongColumnIsRewrittenThenReported)
         size_t warnings;
     };
     const Case cases[] = {
-        {"defaults", {{"51", "34", "15"}, {"75", "6", "19"}, {"87", "4", "9"}},
-         {"Норма|51|75|87", "Занят|34|6|4", "Неответ|15|19|9"}, 0},
-        {"fixed network sums to 110", {{"50", "30", "30"}, {"75", "6", "19"}, {"87", "4", "9"}},
-         {"Норма|50|75|87", "Занят|25|6|4", "Неответ|25|19|9"}, 1},
-        {"all three wrong", {{"0", "0", "0"}, {"100", "1", "0"}, {"-100", "100", "99"}},
-         {"Норма|50|50|50", "Занят|25|25|25", "Неответ|25|25|25"}, 3},
+        {"defaults",
+         {{"51", "34", "15"}, {"75", "6", "19"}, {"87", "4", "9"}},
+         {"Норма|51|75|87", "Занят|34|6|4", "Неответ|15|19|9"},
+         0},
+        {"fixed network sums to 110",
+         {{"50", "30", "30"}, {"75", "6", "19"}, {"87", "4", "9"}},
+         {"Норма|50|75|87", "Занят|25|6|4", "Неответ|25|19|9"},
+         1},
+        {"all three wrong",
+         {{"0", "0", "0"}, {"100", "1", "0"}, {"-100", "100", "99"}},
+         {"Норма|50|50|50", "Занят|25|25|25", "Неответ|25|25|25"},
+         3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,8 +61,8 @@ TEST(OutcomeShares, EachWrongColumnIsRewrittenThenReported)
         auto rows = d.ISHOD_tabl.visibleRows();
         rows.erase(rows.begin());
         EXPECT_EQ(rows, c.expected);
-        EXPECT_EQ(w.texts, std::vector<std::string>(c.warnings,
-                                                    "Сумма по всем исходностям должна быть равна 100%"));
+        EXPECT_EQ(w.texts, std::vector<std::string>(
+                               c.warnings, "Сумма по всем исходностям должна быть равна 100%"));
     }
 }
 
@@ -65,7 +71,10 @@ TEST(OutcomeShares, WarningComesAfterItsColumnIsRewritten)
     struct Snapshot : compute::Warnings
     {
         explicit Snapshot(const compute::Design &d) : design(d) {}
-        void show(const std::string &) override { seen.push_back(design.ISHOD_tabl.visibleRows()[1]); }
+        void show(const std::string &) override
+        {
+            seen.push_back(design.ISHOD_tabl.visibleRows()[1]);
+        }
         const compute::Design &design;
         std::vector<std::string> seen;
     };
@@ -122,15 +131,26 @@ std::string switchTexts(const compute::Design &d, int box)
     const compute::EnabledStates &e = d.enabled;
     auto on = [](bool b) { return b ? "on" : "off"; };
     switch (box) {
-    case 1: return f.Wbitstafing + " " + on(e.Wbitstafing);
-    case 2: return f.Wuser + " " + on(e.Wuser);
-    case 3: return f.Wrouming + " " + on(e.Wrouming);
-    case 4: return f.Kdobav + " " + on(e.Kdobav);
-    case 5: return f.Wsus + "," + f.Wres + " " + L.cell(1, 6) + "," + L.cell(2, 6) + "," + L.cell(2, 7) + " " + on(e.GroupBox1);
-    case 6: return f.Winf + "," + f.Winr + " " + L.cell(1, 8) + "," + L.cell(1, 9) + "," + L.cell(2, 8) + "," + L.cell(2, 9) + " " + on(e.GroupBox2);
-    case 7: return f.Wcpg + " " + L.cell(1, 12) + "," + L.cell(2, 12) + " " + on(e.GroupBox3);
-    case 8: return f.Wcon + " " + L.cell(1, 11) + "," + L.cell(2, 11) + " " + on(e.GroupBox4);
-    default: return f.Wccl + " " + L.cell(1, 10) + "," + L.cell(2, 10) + " " + on(e.GroupBox5);
+    case 1:
+        return f.Wbitstafing + " " + on(e.Wbitstafing);
+    case 2:
+        return f.Wuser + " " + on(e.Wuser);
+    case 3:
+        return f.Wrouming + " " + on(e.Wrouming);
+    case 4:
+        return f.Kdobav + " " + on(e.Kdobav);
+    case 5:
+        return f.Wsus + "," + f.Wres + " " + L.cell(1, 6) + "," + L.cell(2, 6) + "," +
+               L.cell(2, 7) + " " + on(e.GroupBox1);
+    case 6:
+        return f.Winf + "," + f.Winr + " " + L.cell(1, 8) + "," + L.cell(1, 9) + "," +
+               L.cell(2, 8) + "," + L.cell(2, 9) + " " + on(e.GroupBox2);
+    case 7:
+        return f.Wcpg + " " + L.cell(1, 12) + "," + L.cell(2, 12) + " " + on(e.GroupBox3);
+    case 8:
+        return f.Wcon + " " + L.cell(1, 11) + "," + L.cell(2, 11) + " " + on(e.GroupBox4);
+    default:
+        return f.Wccl + " " + L.cell(1, 10) + "," + L.cell(2, 10) + " " + on(e.GroupBox5);
     }
 }
 

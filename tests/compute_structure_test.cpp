@@ -2,7 +2,7 @@
 #include "compute/design.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
-#include "tests/fullmesh.h"
+#include "tests/support/fullmesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "diagram/export.h"
 #include "diagram/scene.h"
 #include "tests/diagram_fixture.h"
-#include "tests/fullmesh.h"
+#include "tests/support/fullmesh.h"
 
 #include <QBuffer>
 #include <QDir>

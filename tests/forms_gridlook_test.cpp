@@ -1,4 +1,4 @@
-#include "fullmesh.h"
+#include "tests/support/fullmesh.h"
 #include "tests/support/windowtest.h"
 
 #include "forms/gridpanes.h"

@@ -5,8 +5,8 @@
 #include "compute/structure.h"
 #include "compute/warnings.h"
 #include "report/report.h"
-#include "tests/fullmesh.h"
 #include "tests/report_app.h"
+#include "tests/support/fullmesh.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

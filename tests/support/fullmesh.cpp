@@ -1,13 +1,10 @@
-#pragma once
+#include "tests/support/fullmesh.h"
 
-#include "compute/design.h"
 #include "compute/texts.h"
 
 #include <string>
 
-// 20 stations, every pair direct, the reservation matrix not set; the pair list is rebuilt and
-// keeps the channel counts of its rows. Shared by the tests and the benchmarks.
-inline void makeFullMesh(compute::Design &d)
+void makeFullMesh(compute::Design &d)
 {
     const int n = 20;
     d.fields.Ntipestation = "20";
