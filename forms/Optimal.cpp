@@ -104,7 +104,6 @@ GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const Q
 {
     GridView *view = parts::createGridView(m_state.views(), this, name, grid, hint,
                                            parts::GridLook{true, 60, 18, true}, parent);
-    m_models.push_back(view->gridModel());
     // The grid's own context menu would hide the window's.
     view->setContextMenuPolicy(Qt::NoContextMenu);
     return view;
@@ -112,8 +111,7 @@ GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const Q
 
 void TOptimalForm::reloadGrids()
 {
-    for (GridModel *model : m_models)
-        model->reload();
+    // The views show the new texts through their models, as after any command.
     // "прямой(изм.)" and "не требуется" are wider than the standard column.
     for (GridView *view : {OpSviaz_tabl, OpRez_tabl, OpNagruz_tabl, OpZveno_tabl})
         view->fitColumnsToContents();

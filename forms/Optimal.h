@@ -23,7 +23,7 @@ class TOptimalForm : public QDialog
 public:
     explicit TOptimalForm(AppState &state);
 
-    // Brings the grids in line with the optimisation results.
+    // Widens the columns to the texts of the optimisation results.
     void reloadGrids();
     // The computation has just filled the tables from the design as it stands.
     void markComputed();
@@ -57,6 +57,5 @@ private:
                        QWidget *parent);
 
     AppState &m_state;
-    std::vector<GridModel *> m_models;
     bool m_shownBefore = false;
 };

@@ -263,14 +263,12 @@ GridView *TResultStrForm::makeGrid(const char *name, grid::TextGrid &grid, const
 {
     GridView *view = parts::createGridView(m_state.views(), this, name, grid, hint,
                                            parts::GridLook{true, 60, 18, true}, parent);
-    m_models.push_back(view->gridModel());
     return view;
 }
 
 void TResultStrForm::reloadGrids()
 {
-    for (GridModel *model : m_models)
-        model->reload();
+    // The views show the new texts through their models, as after any command.
     // No text is cut: the routing table's headers are long phrases.
     for (GridView *view : {Nagruz_tabl, Rezerv_tabl, Zveno_tabl, Marshrut_tabl})
         view->fitColumnsToContents();

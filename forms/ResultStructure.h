@@ -30,7 +30,7 @@ public:
     // The structure command from all its entry points: computes the structure and, when that
     // completed, shows the window without making it modal and brings it to the front.
     void runStructure();
-    // Brings the grids in line with the structure results.
+    // Widens the columns to the texts of the structure results.
     void reloadGrids();
     // The computation has just filled the tables from the design as it stands.
     void markComputed();
@@ -130,7 +130,6 @@ private:
     void focusWindowChanged();
 
     AppState &m_state;
-    std::vector<GridModel *> m_models;
     bool m_shownBefore = false;
     bool m_activeWhileAway = false; // active when another program took the focus
 };
