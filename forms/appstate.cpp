@@ -1,7 +1,7 @@
 #include "forms/appstate.h"
 
-#include "grid/numtext.h"
 #include "forms/history.h"
+#include "grid/numtext.h"
 
 #include <QDialog>
 
