@@ -6,5 +6,7 @@ source scripts/setup.sh
 ss7_install_missing
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSS7_TESTS=OFF -DSS7_BENCH=ON >/dev/null
-cmake --build build/release -j "$(ss7_jobs)" --target ss7_bench
-exec build/release/bench/ss7_bench "$@"
+cmake --build build/release -j "$(ss7_jobs)" --target ss7_bench ss7_views_bench
+build/release/bench/ss7_bench "$@"
+# The windows' share of the commands, on the offscreen platform.
+QT_QPA_PLATFORM=offscreen exec build/release/bench/ss7_views_bench "$@"

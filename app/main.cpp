@@ -4,13 +4,11 @@
 #include "compute/format.h"
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
+#include "forms/qttexts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 #include <cstdio>
@@ -159,14 +157,11 @@ int main(int argc, char *argv[])
     // user does not wait for them; anything that needs one earlier creates them at that moment.
     // Qt's own texts (file dialogs, standard buttons, edit menus) in Russian as well; they are
     // only needed once the user can act, so loading them does not delay the window either.
-    QTranslator qtTexts;
     // A design named on the command line opens once the window is up, so that a file that
     // cannot be read shows its message over the built-in design.
-    new OnFirstExpose(main->windowHandle(), [&windows, &qtTexts, main, file] {
+    new OnFirstExpose(main->windowHandle(), [&windows, &app, main, file] {
         windows.createHiddenWindows();
-        if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&qtTexts);
+        installRussianQtTexts(&app);
         if (!file.isEmpty())
             main->openDesign(file);
     });

@@ -19,6 +19,7 @@
 #include "forms/prompts.h"
 #include "forms/switchedgroup.h"
 #include "forms/updown.h"
+#include "forms/windowmemory.h"
 #include "forms/windowparts.h"
 #include "io/designfile.h"
 #include "report/csv.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -190,19 +192,34 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
 
-    auto *layout = new QGridLayout(central);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(Label2, 0, 1);
-    layout->addWidget(PageControl1, 1, 0);
-    layout->addWidget(PC2, 1, 1);
-    layout->setRowStretch(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(KoefBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(CloseBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(StructureBtn);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    // The two halves share the width as the user drags the border between them; more room
+    // goes to the matrices on the right.
+    Splitter1 = new QSplitter(Qt::Horizontal, central);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setChildrenCollapsible(false);
+    const auto addHalf = [this](QLabel *label, QTabWidget *pages, const char *name) {
+        auto *half = new QWidget(Splitter1);
+        half->setObjectName(name);
+        auto *column = new QVBoxLayout(half);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(label);
+        column->addWidget(pages, 1);
+        Splitter1->addWidget(half);
+    };
+    addHalf(Label1, PageControl1, "LeftHalf");
+    addHalf(Label2, PC2, "RightHalf");
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(Splitter1, 1);
+    // "Выход" keeps the middle of the window, whatever its width.
+    auto *buttons = new QGridLayout;
+    for (int c = 0; c < 3; ++c)
+        buttons->setColumnStretch(c, 1);
+    buttons->addWidget(KoefBtn, 0, 0, Qt::AlignLeft);
+    buttons->addWidget(CloseBtn, 0, 0, 1, 3, Qt::AlignHCenter);
+    buttons->addWidget(StructureBtn, 0, 2, Qt::AlignRight);
+    layout->addLayout(buttons);
 
     buildMenus();
     connectHistory();
@@ -216,13 +233,16 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     Emcost_tabl->setMinimumWidth(Emcost_tabl->columnWidth(0) + Emcost_tabl->columnWidth(1) +
                                  Emcost_tabl->columnWidth(2) + 2 * Emcost_tabl->frameWidth() +
                                  style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-    // Every tab caption stays in sight.
-    for (QTabWidget *pages : {PageControl1, PC2})
-        pages->setMinimumWidth(pages->tabBar()->sizeHint().width() + 8);
+    // Every tab caption stays in sight, wrapped where the page control is narrow.
+    for (PageControl *pages : {PageControl1, PC2})
+        pages->setMinimumWidth(pages->narrowestWithCaptions());
+    for (GridView *view : {TipeStation_tabl, Emcost_tabl})
+        view->setWholeWidthHint(true);
     showDesignState();
     // Russian captions need more room than the classic 612 x 472 with the usual fonts.
     resize(sizeHint().expandedTo(QSize(612, 472)));
     parts::centreOnScreen(this);
+    giveMatricesTheirWidth();
 }
 
 TMainForm::~TMainForm() = default;
@@ -238,6 +258,9 @@ void TMainForm::buildHiddenPages()
     buildReservationPage();
     for (GridView *view : {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Rez_tabl})
         view->fitColumnsToContents();
+    // The matrices are shown whole where the screen has room for them.
+    for (GridView *view : {Sviaznost_tabl, Rez_tabl})
+        view->setWholeWidthHint(true);
     ISHOD_tabl->fitHeightToRows();
     DLIT_tabl->fitHeightToRows();
     showDesignState();
@@ -250,14 +273,35 @@ void TMainForm::buildHiddenPages()
 
 void TMainForm::growToContents()
 {
-    const QSize wanted = size().expandedTo(sizeHint());
-    if (wanted == size())
+    // A window the user sized and divided before keeps that, inside the screen.
+    if (hasRememberedPlace(this)) {
+        parts::keepOnScreen(this);
         return;
-    const QPoint centre = frameGeometry().center();
-    resize(wanted);
-    QRect frame = frameGeometry();
-    frame.moveCenter(centre);
-    move(frame.topLeft());
+    }
+    const QSize wanted = size().expandedTo(sizeHint());
+    if (wanted != size()) {
+        const QPoint centre = frameGeometry().center();
+        resize(wanted);
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        move(frame.topLeft());
+    }
+    parts::keepOnScreen(this);
+    giveMatricesTheirWidth();
+}
+
+void TMainForm::giveMatricesTheirWidth()
+{
+    QWidget *right = Splitter1->widget(1);
+    const int total = Splitter1->width() - Splitter1->handleWidth();
+    const int wanted = right->sizeHint().width();
+    // What the left pages need to show their fields uncut, beyond their captions' least width.
+    const int leftLeast = qMax(Splitter1->widget(0)->minimumSizeHint().width(),
+                               PageControl1->minimumSizeHint().width());
+    if (total <= 0)
+        return;
+    const int rightWidth = qMax(qMin(wanted, total - leftLeast), right->minimumSizeHint().width());
+    Splitter1->setSizes({total - rightWidth, rightWidth});
 }
 
 void TMainForm::buildMenus()
@@ -325,6 +369,10 @@ void TMainForm::buildMenus()
         item->setShortcut(QKeySequence(key));
         item->setShortcutContext(Qt::ApplicationShortcut);
     }
+    DiagramItem = RunItem->addAction(QStringLiteral("&Схема сети"));
+    DiagramItem->setObjectName("DiagramItem");
+    DiagramItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    DiagramItem->setShortcutContext(Qt::ApplicationShortcut);
 
     HelppItem = menuBar()->addMenu(QStringLiteral("&Справка"));
     HelppItem->setObjectName("HelppItem");
@@ -352,6 +400,7 @@ void TMainForm::buildMenus()
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
     connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
+    connectCommand(DiagramItem, &QAction::triggered, &TMainForm::DiagramItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
     // The structure window runs it as its own command.
@@ -655,6 +704,13 @@ void TMainForm::buildStationsPage()
         step();
     });
     TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+    TipeStation_tabl->setOffers([](int col, int) {
+        return col == 2 ? QStringList{QString::fromUtf8(compute::kTypeTrunk),
+                                      QString::fromUtf8(compute::kTypeLocal),
+                                      QString::fromUtf8(compute::kTypeGsm),
+                                      QString::fromUtf8(compute::kTypeNmt)}
+                        : QStringList();
+    });
     TipeStation_tabl->setExitHook([this] { command(&TMainForm::NtipestationChange); });
 }
 
@@ -676,6 +732,10 @@ void TMainForm::buildConnectivityPage()
     layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
 
     Sviaznost_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+    Sviaznost_tabl->setOffers([this](int, int) {
+        return QStringList{QString::fromUtf8(compute::kDirect), QString::fromUtf8(compute::kDash)} +
+               stationIndices();
+    });
     Sviaznost_tabl->setExitHook([this] { command(&TMainForm::Sviaznost_tablExit); });
     connectCommand(Sim1Btn, &QPushButton::clicked, &TMainForm::Sim1BtnClick);
 }
@@ -700,7 +760,8 @@ void TMainForm::buildReservationPage()
     Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl,
                         QStringLiteral("Транцитные станции для организации путей второго выбора"),
                         TabSheet8);
-    Rez_tabl->setColumnWidths(80);
+    // Narrow columns by default: those of "не требуется" widen to it.
+    Rez_tabl->setColumnWidths(64);
     layout->addWidget(Rez_tabl, 1);
     RezTablBtn = makeButton(QStringLiteral("&Автозаполнение"),
                             QStringLiteral("Автоматичесское заполнение таблицы резервирования"),
@@ -716,6 +777,8 @@ void TMainForm::buildReservationPage()
     layout->addLayout(buttons);
 
     Rez_tabl->setExitHook([this] { command(&TMainForm::Rez_tablExit); });
+    Rez_tabl->setOffers(
+        [this](int, int) { return stationIndices() << QString::fromUtf8(compute::kNotRequired); });
     connect(RezTablBtn, &QPushButton::clicked, this, [this] {
         runOnDesign([this] { Rez_tablExit(); }, OpenEdits::Store, QStringLiteral("Автозаполнение"));
     });
@@ -960,6 +1023,16 @@ void TMainForm::StructureBtnClick()
     emit structureRequested();
 }
 
+QStringList TMainForm::stationIndices() const
+{
+    QStringList indices;
+    const grid::TextGrid &stations = m_design.TipeStation_tabl;
+    for (int k = 1; k < stations.rowCount(); ++k)
+        if (!stations.cell(0, k).empty())
+            indices << QString::fromStdString(stations.cell(0, k));
+    return indices;
+}
+
 void TMainForm::enableOptimisation()
 {
     OptimalItem->setEnabled(true);
@@ -973,6 +1046,19 @@ void TMainForm::CloseBtnClick()
 void TMainForm::ExitItemClick()
 {
     close();
+}
+
+void TMainForm::DiagramItemClick()
+{
+    emit diagramRequested();
+}
+
+void TMainForm::showConnectivityCell(int col, int row)
+{
+    PC2->setCurrentWidget(TabSheet6);
+    Sviaznost_tabl->setCurrentIndex(Sviaznost_tabl->model()->index(row, col));
+    raise();
+    activateWindow();
 }
 
 void TMainForm::ManualItemClick()

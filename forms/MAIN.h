@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class PageControl;
 class QWidget;
 class UpDown;
@@ -51,6 +53,7 @@ public:
     void PrintItemClick();
     void KoefBtnClick();
     void StructureBtnClick();
+    void DiagramItemClick();
     void CloseBtnClick();
     void ExitItemClick();
     void ManualItemClick();
@@ -84,6 +87,8 @@ public:
 
     // "Проверка сети по E.733" can be chosen once a structure computation has run to its end.
     void setItuCheckEnabled(bool enabled);
+    // Shows the connectivity matrix with the cell [col, row] current, in front.
+    void showConnectivityCell(int col, int row);
 
 signals:
     void closed();
@@ -100,6 +105,8 @@ signals:
     void coefficientsComputed();
     // The structure command was given here.
     void structureRequested();
+    // "Схема сети" was chosen.
+    void diagramRequested();
     // "Руководство пользователя" was chosen, or F1 pressed in any window.
     void manualRequested();
     // "О программе" was chosen.
@@ -115,6 +122,7 @@ protected:
 
 private:
     // Pages
+    QSplitter *Splitter1;
     QLabel *Label1;
     QLabel *Label2;
     PageControl *PageControl1;
@@ -210,6 +218,7 @@ private:
     QAction *StructureItem;
     QAction *ItuCheckItem;
     QAction *OptimalItem;
+    QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;
     QAction *ManualItem;
     QAction *AboutItem;
@@ -221,6 +230,10 @@ private:
     };
 
     void growToContents();
+    // The indices of the station list, offered while a matrix cell is typed.
+    QStringList stationIndices() const;
+    // Gives the right half the width its matrices need, as far as the left half can spare it.
+    void giveMatricesTheirWidth();
     void buildMenus();
     void buildConstantsPage();
     void buildServicesPage();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
@@ -107,6 +108,12 @@ GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const Q
     // The grid's own context menu would hide the window's.
     view->setContextMenuPolicy(Qt::NoContextMenu);
     return view;
+}
+
+void TOptimalForm::showLinkCell(int col, int row)
+{
+    PageControl1->setCurrentWidget(TabSheet3);
+    OpZveno_tabl->setCurrentIndex(OpZveno_tabl->model()->index(row, col));
 }
 
 void TOptimalForm::reloadGrids()

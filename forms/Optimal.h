@@ -27,6 +27,8 @@ public:
     void reloadGrids();
     // The computation has just filled the tables from the design as it stands.
     void markComputed();
+    // Makes the link count of the cell [col, row] current, for the next time the window shows.
+    void showLinkCell(int col, int row);
 
     void CloseBtnClick();
     void CloseItemClick();

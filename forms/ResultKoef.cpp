@@ -75,6 +75,8 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
                        "ОКС №7:"),
         TabSheet3, "Label5");
     nrcLabel->setToolTip(nrcHint);
+    // One line, so that no word of it is left alone on a second.
+    nrcLabel->setWordWrap(false);
     auto *coefficients = new QVBoxLayout(TabSheet3);
     coefficients->addWidget(parts::makeLabel(
         QStringLiteral("Сигнальная нагрузка на один разговорный канал:"), TabSheet3, "Label3"));
@@ -136,6 +138,7 @@ void TResultKoefForm::reloadGrids()
     Nrc->setText(QString::fromStdString(m_state.coefficients.Nrc));
     fitGrids();
     resize(size().expandedTo(sizeHint()));
+    parts::keepOnScreen(this);
 }
 
 void TResultKoefForm::showResults()

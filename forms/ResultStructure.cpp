@@ -102,6 +102,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
 
     TabSheet5 = PageControl1->addPage(QStringLiteral("Таблицы маршрутизации"), "TabSheet5");
     Marshrut_tabl = makeGrid("Marshrut_tabl", results.Marshrut_tabl, QString(), TabSheet5);
+    // The window opens with all six columns of the routing table in sight.
+    Marshrut_tabl->setWholeWidthHint(true);
     (new QVBoxLayout(TabSheet5))->addWidget(Marshrut_tabl);
 
     TabSheet3 = PageControl1->addPage(QStringLiteral("Оптимизация"), "TabSheet3");
@@ -123,7 +125,17 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
     layout->addWidget(m_stale);
     layout->addWidget(PageControl1, 1);
-    layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
+    DiagramBtn = new QPushButton(QStringLiteral("Схема сети"), this);
+    DiagramBtn->setObjectName("DiagramBtn");
+    DiagramBtn->setToolTip(QStringLiteral("Показать сеть ОКС №7 на схеме"));
+    connect(DiagramBtn, &QPushButton::clicked, this,
+            [this] { command(&TResultStrForm::DiagramBtnClick); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseBtn);
+    buttons->addWidget(DiagramBtn);
+    buttons->addStretch();
+    layout->addLayout(buttons);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -305,6 +317,7 @@ void TResultStrForm::onSelected(QRadioButton *button, void (TResultStrForm::*han
 void TResultStrForm::runStructure()
 {
     bool completed = false;
+    const compute::LinkSource picked = linkSource();
     runHandler(m_state, errorParent(), [&] {
         const compute::LinkSource source = linkSource();
         m_state.links = source;
@@ -316,12 +329,27 @@ void TResultStrForm::runStructure()
             fillLinkCounts(linkSource());
         completed = true;
     });
+    m_state.noteStructureRun(picked, completed);
     if (!completed)
         return;
     emit structureComputed();
     reloadGrids();
+    if (!m_shownBefore)
+        resize(size().expandedTo(sizeHint()));
     markComputed();
     parts::showInFront(this, m_shownBefore);
+}
+
+void TResultStrForm::showLinkCell(int col, int row)
+{
+    PageControl1->setCurrentWidget(TabSheet4);
+    Zveno_tabl->setCurrentIndex(Zveno_tabl->model()->index(row, col));
+    parts::showInFront(this, m_shownBefore);
+}
+
+void TResultStrForm::DiagramBtnClick()
+{
+    emit diagramRequested();
 }
 
 void TResultStrForm::FormActivate()
@@ -401,8 +429,14 @@ void TResultStrForm::OptimalBtnClick()
     const compute::Criterion criterion =
         ZadRBtn->isChecked() ? compute::Criterion::Delay : compute::Criterion::Load;
     m_state.criterion = criterion;
-    AppState::recordRun(m_state.optimisationRun,
-                        [&] { compute::runOptimisation(m_state, source, criterion); });
+    try {
+        AppState::recordRun(m_state.optimisationRun,
+                            [&] { compute::runOptimisation(m_state, source, criterion); });
+    } catch (...) {
+        m_state.noteOptimisationRun(source, false);
+        throw;
+    }
+    m_state.noteOptimisationRun(source, true);
     emit optimisationComputed();
     returnFromModal();
 }

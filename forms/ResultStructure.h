@@ -36,6 +36,8 @@ public:
     void markComputed();
     // Brings Min and Max, their link counts and the lower limit of Max in line with the design.
     void showThresholds();
+    // Shows the link counts with the cell [col, row] current, in front.
+    void showLinkCell(int col, int row);
 
     // The optimisation as OptimalBtn gives it.
     void runOptimisation() { command(&TResultStrForm::OptimalBtnClick); }
@@ -52,6 +54,7 @@ public:
     void UnZadRBtnClick();
     void ZapisBtnClick();
     void OptimalBtnClick();
+    void DiagramBtnClick();
 
 signals:
     // The window became the active one.
@@ -66,6 +69,8 @@ signals:
     void optimisationComputed();
     // A structure computation completed and is shown.
     void structureComputed();
+    // DiagramBtn asks for the window "Схема сети".
+    void diagramRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -111,6 +116,7 @@ private:
     QPushButton *OptimalBtn;
 
     QPushButton *CloseBtn;
+    QPushButton *DiagramBtn; // "Схема сети"
 
     void buildOptimisationPage();
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,

@@ -73,6 +73,23 @@ void AppState::showError(QWidget *parent, const QString &message)
     m_errorsShowing.removeOne(message);
 }
 
+void AppState::noteStructureRun(compute::LinkSource source, bool complete)
+{
+    ++structureInputs.runs;
+    structureInputs.design = compute::takeSnapshot(design);
+    structureInputs.source = source;
+    structureInputs.complete = complete;
+}
+
+void AppState::noteOptimisationRun(compute::LinkSource source, bool complete)
+{
+    ++optimisationInputs.runs;
+    optimisationInputs.design = compute::takeSnapshot(design);
+    optimisationInputs.source = source;
+    optimisationInputs.complete = complete;
+    optimisationInputs.structureRun = structureInputs.runs;
+}
+
 int AppState::runModal(QDialog *dialog)
 {
     const Views::Pause pause(m_views);

@@ -2,6 +2,7 @@
 
 #include "compute/itucheck.h"
 #include "compute/session.h"
+#include "compute/snapshot.h"
 #include "compute/warnings.h"
 #include "forms/prompts.h"
 #include "forms/views.h"
@@ -70,6 +71,23 @@ public:
     private:
         AppState &m_state;
     };
+
+    // What a result set was computed from, for the network picture to tell whether it still
+    // matches the design: how often the command ran, the design and link source of its last
+    // run, and whether that run completed.
+    struct ResultInputs
+    {
+        int runs = 0;
+        compute::DesignSnapshot design;
+        compute::LinkSource source = compute::LinkSource::WithReservation;
+        bool complete = true;
+        int structureRun = 0; // the optimisation: the structure run it started from
+    };
+    ResultInputs structureInputs;
+    ResultInputs optimisationInputs;
+    // After each run of the structure or the optimisation command, complete or not.
+    void noteStructureRun(compute::LinkSource source, bool complete);
+    void noteOptimisationRun(compute::LinkSource source, bool complete);
 
     // Where the checks report problems: the warning box of the prompts.
     compute::Warnings &warnings() { return *m_warnings; }

@@ -3,6 +3,7 @@
 #include "forms/gridview.h"
 
 #include "forms/About.h"
+#include "forms/Diagram.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
@@ -18,6 +19,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -35,6 +37,7 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 Coordinator::~Coordinator()
 {
     m_ituCheck.reset();
+    m_diagram.reset();
     m_manual.reset();
     m_km.reset();
     m_optimal.reset();
@@ -158,6 +161,7 @@ void Coordinator::connectMainWindow()
         m_resultStr->runOptimisation();
     });
     connect(main, &TMainForm::manualRequested, this, &Coordinator::showManual);
+    connect(main, &TMainForm::diagramRequested, this, &Coordinator::showDiagram);
     // An opened design file brings thresholds of its own.
     connect(main, &TMainForm::designOpened, this, [this] {
         if (m_resultStr)
@@ -183,6 +187,7 @@ void Coordinator::connectHiddenWindows()
     connect(str, &TResultStrForm::distancesRequested, this, &Coordinator::showDistances);
     connect(str, &TResultStrForm::optimisationComputed, this, &Coordinator::showOptimisation);
     connect(str, &TResultStrForm::structureComputed, m_main.get(), &TMainForm::enableOptimisation);
+    connect(str, &TResultStrForm::diagramRequested, this, &Coordinator::showDiagram);
 }
 
 void Coordinator::saveWindows() const
@@ -267,10 +272,15 @@ void Coordinator::runStructure()
     PopupItuCheckItem->setEnabled(completed);
     if (completed)
         m_ituCheck->structureComputed();
+    if (m_diagram)
+        m_diagram->refresh();
 }
 
 void Coordinator::showOptimisation()
 {
+    // The picture shows the new network while its tables are up.
+    if (m_diagram)
+        m_diagram->refresh();
     m_optimal->reloadGrids();
     m_optimal->markComputed();
     m_state.runModal(m_optimal.get());
@@ -285,4 +295,36 @@ void Coordinator::showItuCheck()
 {
     createHiddenWindows();
     runHandler(m_state, m_main.get(), [this] { m_ituCheck->showCheck(); });
+}
+
+void Coordinator::showDiagram()
+{
+    createHiddenWindows();
+    if (!m_diagram) {
+        m_diagram = std::make_unique<TDiagramForm>(m_state);
+        connect(m_diagram.get(), &TDiagramForm::pairClicked, this,
+                [this](compute::DiagramStage stage, int a, int b) {
+                    // Not under the picture's own mouse handler: the optimised links open
+                    // modally.
+                    QTimer::singleShot(0, this, [this, stage, a, b] { showPairCell(stage, a, b); });
+                });
+    }
+    m_diagram->showInFront();
+}
+
+void Coordinator::showPairCell(compute::DiagramStage stage, int a, int b)
+{
+    switch (stage) {
+    case compute::DiagramStage::Design:
+        m_main->showConnectivityCell(a, b);
+        break;
+    case compute::DiagramStage::Structure:
+        select(Window::Structure);
+        m_resultStr->showLinkCell(a, b);
+        break;
+    case compute::DiagramStage::Optimised:
+        m_optimal->showLinkCell(a, b);
+        m_state.runModal(m_optimal.get());
+        break;
+    }
 }

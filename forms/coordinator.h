@@ -3,6 +3,10 @@
 #include <QObject>
 #include <memory>
 
+namespace compute {
+enum class DiagramStage;
+}
+
 class AppState;
 class QAction;
 class QActionGroup;
@@ -11,6 +15,7 @@ class QPoint;
 class TAboutForm;
 class TItuCheckForm;
 class TKmForm;
+class TDiagramForm;
 class TManualForm;
 class TMainForm;
 class TOptimalForm;
@@ -43,6 +48,8 @@ public:
     TItuCheckForm *ituCheckForm() const { return m_ituCheck.get(); }
     // Created the first time the user asks for the manual.
     TManualForm *manualForm() const { return m_manual.get(); }
+    // Created the first time the user asks for the picture.
+    TDiagramForm *diagramForm() const { return m_diagram.get(); }
 
     // The windows the selector marks.
     enum class Window { Main, Coefficients, Structure };
@@ -69,6 +76,9 @@ private:
     void showOptimisation();
     void showDistances();
     void showItuCheck();
+    void showDiagram();
+    // A line of the picture leads to its cell in the grid the picture was drawn from.
+    void showPairCell(compute::DiagramStage stage, int a, int b);
 
     AppState &m_state;
     // Destroyed in reverse order: the results windows go before the main window, which holds
@@ -81,6 +91,7 @@ private:
     std::unique_ptr<TKmForm> m_km;
     std::unique_ptr<TItuCheckForm> m_ituCheck;
     std::unique_ptr<TManualForm> m_manual;
+    std::unique_ptr<TDiagramForm> m_diagram;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *PopupNewItem = nullptr;

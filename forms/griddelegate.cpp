@@ -2,8 +2,12 @@
 
 #include "forms/gridmodel.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 GridDelegate::GridDelegate(Grid &grid, QObject *parent) : QStyledItemDelegate(parent), m_grid(grid)
@@ -59,8 +63,88 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->restore();
 }
 
+namespace {
+
+// The popup of offers belongs to the editor named in this property.
+constexpr char kEditorOfPopup[] = "gridEditor";
+// Set on the completer while a chosen offer is being typed.
+constexpr char kTypingOffer[] = "typingOffer";
+
+// A key that types into the text rather than moving through the offers.
+bool typesText(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (event->key() == Qt::Key_Backspace)
+        return true;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+} // namespace
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    const QStringList offers = m_grid.offersFor(index);
+    if (!line || offers.isEmpty())
+        return editor;
+    // Not the line edit's own completer: that one would write a chosen offer past the key
+    // filter.
+    auto *completer = new QCompleter(offers, line);
+    completer->setObjectName("Completer");
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setWidget(line);
+    // Seen here before the completer, which would hand typed keys to the editor past its
+    // filters.
+    QAbstractItemView *popup = completer->popup();
+    popup->setProperty(kEditorOfPopup, QVariant::fromValue<QObject *>(line));
+    popup->installEventFilter(const_cast<GridDelegate *>(this));
+    connect(line, &QLineEdit::textEdited, completer, [completer](const QString &text) {
+        if (completer->property(kTypingOffer).toBool())
+            return;
+        completer->setCompletionPrefix(text);
+        if (text.isEmpty() || completer->completionCount() == 0)
+            completer->popup()->hide();
+        else
+            completer->complete();
+    });
+    connect(completer, qOverload<const QString &>(&QCompleter::activated), line,
+            [this, line, completer](const QString &chosen) {
+                completer->setProperty(kTypingOffer, true);
+                typeOver(line, chosen);
+                completer->setProperty(kTypingOffer, false);
+            });
+    return editor;
+}
+
+void GridDelegate::typeOver(QWidget *editor, const QString &text) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(editor, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(editor, &release);
+    }
+}
+
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    if (object->property(kEditorOfPopup).isValid()) {
+        // The popup of offers is no editor: only the keys that type pass on to its editor.
+        auto *editor = qobject_cast<QWidget *>(object->property(kEditorOfPopup).value<QObject *>());
+        if (editor && event->type() == QEvent::KeyPress &&
+            typesText(static_cast<QKeyEvent *>(event))) {
+            QCoreApplication::sendEvent(editor, event);
+            return true;
+        }
+        return false;
+    }
     auto *editor = qobject_cast<QWidget *>(object);
     if (editor && event->type() == QEvent::KeyPress) {
         if (!m_grid.filterEditorKey(editor, static_cast<QKeyEvent *>(event)))

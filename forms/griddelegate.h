@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 class GridModel;
@@ -22,6 +23,8 @@ public:
         // Sees each key bound for a cell editor first; returns false when the key must not go
         // on.
         virtual bool filterEditorKey(QWidget *editor, QKeyEvent *event) = 0;
+        // The texts a cell editor of the cell offers to complete what is typed; none for most.
+        virtual QStringList offersFor(const QModelIndex &cell) const = 0;
 
     protected:
         ~Grid() = default;
@@ -33,10 +36,18 @@ public:
     // without the focus is only outlined, and a fixed cell is never drawn as current.
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // An editor of a cell with offers completes what is typed from them. Every key typed while
+    // the offers are shown goes through the grid's key filter as any other, and a chosen offer
+    // is typed into the editor key by key through it as well.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // Types text over the whole of the editor's text, key by key.
+    void typeOver(QWidget *editor, const QString &text) const;
+
     Grid &m_grid;
 };

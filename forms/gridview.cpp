@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 GridView::GridView(QWidget *parent) : QTableView(parent)
 {
@@ -104,7 +105,8 @@ void GridView::setColumnWidths(int width)
 
 int GridView::textWidth(const QString &text) const
 {
-    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    // The delegate keeps the focus frame margin and one pixel on either side of the text.
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4;
     return fontMetrics().horizontalAdvance(text) + padding;
 }
 
@@ -112,16 +114,31 @@ void GridView::fitColumnsToContents()
 {
     if (!m_model)
         return;
-    // Measured on the texts themselves: much cheaper than asking the delegate cell by cell.
+    // Measured on the texts themselves, each distinct text once: much cheaper than asking the
+    // delegate cell by cell, as a large table repeats a few texts many times.
     const grid::TextGrid &g = m_model->grid();
+    const QFontMetrics metrics = fontMetrics();
+    const int padding = textWidth(QString());
+    std::unordered_map<std::string, int> widths;
+    const auto widthOf = [&](const std::string &text) {
+        auto found = widths.find(text);
+        if (found == widths.end())
+            found = widths
+                        .emplace(text,
+                                 metrics.horizontalAdvance(QString::fromStdString(text)) + padding)
+                        .first;
+        return found->second;
+    };
     const int standard = horizontalHeader()->defaultSectionSize();
     for (int c = 0; c < g.colCount(); ++c) {
         const int now =
             c < model()->columnCount() && columnWidth(c) > 0 ? columnWidth(c) : standard;
         int wanted = now;
         for (int r = 0; r < g.rowCount(); ++r)
-            wanted = qMax(wanted, textWidth(QString::fromStdString(g.cell(c, r))));
-        setColumnWidth(c, qMax(now, qMin(wanted, kWidestColumn)));
+            wanted = qMax(wanted, widthOf(g.cell(c, r)));
+        const int width = qMax(now, qMin(wanted, kWidestColumn));
+        if (width != columnWidth(c))
+            setColumnWidth(c, width);
     }
 }
 
@@ -193,6 +210,8 @@ void GridView::createPanes()
                     if (pane)
                         pane->setColumnWidth(section, size);
                 placePanes();
+                if (m_wholeWidthHint)
+                    updateGeometry();
             });
     connect(verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int size) {
@@ -202,6 +221,21 @@ void GridView::createPanes()
                 placePanes();
             });
     follow();
+}
+
+QSize GridView::sizeHint() const
+{
+    if (!m_wholeWidthHint || !m_model)
+        return QTableView::sizeHint();
+    constexpr int kRowsInHint = 12;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int width = 2 * frameWidth() + scrollBar;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        width += columnWidth(c);
+    int height = 2 * frameWidth() + scrollBar;
+    for (int r = 0; r < m_model->rowCount() && r < kRowsInHint; ++r)
+        height += rowHeight(r);
+    return {width, height};
 }
 
 int GridView::fixedWidth() const

@@ -3,6 +3,7 @@
 #include "forms/griddelegate.h"
 #include "forms/gridpanes.h"
 
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 
@@ -28,6 +29,9 @@ public:
     GridModel *gridModel() const { return m_model; }
     void setKeyPressHook(KeyPressHook hook) { m_keyPressHook = std::move(hook); }
     void setExitHook(ExitHook hook) { m_exitHook = std::move(hook); }
+    // The texts offered while cell [col, row] is typed; none where it returns none.
+    using Offers = std::function<QStringList(int col, int row)>;
+    void setOffers(Offers offers) { m_offers = std::move(offers); }
     void setColumnWidths(int width);
     // Widens the columns whose texts would not fit, up to kWidestColumn; none gets narrower.
     void fitColumnsToContents();
@@ -38,6 +42,14 @@ public:
     // Keeps the grid at least as wide as all its columns.
     void fitWidthToColumns();
     bool isEditing() const { return state() == EditingState; }
+    // The grid asks its layout for the width of all its columns, and for the height of its
+    // first rows (up to a dozen), so that a window can open with the table whole in width.
+    void setWholeWidthHint(bool whole)
+    {
+        m_wholeWidthHint = whole;
+        updateGeometry();
+    }
+    QSize sizeHint() const override;
     // Stores the text of an open cell editor, as leaving the cell would; the editor stays open.
     void storeOpenEdit();
 
@@ -102,6 +114,10 @@ private:
     const GridModel *cellModel() const override { return m_model; }
     bool worksInGrid() const override { return hasFocus() || isEditing(); }
     QModelIndex currentCell() const override { return currentIndex(); }
+    QStringList offersFor(const QModelIndex &cell) const override
+    {
+        return m_offers && cell.isValid() ? m_offers(cell.column(), cell.row()) : QStringList();
+    }
 
     // A column (Horizontal) or row (Vertical) whose far border lies under a point of the
     // header cells.
@@ -140,11 +156,13 @@ private:
     GridModel *m_model = nullptr;
     KeyPressHook m_keyPressHook;
     ExitHook m_exitHook;
+    Offers m_offers;
     bool m_focusInside = false;
     bool m_passingOn = false; // a key already seen by the hook on its way to the editor
     Border m_resizing;        // the border being dragged, section -1 when none
     int m_resizeFrom = 0;     // where the drag started, along the border's direction
     int m_resizeStartSize = 0;
+    bool m_wholeWidthHint = false;
     FrozenPane *m_topPane = nullptr;
     FrozenPane *m_leftPane = nullptr;
     FrozenPane *m_cornerPane = nullptr;

@@ -9,6 +9,12 @@ PageControl::PageControl(QWidget *parent, int maxTabWidth) : QTabWidget(parent)
     setTabBar(tabs);
 }
 
+int PageControl::narrowestWithCaptions() const
+{
+    constexpr int kFrame = 8;
+    return static_cast<const WrappingTabBar *>(tabBar())->wrappedWidth() + kFrame;
+}
+
 QWidget *PageControl::addPage(const QString &caption, const char *name)
 {
     auto *page = new QWidget;

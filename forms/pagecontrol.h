@@ -12,4 +12,6 @@ public:
 
     // Adds a new empty page named name behind the others.
     QWidget *addPage(const QString &caption, const char *name);
+    // The narrowest the page control can be with every caption in sight, wrapped.
+    int narrowestWithCaptions() const;
 };

@@ -4,8 +4,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 
 namespace {
 
@@ -17,12 +20,33 @@ void showMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &mess
     box.exec();
 }
 
+// Wide enough for the name, size, kind and date of the entries side by side, within the screen.
+void fitFileDialog(QFileDialog &dialog)
+{
+    QSize size = dialog.sizeHint().expandedTo(
+        QSize(dialog.fontMetrics().averageCharWidth() * 160, dialog.fontMetrics().height() * 28));
+    if (QScreen *screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
+    if (auto *entries = dialog.findChild<QTreeView *>()) {
+        QHeaderView *header = entries->header();
+        const QAbstractItemModel *model = entries->model();
+        for (int c = 0; model && c < header->count(); ++c) {
+            const QString caption = model->headerData(c, Qt::Horizontal).toString();
+            const int wanted = header->fontMetrics().horizontalAdvance(caption) + 32;
+            if (header->sectionSize(c) < wanted)
+                header->resizeSection(c, wanted);
+        }
+    }
+}
+
 QString runFileDialog(QWidget *parent, const QString &startPath, bool save)
 {
     QFileDialog dialog(
         parent, save ? QStringLiteral("Сохранить проект как") : QStringLiteral("Открыть проект"),
         startPath, QStringLiteral("Проект ss7plan (*.json)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fitFileDialog(dialog);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The dialog adds the suffix itself, so that it asks before replacing the file actually
     // written.
@@ -108,15 +132,33 @@ QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
     if (target == ExportTarget::CsvFolder)
         return QFileDialog::getExistingDirectory(
             parent, QStringLiteral("Папка для таблиц результатов"), suggested);
-    const bool csv = target == ExportTarget::CsvFile;
-    QFileDialog dialog(
-        parent, csv ? QStringLiteral("Экспорт в CSV") : QStringLiteral("Отчёт в PDF"), suggested,
-        csv ? QStringLiteral("Таблица CSV (*.csv)") : QStringLiteral("Документ PDF (*.pdf)"));
+    QString title = QStringLiteral("Отчёт в PDF");
+    QString filter = QStringLiteral("Документ PDF (*.pdf)");
+    QString suffix = QStringLiteral("pdf");
+    if (target == ExportTarget::CsvFile) {
+        title = QStringLiteral("Экспорт в CSV");
+        filter = QStringLiteral("Таблица CSV (*.csv)");
+        suffix = QStringLiteral("csv");
+    } else if (target == ExportTarget::Picture) {
+        title = QStringLiteral("Экспорт схемы сети");
+        filter = QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
+        suffix = QStringLiteral("png");
+    }
+    QFileDialog dialog(parent, title, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    fitFileDialog(dialog);
     // The dialog adds the suffix itself, so that it asks before replacing the file actually
     // written.
-    dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(suffix);
+    // A picture takes the kind of the filter chosen when its name has none.
+    if (target == ExportTarget::Picture)
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString &chosen) {
+                             dialog.setDefaultSuffix(chosen.contains(QLatin1String("svg"))
+                                                         ? QStringLiteral("svg")
+                                                         : QStringLiteral("png"));
+                         });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -14,6 +14,7 @@ enum class ExportTarget {
     CsvFile,   // one table as CSV
     CsvFolder, // the folder for every result table
     PdfFile,   // the report
+    Picture,   // the network picture, PNG or SVG
 };
 
 // The modal boxes and dialogs through which the windows tell or ask the user something. The

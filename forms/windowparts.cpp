@@ -59,15 +59,62 @@ GridView *createGridView(Views &views, QObject *owner, const char *name, grid::T
     return view;
 }
 
+namespace {
+
+// The window system's frame around a window; before the window is first shown it is not known
+// yet, and a usual title bar and border are assumed.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (frame != inside)
+        return {inside.left() - frame.left(), inside.top() - frame.top(),
+                frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+    const int title = window->fontMetrics().height() + 12;
+    return {4, title, 4, 4};
+}
+
+} // namespace
+
+void keepOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    // Never below what its layout needs at the least, where the screen is smaller than that.
+    const QSize fits = room.expandedTo(window->minimumSizeHint());
+    if (window->width() > fits.width() || window->height() > fits.height())
+        window->resize(window->size().boundedTo(fits));
+    const QSize outer(window->width() + frame.left() + frame.right(),
+                      window->height() + frame.top() + frame.bottom());
+    // The top left corner stays in sight where the window is larger than the area.
+    const int x = qMax(area.left(), qMin(window->x(), area.left() + area.width() - outer.width()));
+    const int y = qMax(area.top(), qMin(window->y(), area.top() + area.height() - outer.height()));
+    if (QPoint(x, y) != window->pos())
+        window->move(x, y);
+}
+
 void centreOnScreen(QWidget *window)
 {
-    if (hasRememberedPlace(window))
+    // Where the user last left it, as long as that is still inside the screen.
+    if (hasRememberedPlace(window)) {
+        keepOnScreen(window);
         return;
-    if (QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
     }
+    QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    keepOnScreen(window);
+    const QMargins frame = frameOf(window);
+    const QRect area = screen->availableGeometry();
+    const QSize outer(window->width() + frame.left() + frame.right(),
+                      window->height() + frame.top() + frame.bottom());
+    window->move(area.left() + (area.width() - outer.width()) / 2,
+                 area.top() + (area.height() - outer.height()) / 2);
 }
 
 void showInFront(QWidget *window, bool &shownBefore)

@@ -40,8 +40,12 @@ GridView *createGridView(Views &views, QObject *owner, const char *name, grid::T
                          const QString &hint, const GridLook &look, QWidget *parent);
 
 // Puts a top-level window in the middle of its screen, unless it stands where the user last left
-// it.
+// it; inside the screen's available area either way.
 void centreOnScreen(QWidget *window);
+
+// Keeps a top-level window inside the available area of its screen: smaller where it is larger
+// than the area (down to the least size its layout needs), moved in where it sticks out.
+void keepOnScreen(QWidget *window);
 
 // Shows a window without making it modal and brings it to the front; centred the first time.
 void showInFront(QWidget *window, bool &shownBefore);

@@ -1,5 +1,6 @@
 #include "forms/wrappingtabbar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionTab>
@@ -13,9 +14,47 @@ WrappingTabBar::WrappingTabBar(int maxTextWidth, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setElideMode(Qt::ElideNone);
     setExpanding(false);
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+int WrappingTabBar::oneLineWidth() const
+{
+    int width = 0;
+    for (int i = 0; i < count(); ++i)
+        width += QTabBar::tabSizeHint(i).width();
+    return width;
+}
+
+int WrappingTabBar::wrappedWidth() const
+{
+    int width = 0;
+    for (int i = 0; i < count(); ++i)
+        width += wrappedSize(i).width();
+    return width;
+}
+
+bool WrappingTabBar::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == parent() && event->type() == QEvent::Resize) {
+        constexpr int kFrame = 8;
+        const bool wrap = oneLineWidth() > parentWidget()->width() - kFrame;
+        if (wrap != m_wrap) {
+            m_wrap = wrap;
+            // Lays the tabs out anew with their new heights.
+            setIconSize(iconSize());
+            updateGeometry();
+        }
+    }
+    return QTabBar::eventFilter(object, event);
 }
 
 QSize WrappingTabBar::tabSizeHint(int index) const
+{
+    return m_wrap ? wrappedSize(index) : QTabBar::tabSizeHint(index);
+}
+
+QSize WrappingTabBar::wrappedSize(int index) const
 {
     const QRect text = fontMetrics().boundingRect(
         QRect(0, 0, m_maxTextWidth, 1000), Qt::TextWordWrap | Qt::AlignCenter, tabText(index));

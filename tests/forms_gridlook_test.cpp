@@ -144,7 +144,7 @@ void GridLookTest::columnsFollowRewrittenTexts()
     Program::typeInto(links, 2, 1, "x");
     child<QPushButton>(m, "Sim1Btn")->setFocus(Qt::TabFocusReason);
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 2, 1), QStringLiteral("?прямой?"));
-    QVERIFY(links->columnWidth(2) >= advance(links, "?прямой?") + 8);
+    QVERIFY(links->columnWidth(2) >= advance(links, "?прямой?") + 6);
 
     // "Автозаполнение" writes "не требуется" for the pairs without a direct route.
     GridView *reserve = child<GridView>(m, "Rez_tabl");
@@ -154,7 +154,7 @@ void GridLookTest::columnsFollowRewrittenTexts()
     for (int c = 1; c < reserve->model()->columnCount(); ++c)
         for (int r = 1; r < reserve->model()->rowCount(); ++r)
             if (cellText(p->design().Rez_tabl, c, r) == QStringLiteral("не требуется")) {
-                QVERIFY2(reserve->columnWidth(c) >= advance(reserve, "не требуется") + 8,
+                QVERIFY2(reserve->columnWidth(c) >= advance(reserve, "не требуется") + 6,
                          qPrintable(QStringLiteral("column %1").arg(c)));
                 ++columns;
                 break;
@@ -170,7 +170,7 @@ void GridLookTest::columnsFollowTypedIndex()
     Program::typeInto(child<GridView>(m, "TipeStation_tabl"), 0, 3, "Vitebsk-Centralnaya-3");
     child<QLineEdit>(m, "Ntipestation")->setFocus(Qt::TabFocusReason);
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 3, 0), QStringLiteral("Vitebsk-Centralnaya-3"));
-    const int wide = advance(m, "Vitebsk-Centralnaya-3") + 8;
+    const int wide = advance(m, "Vitebsk-Centralnaya-3") + 6;
     QVERIFY(child<GridView>(m, "TipeStation_tabl")->columnWidth(0) >= wide);
     QVERIFY(child<GridView>(m, "Sviaznost_tabl")->columnWidth(3) >= wide);
     QVERIFY(child<GridView>(m, "Sviaznost_tabl")->columnWidth(0) >= wide);

@@ -427,6 +427,8 @@ public:
             return m_folder;
         case ExportTarget::PdfFile:
             break;
+        case ExportTarget::Picture:
+            return m_folder + (chance(50) ? "/net.png" : "/net.svg");
         }
         return m_folder + "/report.pdf";
     }

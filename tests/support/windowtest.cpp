@@ -34,9 +34,10 @@ void RecordingPrompts::showFileError(QWidget *, const QString &message)
     fileErrors << message;
 }
 
-QString RecordingPrompts::askExportTarget(QWidget *, ExportTarget target, const QString &)
+QString RecordingPrompts::askExportTarget(QWidget *, ExportTarget target, const QString &suggested)
 {
     exportsAsked << target;
+    exportStarts << suggested;
     return exportAnswer;
 }
 

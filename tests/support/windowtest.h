@@ -54,6 +54,7 @@ public:
     // The answer of every export dialog, and what each was asked for.
     QString exportAnswer;
     QList<ExportTarget> exportsAsked;
+    QStringList exportStarts;
     // `onWarning` sees the state at the moment the warning box would be up.
     std::function<void()> onWarning;
     // Where set, the warnings go on to these prompts (the real warning box) as well.

@@ -1,0 +1,311 @@
+#include "forms/Diagram.h"
+
+#include "compute/itucheck.h"
+#include "compute/snapshot.h"
+#include "diagram/export.h"
+#include "diagram/scene.h"
+#include "diagram/texts.h"
+#include "forms/appstate.h"
+#include "forms/handler.h"
+#include "forms/history.h"
+#include "forms/windowparts.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+QString uiText(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+constexpr const char *kCaption = "Схема сети";
+constexpr const char *kBefore = "до оптимизации";
+constexpr const char *kAfter = "после оптимизации";
+constexpr const char *kTransit = "Транзитные линии";
+constexpr const char *kRez = "С учетом резервирования";
+constexpr const char *kFit = "Вписать в окно";
+constexpr const char *kExport = "Экспорт…";
+constexpr const char *kClose = "Выход";
+constexpr const char *kExportName = "схема сети.png";
+
+} // namespace
+
+DiagramView::DiagramView(QWidget *parent) : QGraphicsView(parent)
+{
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    setResizeAnchor(QGraphicsView::AnchorViewCenter);
+}
+
+void DiagramView::fitPicture()
+{
+    if (scene())
+        fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+}
+
+double DiagramView::zoom() const
+{
+    return transform().m11();
+}
+
+void DiagramView::wheelEvent(QWheelEvent *event)
+{
+    const int steps = event->angleDelta().y();
+    if (steps == 0) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    // One notch of the wheel is 120; each notch zooms by a quarter, within 1:20 and 20:1.
+    const double factor = std::pow(1.25, steps / 120.0);
+    const double next = zoom() * factor;
+    if (next < 0.05 || next > 20) {
+        event->accept();
+        return;
+    }
+    scale(factor, factor);
+    event->accept();
+}
+
+TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
+{
+    setObjectName(QStringLiteral("DiagramForm"));
+    setWindowTitle(uiText(kCaption));
+    resize(900, 700);
+
+    BeforeRBtn = new QRadioButton(uiText(kBefore), this);
+    BeforeRBtn->setObjectName(QStringLiteral("BeforeRBtn"));
+    BeforeRBtn->setChecked(true);
+    AfterRBtn = new QRadioButton(uiText(kAfter), this);
+    AfterRBtn->setObjectName(QStringLiteral("AfterRBtn"));
+    TransitBox = new QCheckBox(uiText(kTransit), this);
+    TransitBox->setObjectName(QStringLiteral("TransitBox"));
+    TransitBox->setChecked(true);
+    RezBox = new QCheckBox(uiText(kRez), this);
+    RezBox->setObjectName(QStringLiteral("RezBox"));
+    RezBox->setChecked(true);
+    FitBtn = new QPushButton(uiText(kFit), this);
+    FitBtn->setObjectName(QStringLiteral("FitBtn"));
+    ExportBtn = new QPushButton(uiText(kExport), this);
+    ExportBtn->setObjectName(QStringLiteral("ExportBtn"));
+    CloseBtn = new QPushButton(uiText(kClose), this);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    NoticeLabel = new QLabel(this);
+    NoticeLabel->setObjectName(QStringLiteral("NoticeLabel"));
+    NoticeLabel->setStyleSheet(QStringLiteral("color: #D55E00; font-weight: bold"));
+    NoticeLabel->hide();
+
+    m_scene = new diagram::NetworkScene(this);
+    m_scene->setObjectName(QStringLiteral("NetworkScene"));
+    DiagramView1 = new DiagramView(this);
+    DiagramView1->setObjectName(QStringLiteral("DiagramView1"));
+    DiagramView1->setScene(m_scene);
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(BeforeRBtn);
+    controls->addWidget(AfterRBtn);
+    controls->addSpacing(12);
+    controls->addWidget(RezBox);
+    controls->addWidget(TransitBox);
+    controls->addStretch();
+    controls->addWidget(FitBtn);
+    controls->addWidget(ExportBtn);
+    controls->addWidget(CloseBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(NoticeLabel);
+    layout->addWidget(DiagramView1, 1);
+
+    auto connectCommand = [this](auto *sender, auto signal, void (TDiagramForm::*handler)()) {
+        connect(sender, signal, this, [this, handler] { command(handler); });
+    };
+    connectCommand(BeforeRBtn, &QRadioButton::clicked, &TDiagramForm::BeforeRBtnClick);
+    connectCommand(AfterRBtn, &QRadioButton::clicked, &TDiagramForm::AfterRBtnClick);
+    connectCommand(TransitBox, &QCheckBox::clicked, &TDiagramForm::TransitBoxClick);
+    connectCommand(RezBox, &QCheckBox::clicked, &TDiagramForm::RezBoxClick);
+    connectCommand(FitBtn, &QPushButton::clicked, &TDiagramForm::FitBtnClick);
+    connectCommand(ExportBtn, &QPushButton::clicked, &TDiagramForm::ExportBtnClick);
+    connectCommand(CloseBtn, &QPushButton::clicked, &TDiagramForm::CloseBtnClick);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connectCommand(escape, &QShortcut::activated, &TDiagramForm::CloseBtnClick);
+    connect(m_scene, &diagram::NetworkScene::nodeMoved, this, &TDiagramForm::nodeMoved);
+    connect(m_scene, &diagram::NetworkScene::lineClicked, this,
+            [this](int a, int b) { emit pairClicked(m_scene->diagram().stage, a, b); });
+
+    // Every change of the design, by any window or by undo and redo, ends as a step of the
+    // history; the picture on screen follows it.
+    connect(&m_state.history(), &DesignHistory::changed, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+}
+
+TDiagramForm::~TDiagramForm() = default;
+
+void TDiagramForm::command(void (TDiagramForm::*handler)())
+{
+    runCommand(m_state, this, [this, handler] { (this->*handler)(); });
+}
+
+void TDiagramForm::showInFront()
+{
+    parts::showInFront(this, m_shownBefore);
+    refresh();
+}
+
+bool TDiagramForm::optimisationAvailable() const
+{
+    return m_state.optimisationInputs.runs > 0;
+}
+
+compute::Diagram TDiagramForm::currentDiagram(QString &notice) const
+{
+    const AppState::ResultInputs &structure = m_state.structureInputs;
+    const AppState::ResultInputs &optimisation = m_state.optimisationInputs;
+    if (structure.runs == 0)
+        return compute::designDiagram(m_state.design);
+    if (AfterRBtn->isChecked() && optimisationAvailable()) {
+        if (!optimisation.complete || optimisation.structureRun != structure.runs ||
+            !compute::sameInputs(*optimisation.design, m_state.design))
+            notice = uiText(diagram::kNotCurrent);
+        return compute::optimisedDiagram(m_state.design, m_state.structure, m_state.optimisation,
+                                         optimisation.source);
+    }
+    if (!structure.complete || !compute::sameInputs(*structure.design, m_state.design))
+        notice = uiText(diagram::kNotCurrent);
+    compute::Diagram d =
+        compute::structureDiagram(m_state.design, m_state.structure,
+                                  RezBox->isChecked() ? compute::LinkSource::WithReservation
+                                                      : compute::LinkSource::WithoutReservation);
+    // The line tips carry the check by E.733 at its usual ρ.
+    if (structure.complete) {
+        try {
+            compute::addItuCheck(
+                d, compute::checkByItuMethod(m_state.structure, compute::kRhoDefault));
+        } catch (const grid::Error &) {
+            // Tables the check cannot read give tips without it.
+        }
+    }
+    return d;
+}
+
+void TDiagramForm::redraw()
+{
+    const bool computed = m_state.structureInputs.runs > 0;
+    // A new optimisation is what the user wants to see.
+    if (optimisationAvailable() && m_state.optimisationInputs.runs != m_drawnOptimisationRun)
+        AfterRBtn->setChecked(true);
+    AfterRBtn->setEnabled(optimisationAvailable());
+    BeforeRBtn->setEnabled(computed);
+    if (!optimisationAvailable())
+        BeforeRBtn->setChecked(true);
+    RezBox->setEnabled(computed && BeforeRBtn->isChecked());
+
+    QString notice;
+    diagram::SceneOptions options;
+    options.showTransit = TransitBox->isChecked();
+    options.movableNodes = true;
+    const compute::Diagram d = currentDiagram(notice);
+    options.notice = notice;
+    m_scene->setDiagram(d, m_state.design.nodePositions, options);
+    NoticeLabel->setText(notice);
+    NoticeLabel->setVisible(!notice.isEmpty());
+
+    m_drawnDesign = std::make_unique<compute::Design>(m_state.design);
+    m_drawnStructureRun = m_state.structureInputs.runs;
+    m_drawnOptimisationRun = m_state.optimisationInputs.runs;
+    if (m_fitPending && isVisible()) {
+        DiagramView1->fitPicture();
+        m_fitPending = false;
+    }
+}
+
+void TDiagramForm::refresh()
+{
+    if (!m_drawnDesign || m_drawnStructureRun != m_state.structureInputs.runs ||
+        m_drawnOptimisationRun != m_state.optimisationInputs.runs ||
+        !compute::sameDesign(*m_drawnDesign, m_state.design))
+        redraw();
+}
+
+void TDiagramForm::nodeMoved(int station, QPoint position)
+{
+    runCommand(
+        m_state, this,
+        [&] {
+            m_state.design.nodePositions[station] = {position.x(), position.y()};
+        },
+        OpenEdits::Store, QStringLiteral("Перемещение станции"));
+    refresh();
+}
+
+void TDiagramForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_fitPending = true;
+    redraw();
+}
+
+void TDiagramForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refresh();
+}
+
+void TDiagramForm::BeforeRBtnClick()
+{
+    redraw();
+}
+
+void TDiagramForm::AfterRBtnClick()
+{
+    redraw();
+}
+
+void TDiagramForm::TransitBoxClick()
+{
+    redraw();
+}
+
+void TDiagramForm::RezBoxClick()
+{
+    redraw();
+}
+
+void TDiagramForm::FitBtnClick()
+{
+    DiagramView1->fitPicture();
+}
+
+void TDiagramForm::ExportBtnClick()
+{
+    const QString path = m_state.prompts().askExportTarget(
+        this, ExportTarget::Picture, m_lastExport.isEmpty() ? uiText(kExportName) : m_lastExport);
+    if (path.isEmpty())
+        return;
+    refresh();
+    // The file holds the picture as drawn, without the window's zoom.
+    const QString message = diagram::savePicture(*m_scene, path);
+    if (!message.isEmpty()) {
+        m_state.showError(this, message);
+        return;
+    }
+    m_lastExport = path;
+}
+
+void TDiagramForm::CloseBtnClick()
+{
+    close();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "compute/design.h"
+#include "compute/diagram.h"
+
+#include <QGraphicsView>
+#include <QWidget>
+
+#include <memory>
+
+class AppState;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace diagram {
+class NetworkScene;
+}
+
+// The picture's view: the wheel zooms about the mouse.
+class DiagramView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit DiagramView(QWidget *parent = nullptr);
+
+    // Shows the whole picture.
+    void fitPicture();
+    double zoom() const;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+};
+
+// The window "Схема сети": the signalling network as a picture, before and after the
+// optimisation, drawn from the design and the results the windows hold.
+class TDiagramForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TDiagramForm(AppState &state);
+    ~TDiagramForm() override;
+
+    // Shows the window in front, drawn from the design and results as they stand.
+    void showInFront();
+    // Draws anew when the design or the results changed since the picture was drawn.
+    void refresh();
+    diagram::NetworkScene *scene() const { return m_scene; }
+
+    // Handlers
+    void BeforeRBtnClick();
+    void AfterRBtnClick();
+    void TransitBoxClick();
+    void RezBoxClick();
+    void FitBtnClick();
+    void ExportBtnClick();
+    void CloseBtnClick();
+
+signals:
+    // A line was clicked; the stage tells which results grid holds its cell [a, b].
+    void pairClicked(compute::DiagramStage stage, int a, int b);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Runs a handler as a command of this window (see runCommand).
+    void command(void (TDiagramForm::*handler)());
+    void redraw();
+    void nodeMoved(int station, QPoint position);
+    compute::Diagram currentDiagram(QString &notice) const;
+    bool optimisationAvailable() const;
+
+    AppState &m_state;
+    QRadioButton *BeforeRBtn;
+    QRadioButton *AfterRBtn;
+    QCheckBox *RezBox;
+    QCheckBox *TransitBox;
+    QPushButton *FitBtn;
+    QPushButton *ExportBtn;
+    QPushButton *CloseBtn;
+    QLabel *NoticeLabel;
+    DiagramView *DiagramView1;
+    diagram::NetworkScene *m_scene;
+
+    // What the picture on screen was drawn from, to see when it needs drawing anew.
+    std::unique_ptr<compute::Design> m_drawnDesign;
+    int m_drawnStructureRun = -1;
+    int m_drawnOptimisationRun = -1;
+    bool m_fitPending = true;
+    bool m_shownBefore = false;
+    QString m_lastExport;
+};
