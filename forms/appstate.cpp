@@ -106,3 +106,10 @@ std::optional<compute::ItuCheck> AppState::ituCheck() const
         return std::nullopt;
     }
 }
+
+void AppState::runPaste(const std::function<void()> &paste)
+{
+    const DesignHistory::StepScope step(&history(), QStringLiteral("Вставка"));
+    const WarnOnce once(*this);
+    paste();
+}

@@ -4,6 +4,7 @@
 #include "compute/session.h"
 #include "compute/snapshot.h"
 #include "compute/warnings.h"
+#include "forms/gridview.h"
 #include "forms/prompts.h"
 #include "forms/views.h"
 #include "report/report.h"
@@ -24,7 +25,7 @@ class QWidget;
 // texts here, the windows only show them; the boxes and dialogs through which they reach the
 // user; the views, which the commands refresh. Created once by the program and given to every
 // window.
-class AppState : public compute::Session
+class AppState : public compute::Session, public GridHost
 {
 public:
     AppState();
@@ -96,6 +97,10 @@ public:
     // nullptr goes back to the real boxes and dialogs.
     void setPrompts(Prompts *prompts);
     WindowPrompts &windowPrompts() { return m_windowPrompts; }
+
+    // A paste into any grid is one undo step, each kind of warning shown once.
+    void runPaste(const std::function<void()> &paste) override;
+    Prompts &gridPrompts() override { return prompts(); }
 
     Views &views() { return m_views; }
 

@@ -1,11 +1,10 @@
 #include "forms/gridview.h"
 
-#include "forms/appstate.h"
 #include "forms/gridclipboard.h"
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridpanes.h"
-#include "forms/history.h"
+#include "forms/prompts.h"
 
 #include "report/csv.h"
 #include <QAction>
@@ -679,27 +678,24 @@ void GridView::pasteText(const QString &text)
     };
     // However many characters the key hook refuses, each kind of warning shows once.
     // The whole paste is one undo step.
-    if (AppState *state = m_views ? m_views->owner() : nullptr) {
-        const DesignHistory::StepScope step(&state->history(), QStringLiteral("Вставка"));
-        const AppState::WarnOnce once(*state);
+    if (m_host)
+        m_host->runPaste(run);
+    else
         run();
-    } else {
-        run();
-    }
 }
 
 void GridView::exportCsv()
 {
-    AppState *state = m_views ? m_views->owner() : nullptr;
-    if (!m_model || !state)
+    if (!m_model || !m_host)
         return;
-    const QString path = state->prompts().askExportTarget(this, ExportTarget::CsvFile,
-                                                          objectName() + QStringLiteral(".csv"));
+    Prompts &prompts = m_host->gridPrompts();
+    const QString path =
+        prompts.askExportTarget(this, ExportTarget::CsvFile, objectName() + QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
     const QString problem = report::writeCsv(m_model->grid(), path);
     if (!problem.isEmpty())
-        state->prompts().showFileError(this, problem);
+        prompts.showFileError(this, problem);
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent *event)

@@ -10,7 +10,21 @@
 class GridModel;
 class QAction;
 class QMenu;
-class Views;
+
+class Prompts;
+
+// What a grid asks of the program around it.
+class GridHost
+{
+public:
+    // Runs a paste as one step of the design's history, each kind of warning shown once.
+    virtual void runPaste(const std::function<void()> &paste) = 0;
+    // The boxes and dialogs through which the grid asks the user.
+    virtual Prompts &gridPrompts() = 0;
+
+protected:
+    ~GridHost() = default;
+};
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
 class GridView : public QTableView, private GridDelegate::Grid, private FrozenPane::Grid
@@ -70,7 +84,7 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
     // The views the grid belongs to; their state's prompts ask and tell the user.
-    void setViews(Views *views) { m_views = views; }
+    void setHost(GridHost *host) { m_host = host; }
 
     // The selected cells (the rectangle around them), or the current cell when none is
     // selected, as tab-separated text and as an HTML table on the clipboard.
@@ -166,7 +180,7 @@ private:
     FrozenPane *m_topPane = nullptr;
     FrozenPane *m_leftPane = nullptr;
     FrozenPane *m_cornerPane = nullptr;
-    Views *m_views = nullptr;
+    GridHost *m_host = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_copyTableAction = nullptr;
     QAction *m_pasteAction = nullptr;

@@ -9,7 +9,7 @@ void Views::add(GridView *view)
 {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), nullptr), m_views.end());
     m_views.emplace_back(view);
-    view->setViews(this);
+    view->setHost(m_owner);
     if (m_depth > 0 && view->gridModel())
         view->gridModel()->holdChanges(true);
 }

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <vector>
 
-class AppState;
+class GridHost;
 class GridView;
 
 // Every grid view of the program, so that a command can store the texts of their open cell
@@ -15,8 +15,9 @@ public:
     void add(GridView *view);
 
     // The state the views belong to: a grid pastes and exports through its prompts.
-    void setOwner(AppState *state) { m_owner = state; }
-    AppState *owner() const { return m_owner; }
+    // Where the grids added from now on take their paste steps and their prompts.
+    void setOwner(GridHost *host) { m_owner = host; }
+    GridHost *owner() const { return m_owner; }
 
     // Stores the text of every cell editor still open, as leaving the cell would.
     void storeOpenEdits();
@@ -55,5 +56,5 @@ private:
 
     std::vector<QPointer<GridView>> m_views;
     int m_depth = 0;
-    AppState *m_owner = nullptr;
+    GridHost *m_owner = nullptr;
 };
