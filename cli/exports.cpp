@@ -1,6 +1,8 @@
 #include "cli/exports.h"
 
 #include "cli/picture.h"
+#include "compute/itucheck.h"
+#include "compute/texts.h"
 #include "report/csv.h"
 #include "report/report.h"
 
@@ -104,6 +106,9 @@ std::string writeExports(const Options &options, const Run &run)
         add(data.coefficientsState, report::coefficientTables(run.coefficients));
         add(data.structureState, report::structureTables(run.structure));
         add(data.optimisationState, report::optimisationTables(run.optimisation));
+        const grid::TextGrid itu = run.itu ? compute::ituTable(*run.itu) : grid::TextGrid();
+        if (run.itu)
+            tables.push_back({QString::fromUtf8(compute::kItuCaption), &itu});
         const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
         if (!problem.isEmpty())
             return problem.toStdString();

@@ -233,13 +233,13 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     printPart(compute::GridPart::Optimisation);
 
     printSection(out, compute::kItuCaption);
-    out << kItuRhoCaption << compute::rhoText(options.rho) << '\n';
+    out << compute::kItuRhoCaption << compute::rhoText(options.rho) << '\n';
     if (!run.itu) {
-        out << kItuNotRun << "\n\n";
+        out << compute::kItuNotRun << "\n\n";
         return;
     }
     out << compute::ituTotals(*run.itu) << "\n\n";
-    printGrid(out, kItuTableCaption, compute::ituTable(*run.itu));
+    printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
 }
 
 void printJsonReport(std::ostream &out, const Run &run)

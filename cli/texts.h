@@ -51,9 +51,5 @@ inline constexpr const char *kDelayCriterion =
     "Оптимизировать по минимуму задержки распостранения сигнальной информации";
 inline constexpr const char *kLoadCriterion =
     "Не использовать критерий минимума задержки распостранения сигнальной информации";
-inline constexpr const char *kItuRhoCaption = "Нагрузка на звено в нормальном режиме ρ, Эрл: ";
-inline constexpr const char *kItuTableCaption = "Пучки звеньев сигнализации:";
-inline constexpr const char *kItuNotRun =
-    "Проверка не выполнена: структура сети ОКС №7 не вычислена";
 
 } // namespace cli

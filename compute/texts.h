@@ -50,6 +50,10 @@ inline constexpr const char *kErrNoChannelCount = "Нет количества �
 
 // The check of the link sets by the ITU-T method; the caption names its window and section.
 inline constexpr const char *kItuCaption = "Проверка сети по E.733";
+inline constexpr const char *kItuRhoCaption = "Нагрузка на звено в нормальном режиме ρ, Эрл: ";
+inline constexpr const char *kItuTableCaption = "Пучки звеньев сигнализации:";
+inline constexpr const char *kItuNotRun =
+    "Проверка не выполнена: структура сети ОКС №7 не вычислена";
 inline constexpr const char *kNoteOverMaximum = "больше 16 звеньев в пучке";
 inline constexpr const char *kNoteUneven = "неравномерное распределение нагрузки по звеньям";
 inline constexpr const char *kNoteNoReserve =

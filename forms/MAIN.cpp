@@ -4,6 +4,7 @@
 #include "compute/diagram.h"
 #include "compute/fields.h"
 #include "compute/inputrules.h"
+#include "compute/itucheck.h"
 #include "compute/network.h"
 #include "compute/texts.h"
 #include "diagram/export.h"
@@ -357,10 +358,16 @@ void TMainForm::buildMenus()
     OptimalItem = RunItem->addAction(QStringLiteral("&Показать результат оптимизации"));
     OptimalItem->setObjectName("OptimalItem");
     OptimalItem->setEnabled(false);
-    // The three computations in their order, from any window of the program that is not
-    // waiting for a modal one.
-    const std::pair<QAction *, int> runKeys[] = {
-        {KoffItem, Qt::Key_F5}, {StructureItem, Qt::Key_F6}, {OptimalItem, Qt::Key_F7}};
+    // The check of a computed structure by the ITU-T method.
+    ItuCheckItem = RunItem->addAction(QStringLiteral("Проверка сети по &E.733"));
+    ItuCheckItem->setObjectName("ItuCheckItem");
+    ItuCheckItem->setEnabled(false);
+    // The three computations in their order and the check, from any window of the program that
+    // is not waiting for a modal one.
+    const std::pair<QAction *, int> runKeys[] = {{KoffItem, Qt::Key_F5},
+                                                 {StructureItem, Qt::Key_F6},
+                                                 {OptimalItem, Qt::Key_F7},
+                                                 {ItuCheckItem, Qt::Key_F8}};
     for (const auto &[item, key] : runKeys) {
         item->setShortcut(QKeySequence(key));
         item->setShortcutContext(Qt::ApplicationShortcut);
@@ -395,6 +402,7 @@ void TMainForm::buildMenus()
     connectCommand(ExitItem, &QAction::triggered, &TMainForm::ExitItemClick);
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
+    connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
     connectCommand(DiagramItem, &QAction::triggered, &TMainForm::DiagramItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
@@ -843,14 +851,9 @@ report::ReportData TMainForm::reportData() const
     out.optimisationState = m_state.optimisationRun;
     out.links = m_state.links;
     out.criterion = m_state.criterion;
-    // The check by E.733 at its usual ρ, from the structure as it stands.
-    if (m_state.structureRun.kind == report::StageState::Done) {
-        try {
-            out.itu = compute::checkByItuMethod(m_state.structure, out.rho);
-        } catch (const std::exception &) {
-            out.itu.reset();
-        }
-    }
+    // The check by E.733 at the ρ its window shows.
+    out.rho = m_state.ituRho;
+    out.itu = m_state.ituCheck();
     // The picture of what was computed last: the optimised network, else the structure, else
     // the design.
     compute::Diagram picture;
@@ -888,6 +891,10 @@ void TMainForm::ExportCsvItemClick()
     add(m_state.coefficientsRun, report::coefficientTables(m_state.coefficients));
     add(m_state.structureRun, report::structureTables(m_state.structure));
     add(m_state.optimisationRun, report::optimisationTables(m_state.optimisation));
+    const std::optional<compute::ItuCheck> itu = m_state.ituCheck();
+    const grid::TextGrid ituTable = itu ? compute::ituTable(*itu) : grid::TextGrid();
+    if (itu)
+        tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
     if (tables.empty()) {
         m_state.prompts().showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
         return;
@@ -1065,6 +1072,16 @@ void TMainForm::ManualItemClick()
 void TMainForm::AboutItemClick()
 {
     emit aboutRequested();
+}
+
+void TMainForm::ItuCheckItemClick()
+{
+    emit ituCheckRequested();
+}
+
+void TMainForm::setItuCheckEnabled(bool enabled)
+{
+    ItuCheckItem->setEnabled(enabled);
 }
 
 void TMainForm::Emcost_tablKeyPress(char32_t &key)

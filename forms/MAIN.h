@@ -58,6 +58,7 @@ public:
     void ExitItemClick();
     void ManualItemClick();
     void AboutItemClick();
+    void ItuCheckItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
     void WisdnChange();
@@ -84,6 +85,8 @@ public:
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
 
+    // "Проверка сети по E.733" can be chosen once a structure computation has run to its end.
+    void setItuCheckEnabled(bool enabled);
     // Shows the connectivity matrix with the cell [col, row] current, in front.
     void showConnectivityCell(int col, int row);
 
@@ -108,6 +111,8 @@ signals:
     void manualRequested();
     // "О программе" was chosen.
     void aboutRequested();
+    // "Проверка сети по E.733" was chosen.
+    void ituCheckRequested();
     // The optimisation was asked for from the menu or its shortcut.
     void optimisationRequested();
 
@@ -211,6 +216,7 @@ private:
     QMenu *RunItem;
     QAction *KoffItem;
     QAction *StructureItem;
+    QAction *ItuCheckItem;
     QAction *OptimalItem;
     QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;

@@ -1,6 +1,7 @@
 #include "forms/appstate.h"
 
 #include "forms/history.h"
+#include "grid/numtext.h"
 
 #include <QDialog>
 
@@ -93,6 +94,17 @@ int AppState::runModal(QDialog *dialog)
 {
     const Views::Pause pause(m_views);
     return dialog->exec();
+}
+
+std::optional<compute::ItuCheck> AppState::ituCheck() const
+{
+    if (structure.reserveTransit.empty())
+        return std::nullopt;
+    try {
+        return compute::checkByItuMethod(structure, ituRho);
+    } catch (const grid::Error &) {
+        return std::nullopt;
+    }
 }
 
 void AppState::runPaste(const std::function<void()> &paste)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/itucheck.h"
 #include "compute/session.h"
 #include "compute/snapshot.h"
 #include "compute/warnings.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,11 @@ public:
     report::StageState optimisationRun;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     compute::Criterion criterion = compute::Criterion::Load;
+    // ρ of the check by the ITU-T method, hundredths of an Erlang, as its window shows it.
+    int ituRho = compute::kRhoDefault;
+
+    // The structure checked at ituRho; none unless the last structure computation ran to its end.
+    std::optional<compute::ItuCheck> ituCheck() const;
 
     // Runs one computation and records in state whether it ran to its end or with which
     // error; the error goes on to the handler.

@@ -4,6 +4,7 @@
 
 #include "forms/About.h"
 #include "forms/Diagram.h"
+#include "forms/ItuCheck.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
 #include "forms/Manual.h"
@@ -11,6 +12,7 @@
 #include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
+#include "forms/handler.h"
 #include "forms/windowmemory.h"
 
 #include <QAction>
@@ -34,6 +36,7 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    m_ituCheck.reset();
     m_diagram.reset();
     m_manual.reset();
     m_km.reset();
@@ -85,6 +88,8 @@ void Coordinator::createHiddenWindows()
         remembered(m_km.get());
         connectHiddenWindows();
     }
+    if (!m_ituCheck)
+        m_ituCheck = std::make_unique<TItuCheckForm>(m_state);
 }
 
 void Coordinator::buildPopupMenu()
@@ -112,6 +117,9 @@ void Coordinator::buildPopupMenu()
     }
     PopupMainItem->setChecked(true);
     PopupStructureItem->setEnabled(false);
+    PopupItuCheckItem = PopupMenu1->addAction(QStringLiteral("Проверка сети по &E.733"));
+    PopupItuCheckItem->setObjectName("PopupItuCheckItem");
+    PopupItuCheckItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
     PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
     PopupAboutItem->setObjectName("PopupAboutItem");
@@ -129,6 +137,8 @@ void Coordinator::buildPopupMenu()
     connect(PopupMainItem, &QAction::triggered, this, &Coordinator::PopupMainItemClick);
     connect(PopupKoefItem, &QAction::triggered, this, &Coordinator::PopupKoefItemClick);
     connect(PopupStructureItem, &QAction::triggered, this, &Coordinator::PopupStructureItemClick);
+    connect(PopupItuCheckItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::ItuCheckItemClick); });
 }
 
 void Coordinator::connectMainWindow()
@@ -142,6 +152,7 @@ void Coordinator::connectMainWindow()
     });
     connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
+    connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
     // The program ends with the main window: every window is kept as the user left it.
     connect(main, &TMainForm::closed, this, &Coordinator::saveWindows);
@@ -255,6 +266,12 @@ void Coordinator::runStructure()
     select(Window::Structure);
     createHiddenWindows();
     m_resultStr->runStructure();
+    // A failed computation leaves nothing to check until the next one completes.
+    const bool completed = !m_state.structure.reserveTransit.empty();
+    m_main->setItuCheckEnabled(completed);
+    PopupItuCheckItem->setEnabled(completed);
+    if (completed)
+        m_ituCheck->structureComputed();
     if (m_diagram)
         m_diagram->refresh();
 }
@@ -272,6 +289,12 @@ void Coordinator::showOptimisation()
 void Coordinator::showDistances()
 {
     m_state.runModal(m_km.get());
+}
+
+void Coordinator::showItuCheck()
+{
+    createHiddenWindows();
+    runHandler(m_state, m_main.get(), [this] { m_ituCheck->showCheck(); });
 }
 
 void Coordinator::showDiagram()

@@ -13,6 +13,7 @@ class QActionGroup;
 class QMenu;
 class QPoint;
 class TAboutForm;
+class TItuCheckForm;
 class TKmForm;
 class TDiagramForm;
 class TManualForm;
@@ -44,6 +45,7 @@ public:
     TResultStrForm *resultStrForm() const { return m_resultStr.get(); }
     TOptimalForm *optimalForm() const { return m_optimal.get(); }
     TKmForm *kmForm() const { return m_km.get(); }
+    TItuCheckForm *ituCheckForm() const { return m_ituCheck.get(); }
     // Created the first time the user asks for the manual.
     TManualForm *manualForm() const { return m_manual.get(); }
     // Created the first time the user asks for the picture.
@@ -73,6 +75,7 @@ private:
     void runStructure();
     void showOptimisation();
     void showDistances();
+    void showItuCheck();
     void showDiagram();
     // A line of the picture leads to its cell in the grid the picture was drawn from.
     void showPairCell(compute::DiagramStage stage, int a, int b);
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<TResultStrForm> m_resultStr;
     std::unique_ptr<TOptimalForm> m_optimal;
     std::unique_ptr<TKmForm> m_km;
+    std::unique_ptr<TItuCheckForm> m_ituCheck;
     std::unique_ptr<TManualForm> m_manual;
     std::unique_ptr<TDiagramForm> m_diagram;
 
@@ -94,6 +98,7 @@ private:
     QAction *PopupMainItem = nullptr;
     QAction *PopupKoefItem = nullptr;
     QAction *PopupStructureItem = nullptr;
+    QAction *PopupItuCheckItem = nullptr;
     QAction *PopupAboutItem = nullptr;
     QAction *PopupExitItem = nullptr;
     QActionGroup *WindowSelector = nullptr;

@@ -55,6 +55,7 @@ const QStringList kLaterFiles = {
     "Оптимизация - Матрица резервирования.csv",
     "Оптимизация - Сигнальная нагрузка.csv",
     "Оптимизация - Оптимальное количество звеньев сигнализации.csv",
+    "Проверка сети по E.733.csv",
 };
 
 QStringList sorted(QStringList list)
@@ -96,6 +97,13 @@ TEST_F(CliFiles, ReportAndCsvComeAfterTheComputationsWhateverTheFormatPrints)
                                     "АМТС-7\r\n"
                                     "МнТС-1;-;221;"))
             << load.left(200).toStdString();
+        const QByteArray itu = readFile(dir.filePath("csv/Проверка сети по E.733.csv"));
+        EXPECT_TRUE(itu.startsWith("\xEF\xBB\xBF"
+                                   "Станция А;Станция Б;Нагрузка Y *10^3, Эрл;При отказе F *10^3, "
+                                   "Эрл;Отказ пучка;Звеньев в норме;Звеньев при отказе;Звеньев по "
+                                   "E.733;Звеньев по программе;Разница;Примечания\r\n"
+                                   "МнТС-1;АМТС-2;221;427;АМТС-2 – Velcom;2;2;2;7;-5;\r\n"))
+            << itu.left(300).toStdString();
     }
 }
 
@@ -127,6 +135,7 @@ TEST_F(CliFiles, StagesThatDidNotRunWriteNoCsvAndAreSaidSoInTheReport)
     EXPECT_TRUE(
         html.contains("Вычисление остановлено с ошибкой: '' is not a valid integer value."));
     EXPECT_EQ(html.count("Вычисление ещё не выполнялось."), 1);
+    EXPECT_TRUE(html.contains("Проверка не выполнена: структура сети ОКС №7 не вычислена"));
 }
 
 TEST_F(CliFiles, BadTargets)

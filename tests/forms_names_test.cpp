@@ -34,7 +34,7 @@ void NamesTest::everyWidgetHasItsOwnName_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *name : {"MainForm", "ResultKoefForm", "ResultStrForm", "OptimalForm", "KmForm",
-                             "AboutForm", "Mistake"})
+                             "AboutForm", "Mistake", "ItuCheckForm"})
         QTest::newRow(name) << name;
 }
 

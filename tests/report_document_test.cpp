@@ -1,5 +1,6 @@
 #include "compute/coefficients.h"
 #include "compute/design.h"
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 #include "compute/warnings.h"
@@ -267,6 +268,37 @@ TEST(ReportTables, WideTableIsSplitIntoBlocksThatRepeatTheFixedColumn)
     for (int k = 1; k <= 20; ++k)
         stations << QString::fromStdString(design.TipeStation_tabl.cell(0, k));
     EXPECT_EQ(header, stations);
+}
+
+TEST(ReportDocument, EndsWithTheItuCheckOfTheStructure)
+{
+    ensureGuiApplication();
+    const Computed c;
+    report::ReportData data = c.data();
+    const compute::ItuCheck check = compute::checkByItuMethod(c.structure, 25);
+    data.itu = check;
+    data.rho = 25;
+    const QStringList words = tokens(documentText(data));
+    const qsizetype section = find(words, tokens("Проверка сети по E.733"), 0);
+    ASSERT_GE(section, 0);
+    EXPECT_GT(section, find(words, tokens("Результат оптимизации сети ОКС №7"), 0));
+    // At 0.25 every link set needs one link: 25 against the program's 42.
+    EXPECT_GT(find(words,
+                   tokens("Нагрузка на звено в нормальном режиме ρ, Эрл: 0.25 Звеньев по E.733: "
+                          "25, по программе (с учетом резервирования): 42, разница: -17 (-40.5 "
+                          "%)"),
+                   section),
+              section);
+    EXPECT_GT(find(words, tokens("МнТС-1 АМТС-2 221 427 АМТС-2 – Velcom 1 1 1 7 -6"), section),
+              section);
+
+    data.itu.reset();
+    const QStringList without = tokens(documentText(data));
+    EXPECT_GE(find(without,
+                   tokens("Проверка сети по E.733 Нагрузка на звено в нормальном режиме ρ, Эрл: "
+                          "0.25 Проверка не выполнена: структура сети ОКС №7 не вычислена."),
+                   0),
+              0);
 }
 
 } // namespace

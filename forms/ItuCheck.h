@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include "grid/textgrid.h"
+
+class AppState;
+class ItuCheckModel;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class StaleMark;
+
+// "Проверка сети по E.733": the link sets of the computed structure dimensioned by the ITU-T
+// method at the ρ of its field, beside the program's own counts.
+class TItuCheckForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TItuCheckForm(AppState &state);
+
+    // ρ in hundredths of an Erlang, as the field shows it.
+    int rho() const;
+    // Checks the structure anew at the ρ shown. Throws grid::Error when the structure holds no
+    // completed computation; the table then stays as it was.
+    void recompute();
+    // Checks the structure and brings the window to the front, centred the first time. Throws
+    // as recompute() does, and then the window does not come up.
+    void showCheck();
+    // A structure computation ran to its end: its inputs are what the stale mark compares
+    // against, and a window on screen shows the new check.
+    void structureComputed();
+
+    // The selected cells, or the whole table with its captions, on the clipboard as the grids
+    // put them there; the table as it is sorted into a CSV file the user chooses.
+    void copySelection();
+    void copyTable();
+    void exportCsv();
+
+    // Handlers
+    void RhoChange();
+    void CloseBtnClick();
+
+private:
+    // The table as the view shows it, sorted, with the captions in row 0.
+    grid::TextGrid shownTable() const;
+
+    AppState &m_state;
+    bool m_shownBefore = false;
+
+    QLabel *Label1;
+    QDoubleSpinBox *Rho;
+    QLabel *Totals;
+    StaleMark *m_stale;
+    QLabel *Legend;
+    QTableView *Itu_tabl;
+    ItuCheckModel *m_model;
+    QSortFilterProxyModel *m_sorted;
+    QPushButton *CloseBtn;
+};

@@ -1,0 +1,127 @@
+#include "forms/itucheckmodel.h"
+
+#include "compute/texts.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QStringList>
+#include <iterator>
+
+namespace {
+
+enum Column {
+    StationA,
+    StationB,
+    Load,
+    FailureLoad,
+    FailureOf,
+    LinksNormal,
+    LinksFailure,
+    Links,
+    ReserveLinks,
+    Difference,
+    Notes,
+    ColumnCount
+};
+
+// Rows over 16 links stand out more than the merely uneven ones.
+const QColor kOverMaximumColour(0xf4, 0xc2, 0xc2);
+const QColor kUnevenColour(0xfb, 0xec, 0xb8);
+
+} // namespace
+
+ItuCheckModel::ItuCheckModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    static_assert(ColumnCount == std::size(compute::kItuHeaders));
+    m_table = compute::ituTable(m_check);
+}
+
+void ItuCheckModel::setCheck(compute::ItuCheck check)
+{
+    beginResetModel();
+    m_check = std::move(check);
+    m_table = compute::ituTable(m_check);
+    endResetModel();
+}
+
+bool ItuCheckModel::isMarked(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    const compute::ItuLinkSet &s = m_check.linkSets[static_cast<size_t>(row)];
+    return s.overMaximum || s.uneven;
+}
+
+int ItuCheckModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_check.linkSets.size());
+}
+
+int ItuCheckModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ItuCheckModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+        return {};
+    const compute::ItuLinkSet &s = m_check.linkSets[static_cast<size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(m_table.cell(index.column(), index.row() + 1));
+    case Qt::UserRole:
+        switch (index.column()) {
+        case StationA:
+            return s.a;
+        case StationB:
+            return s.b;
+        case Load:
+            return s.load;
+        case FailureLoad:
+            return qlonglong(s.failureLoad);
+        case FailureOf:
+            // Pairs in their order, the link sets no route uses first.
+            return s.failureOfA * 100 + s.failureOfB;
+        case LinksNormal:
+            return qlonglong(s.linksNormal);
+        case LinksFailure:
+            return qlonglong(s.linksFailure);
+        case Links:
+            return qlonglong(s.links);
+        case ReserveLinks:
+            return s.reserveLinks;
+        case Difference:
+            return qlonglong(s.difference());
+        default:
+            return QString::fromStdString(m_table.cell(index.column(), index.row() + 1));
+        }
+    case Qt::BackgroundRole:
+        if (s.overMaximum)
+            return QBrush(kOverMaximumColour);
+        if (s.uneven)
+            return QBrush(kUnevenColour);
+        return {};
+    case Qt::ToolTipRole: {
+        QStringList notes;
+        for (const std::string &note : compute::ituNotes(s))
+            notes << QString::fromStdString(note);
+        return notes.isEmpty() ? QVariant() : QVariant(notes.join(QLatin1Char('\n')));
+    }
+    case Qt::TextAlignmentRole:
+        return index.column() == FailureOf || index.column() == Notes || index.column() <= 1
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ItuCheckModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return QString::fromUtf8(compute::kItuHeaders[section]);
+    return {};
+}
