@@ -188,11 +188,10 @@ compute::Diagram TDiagramForm::currentDiagram(QString &notice) const
         compute::structureDiagram(m_state.design, m_state.structure,
                                   RezBox->isChecked() ? compute::LinkSource::WithReservation
                                                       : compute::LinkSource::WithoutReservation);
-    // The line tips carry the check by E.733 at its usual ρ.
+    // The line tips carry the check by E.733 at the ρ its window shows.
     if (structure.complete) {
         try {
-            compute::addItuCheck(
-                d, compute::checkByItuMethod(m_state.structure, compute::kRhoDefault));
+            compute::addItuCheck(d, compute::checkByItuMethod(m_state.structure, m_state.ituRho));
         } catch (const grid::Error &) {
             // Tables the check cannot read give tips without it.
         }

@@ -190,6 +190,7 @@ void TItuCheckForm::RhoChange()
             recompute();
         },
         OpenEdits::Leave);
+    emit rhoChanged();
 }
 
 void TItuCheckForm::CloseBtnClick()

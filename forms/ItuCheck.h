@@ -43,6 +43,10 @@ public:
     void RhoChange();
     void CloseBtnClick();
 
+signals:
+    // ρ changed: whatever shows the check at it follows.
+    void rhoChanged();
+
 private:
     // The table as the view shows it, sorted, with the captions in row 0.
     grid::TextGrid shownTable() const;

@@ -88,8 +88,14 @@ void Coordinator::createHiddenWindows()
         remembered(m_km.get());
         connectHiddenWindows();
     }
-    if (!m_ituCheck)
+    if (!m_ituCheck) {
         m_ituCheck = std::make_unique<TItuCheckForm>(m_state);
+        // The picture's line tips show the check at the same ρ.
+        connect(m_ituCheck.get(), &TItuCheckForm::rhoChanged, this, [this] {
+            if (m_diagram)
+                m_diagram->refresh();
+        });
+    }
 }
 
 void Coordinator::buildPopupMenu()

@@ -5,9 +5,11 @@
 
 #include "diagram/scene.h"
 #include "forms/Diagram.h"
+#include "forms/ItuCheck.h"
 #include "io/designfile.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QHelpEvent>
 #include <QImage>
@@ -282,6 +284,14 @@ void DiagramTest::toolTipsGiveTheFigures()
     QVERIFY2(line.contains(QStringLiteral(
                  "По E.733 (ρ = 0.20 Эрл): звеньев 2 (в норме 2, при отказе 2), разница -5")),
              qPrintable(line));
+    QToolTip::hideText();
+
+    // The tips follow the ρ set in the E.733 window: 221 and 427 at 0.40 Erl need 1 link each.
+    child<QDoubleSpinBox>(p->windows.ituCheckForm(), "Rho")->setValue(0.40);
+    const QString atRho = tipAt(pointOnLine(1, 2));
+    QVERIFY2(atRho.contains(QStringLiteral(
+                 "По E.733 (ρ = 0.40 Эрл): звеньев 1 (в норме 1, при отказе 1), разница -6")),
+             qPrintable(atRho));
     QToolTip::hideText();
 }
 
