@@ -224,6 +224,7 @@ void TDiagramForm::redraw()
     m_drawnDesign = std::make_unique<compute::Design>(m_state.design);
     m_drawnStructureRun = m_state.structureInputs.runs;
     m_drawnOptimisationRun = m_state.optimisationInputs.runs;
+    m_drawnRho = m_state.ituRho;
     if (m_fitPending && isVisible()) {
         DiagramView1->fitPicture();
         m_fitPending = false;
@@ -233,7 +234,7 @@ void TDiagramForm::redraw()
 void TDiagramForm::refresh()
 {
     if (!m_drawnDesign || m_drawnStructureRun != m_state.structureInputs.runs ||
-        m_drawnOptimisationRun != m_state.optimisationInputs.runs ||
+        m_drawnOptimisationRun != m_state.optimisationInputs.runs || m_drawnRho != m_state.ituRho ||
         !compute::sameDesign(*m_drawnDesign, m_state.design))
         redraw();
 }

@@ -89,6 +89,7 @@ private:
     std::unique_ptr<compute::Design> m_drawnDesign;
     int m_drawnStructureRun = -1;
     int m_drawnOptimisationRun = -1;
+    int m_drawnRho = -1;
     bool m_fitPending = true;
     bool m_shownBefore = false;
     QString m_lastExport;
