@@ -6,13 +6,9 @@
 #include "report/csv.h"
 #include "report/report.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
-#include <memory>
 
 namespace cli {
 
@@ -55,26 +51,9 @@ QString path(const std::string &bytes)
 QString writeReportFile(report::ReportData data, const QString &target, const Options &options,
                         const Run &run)
 {
-    char program[] = "ss7plan-cli";
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char *argv[] = {program, platformOption, platform, nullptr};
-    int argc = 3;
-    std::unique_ptr<QApplication> app;
-    // Standard error is for the runner's own messages; Qt's notes about the platform (no
-    // runtime directory, no session) say nothing about the report.
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                fprintf(stderr, "%s\n", qPrintable(message));
-        });
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QApplication>(argc, argv);
+    const OffscreenApplication app;
     data.picture = diagramImage(options, run, 2);
-    const QString message = report::writeReport(data, target);
-    app.reset();
-    qInstallMessageHandler(previous);
-    return message;
+    return report::writeReport(data, target);
 }
 
 } // namespace

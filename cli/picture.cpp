@@ -30,31 +30,31 @@ compute::Diagram runDiagram(const Options &options, const Run &run)
 
 } // namespace
 
+OffscreenApplication::OffscreenApplication()
+    : m_previous(qInstallMessageHandler(
+          [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+              if (type == QtCriticalMsg || type == QtFatalMsg)
+                  fprintf(stderr, "%s\n", qPrintable(message));
+          }))
+{
+    if (!QCoreApplication::instance())
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+}
+
+OffscreenApplication::~OffscreenApplication()
+{
+    m_app.reset();
+    qInstallMessageHandler(m_previous);
+}
+
 std::string writeDiagram(const Options &options, const Run &run)
 {
-    // Text needs a GUI application; the runner starts one on the offscreen platform only for
-    // the picture, so that it runs where there is no display.
-    char program[] = "ss7plan-cli";
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char *argv[] = {program, platformOption, platform, nullptr};
-    int argc = 3;
-    std::unique_ptr<QApplication> app;
-    // Standard error is for the runner's own messages; Qt's notes about the platform (no
-    // runtime directory, no session) say nothing about the picture.
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                fprintf(stderr, "%s\n", qPrintable(message));
-        });
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QApplication>(argc, argv);
-
+    // The runner starts its GUI application only for the picture.
+    const OffscreenApplication app;
     diagram::NetworkScene scene;
     scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
     const QString message = diagram::savePicture(
         scene, QFile::decodeName(QByteArray::fromStdString(*options.diagramPath)));
-    qInstallMessageHandler(previous);
     return message.toStdString();
 }
 
