@@ -1,3 +1,5 @@
+#include "tests/support/clirun.h"
+
 #include "cli/batch.h"
 
 #include <QJsonDocument>
@@ -10,24 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome runCli(const std::vector<std::string> &args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome o;
-    o.status = cli::runBatch(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
 
 std::vector<std::string> lines(const std::string &text)
 {

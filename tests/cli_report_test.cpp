@@ -1,3 +1,5 @@
+#include "tests/support/clirun.h"
+
 #include "cli/batch.h"
 #include "compute/design.h"
 #include "io/designfile.h"
@@ -14,24 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome runCli(const std::vector<std::string> &args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome o;
-    o.status = cli::runBatch(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
 
 QByteArray readFile(const QString &path)
 {
