@@ -85,9 +85,12 @@ std::string writeExports(const Options &options, const Run &run)
         add(data.coefficientsState, report::coefficientTables(run.coefficients));
         add(data.structureState, report::structureTables(run.structure));
         add(data.optimisationState, report::optimisationTables(run.optimisation));
-        const grid::TextGrid itu = run.itu ? compute::ituTable(*run.itu) : grid::TextGrid();
-        if (run.itu)
+        grid::TextGrid itu;
+        if (run.itu) {
+            itu = compute::ituTable(*run.itu);
+            compute::appendItuTotals(itu, *run.itu);
             tables.push_back({QString::fromUtf8(compute::kItuCaption), &itu});
+        }
         const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
         if (!problem.isEmpty())
             return problem.toStdString();

@@ -220,4 +220,20 @@ std::string ituTotals(const ItuCheck &check)
                           permille ? " (" + percentText(*permille) + ")" : std::string()});
 }
 
+void appendItuTotals(grid::TextGrid &table, const ItuCheck &check)
+{
+    const int totals = table.rowCount();
+    table.setRowCount(totals + 2);
+    const std::optional<int64_t> permille = differencePermille(check);
+    const std::string cells[] = {kItuTotalsRow, "", "", "", "", "", "",
+                                 grid::fromInt(check.links), grid::fromInt(check.reserveLinks),
+                                 signedText(check.difference()),
+                                 permille ? percentText(*permille) : std::string()};
+    for (int c = 0; c < static_cast<int>(std::size(cells)) && c < table.colCount(); ++c)
+        table.setCell(c, totals, cells[c]);
+    table.setCell(0, totals + 1, kItuRhoRow);
+    if (table.colCount() > 1)
+        table.setCell(1, totals + 1, rhoText(check.rho));
+}
+
 } // namespace compute

@@ -81,4 +81,9 @@ grid::TextGrid ituTable(const ItuCheck &check);
 // The totals line above the table.
 std::string ituTotals(const ItuCheck &check);
 
+// Two rows after the last of table (a table of ituTable's columns, in any order of its rows), as
+// a CSV file carries the totals line: "Итого" with the totals under their columns and the
+// percentage under the notes, then ρ.
+void appendItuTotals(grid::TextGrid &table, const ItuCheck &check);
+
 } // namespace compute

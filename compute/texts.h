@@ -74,6 +74,9 @@ inline constexpr const char *kItuNoteSeparator = "; ";
 // %1 … %4: the method's total, the program's total, the difference and its percentage.
 inline constexpr const char *kItuTotals =
     "Звеньев по E.733: %1, по программе (с учетом резервирования): %2, разница: %3%4";
+// The first cells of the rows a CSV file of the check ends with.
+inline constexpr const char *kItuTotalsRow = "Итого";
+inline constexpr const char *kItuRhoRow = "ρ, Эрл";
 inline constexpr const char *kErrItuNoStructure =
     "Структура сети ОКС №7 не вычислена: сначала выполните «Вычисление структуры сети ОКС №7»";
 // %1, %2: the two station indexes; %3: the cell's text.

@@ -45,10 +45,18 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     Version->setObjectName("Version");
     Version->setAlignment(Qt::AlignCenter);
 
+    Licence = new QLabel(QStringLiteral("Распространяется на условиях GNU GPL версии 3 или любой "
+                                        "более поздней версии (GPL-3.0-or-later)"),
+                         frame);
+    Licence->setObjectName("Licence");
+    Licence->setAlignment(Qt::AlignCenter);
+    Licence->setWordWrap(true);
+
     auto *texts = new QVBoxLayout;
     texts->addWidget(Title);
     texts->addWidget(Comments);
     texts->addWidget(Version);
+    texts->addWidget(Licence);
     auto *frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(picture, 0, Qt::AlignTop);
     frameLayout->addLayout(texts, 1);

@@ -16,5 +16,6 @@ private:
     QLabel *Title;
     QLabel *Comments;
     QLabel *Version;
+    QLabel *Licence;
     QPushButton *BitBtn1;
 };

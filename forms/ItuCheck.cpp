@@ -149,7 +149,9 @@ void TItuCheckForm::exportCsv()
                                                                QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
-    const QString problem = report::writeCsv(shownTable(), path);
+    grid::TextGrid table = shownTable();
+    compute::appendItuTotals(table, m_model->check());
+    const QString problem = report::writeCsv(table, path);
     if (!problem.isEmpty())
         m_state.prompts().showFileError(this, problem);
 }

@@ -892,9 +892,12 @@ void TMainForm::ExportCsvItemClick()
     add(m_state.structureRun, report::structureTables(m_state.structure));
     add(m_state.optimisationRun, report::optimisationTables(m_state.optimisation));
     const std::optional<compute::ItuCheck> itu = m_state.ituCheck();
-    const grid::TextGrid ituTable = itu ? compute::ituTable(*itu) : grid::TextGrid();
-    if (itu)
+    grid::TextGrid ituTable;
+    if (itu) {
+        ituTable = compute::ituTable(*itu);
+        compute::appendItuTotals(ituTable, *itu);
         tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
+    }
     if (tables.empty()) {
         m_state.prompts().showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
         return;

@@ -11,7 +11,8 @@ namespace {
 
 void appendCell(QByteArray &out, const std::string &text)
 {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) {
+    // A comma too: a spreadsheet's import may split at commas as well as at semicolons.
+    if (text.find_first_of(";,\"\r\n") == std::string::npos) {
         out.append(text.data(), static_cast<qsizetype>(text.size()));
         return;
     }

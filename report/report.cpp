@@ -361,7 +361,7 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
 {
     HtmlWriter w(textWidth);
     const compute::Design &d = *data.design;
-    w.html() += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+    w.html() += QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
                                "<title>") +
                 escaped(tr(kReportTitle)) +
                 QStringLiteral("</title>\n</head>\n<body style=\"font-family: 'DejaVu Sans', "

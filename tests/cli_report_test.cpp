@@ -82,12 +82,18 @@ TEST_F(CliFiles, ReportAndCsvComeAfterTheComputationsWhateverTheFormatPrints)
                                     "МнТС-1;-;221;"))
             << load.left(200).toStdString();
         const QByteArray itu = readFile(dir.filePath("csv/Проверка сети по E.733.csv"));
+        // The headers with a comma are quoted, so that an import splitting at commas as well
+        // keeps every header over its column.
         EXPECT_TRUE(itu.startsWith("\xEF\xBB\xBF"
-                                   "Станция А;Станция Б;Нагрузка Y *10^3, Эрл;При отказе F *10^3, "
-                                   "Эрл;Отказ пучка;Звеньев в норме;Звеньев при отказе;Звеньев по "
-                                   "E.733;Звеньев по программе;Разница;Примечания\r\n"
+                                   "Станция А;Станция Б;\"Нагрузка Y *10^3, Эрл\";\"При отказе F "
+                                   "*10^3, Эрл\";Отказ пучка;Звеньев в норме;Звеньев при отказе;"
+                                   "Звеньев по E.733;Звеньев по программе;Разница;Примечания\r\n"
                                    "МнТС-1;АМТС-2;221;427;АМТС-2 – Velcom;2;2;2;7;-5;\r\n"))
             << itu.left(300).toStdString();
+        // The totals line of the window ends the file.
+        EXPECT_TRUE(itu.endsWith("\r\nИтого;;;;;;;27;42;-15;-35.7 %\r\n"
+                                 "\"ρ, Эрл\";0.20;;;;;;;;;\r\n"))
+            << itu.right(200).toStdString();
     }
 }
 
@@ -98,7 +104,7 @@ TEST_F(CliFiles, HtmlReportNamesTheDesignFile)
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
     const QString html = QString::fromUtf8(readFile(dir.filePath("report.HTML")));
-    EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(html.startsWith("<!DOCTYPE html>\n<html lang=\"ru\">\n"));
     EXPECT_TRUE(html.contains("<p>Проект: минск.json</p>"));
     EXPECT_TRUE(html.contains(">586</td>"));
     EXPECT_TRUE(html.contains("<p>Звеньев по E.733: 27, по программе (с учетом резервирования): "

@@ -43,6 +43,21 @@ TEST(Csv, BytesQuoteSeparatorQuoteAndLineBreak)
     EXPECT_EQ(report::csvBytes(g), expected);
 }
 
+TEST(Csv, CellsWithACommaAreQuotedAsWell)
+{
+    grid::TextGrid g(3, 2);
+    g.setCell(0, 0, "Нагрузка Y *10^3, Эрл");
+    g.setCell(1, 0, "Ko *10^6, Эрл");
+    g.setCell(2, 0, "1.5");
+    g.setCell(0, 1, ",");
+    g.setCell(1, 1, "a,\"b\"");
+    g.setCell(2, 1, "-35.7 %");
+    const QByteArray expected = "\xEF\xBB\xBF"
+                                "\"Нагрузка Y *10^3, Эрл\";\"Ko *10^6, Эрл\";1.5\r\n"
+                                "\",\";\"a,\"\"b\"\"\";-35.7 %\r\n";
+    EXPECT_EQ(report::csvBytes(g), expected);
+}
+
 TEST(Csv, EmptyGridIsTheByteOrderMarkAlone)
 {
     EXPECT_EQ(report::csvBytes(grid::TextGrid(0, 0)), QByteArray("\xEF\xBB\xBF"));
