@@ -225,8 +225,15 @@ void appendItuTotals(grid::TextGrid &table, const ItuCheck &check)
     const int totals = table.rowCount();
     table.setRowCount(totals + 2);
     const std::optional<int64_t> permille = differencePermille(check);
-    const std::string cells[] = {kItuTotalsRow, "", "", "", "", "", "",
-                                 grid::fromInt(check.links), grid::fromInt(check.reserveLinks),
+    const std::string cells[] = {kItuTotalsRow,
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 grid::fromInt(check.links),
+                                 grid::fromInt(check.reserveLinks),
                                  signedText(check.difference()),
                                  permille ? percentText(*permille) : std::string()};
     for (int c = 0; c < static_cast<int>(std::size(cells)) && c < table.colCount(); ++c)

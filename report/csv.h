@@ -14,8 +14,8 @@ namespace report {
 
 // The visible cells of g, fixed rows and columns included, as a spreadsheet in a Russian
 // locale reads them: a UTF-8 byte-order mark, cells separated by ';', each row ended by CR LF,
-// a cell quoted when it holds ';', ',', '"', CR or LF (a quote inside doubled), every text exactly as
-// the cell holds it.
+// a cell quoted when it holds ';', ',', '"', CR or LF (a quote inside doubled), every text
+// exactly as the cell holds it.
 QByteArray csvBytes(const grid::TextGrid &g);
 
 // Writes csvBytes(g) to path through saveFile; the message for the user, or the empty text.
