@@ -20,9 +20,21 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "report/csv.h"
+
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+
+namespace {
+
+// The station columns, the first two.
+constexpr int kStationColumns = 2;
+
+} // namespace
 
 TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
 {
@@ -87,6 +99,16 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     Itu_tabl->setContextMenuPolicy(Qt::ActionsContextMenu);
     Itu_tabl->setToolTip(QStringLiteral("Пучки звеньев сигнализации: нагрузка в нормальном режиме "
                                         "и при худшем одиночном отказе, количество звеньев"));
+    // One line a row: a note longer than its column ends in "…" and shows whole in the row's
+    // tool tip.
+    Itu_tabl->setWordWrap(false);
+    Itu_tabl->setTextElideMode(Qt::ElideRight);
+    Itu_tabl->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Itu_tabl->verticalHeader()->setDefaultSectionSize(Itu_tabl->fontMetrics().height() + 6);
+    Itu_tabl->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Itu_tabl->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    buildFrozenStations();
+    Itu_tabl->installEventFilter(this);
 
     CloseBtn = parts::makeCloseButton(this);
     CloseBtn->setDefault(true);
@@ -108,7 +130,132 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
 
     connect(Rho, &QDoubleSpinBox::valueChanged, this, &TItuCheckForm::RhoChange);
     connect(CloseBtn, &QPushButton::clicked, this, &TItuCheckForm::CloseBtnClick);
+    // As in the other results windows.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CloseBtn, &QPushButton::click);
     resize(1100, 520);
+}
+
+TItuCheckForm::~TItuCheckForm()
+{
+    // The table's header and the table itself go after this part of the window.
+    Itu_tabl->removeEventFilter(this);
+    disconnect(Itu_tabl->horizontalHeader(), nullptr, this, nullptr);
+}
+
+void TItuCheckForm::buildFrozenStations()
+{
+    // A second view over the same rows lies on the table's left edge and shows only the station
+    // columns, so that they stay while the other columns scroll sideways under it.
+    Stations = new QTableView(Itu_tabl);
+    Stations->setObjectName("Stations");
+    Stations->setModel(m_sorted);
+    Stations->setSelectionModel(Itu_tabl->selectionModel());
+    Stations->setFocusPolicy(Qt::NoFocus);
+    Stations->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Stations->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    Stations->setWordWrap(false);
+    Stations->setTextElideMode(Qt::ElideRight);
+    Stations->verticalHeader()->hide();
+    Stations->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Stations->verticalHeader()->setDefaultSectionSize(
+        Itu_tabl->verticalHeader()->defaultSectionSize());
+    Stations->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Stations->horizontalHeader()->setSectionsClickable(true);
+    Stations->horizontalHeader()->setSortIndicatorShown(true);
+    Stations->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Stations->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Stations->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Stations->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Stations->setFrameShape(QFrame::NoFrame);
+    Stations->addActions(Itu_tabl->actions());
+    Stations->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Itu_tabl->viewport()->stackUnder(Stations);
+
+    connect(Stations->verticalScrollBar(), &QAbstractSlider::valueChanged,
+            Itu_tabl->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(Itu_tabl->verticalScrollBar(), &QAbstractSlider::valueChanged,
+            Stations->verticalScrollBar(), &QAbstractSlider::setValue);
+    // A click on a station caption sorts the table as one on the table's own header would.
+    QHeaderView *header = Itu_tabl->horizontalHeader();
+    connect(Stations->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, header](int column) {
+                const bool again = header->sortIndicatorSection() == column &&
+                                   header->sortIndicatorOrder() == Qt::AscendingOrder;
+                Itu_tabl->sortByColumn(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+            });
+    connect(header, &QHeaderView::sortIndicatorChanged, Stations->horizontalHeader(),
+            &QHeaderView::setSortIndicator);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column < kStationColumns) {
+            Stations->setColumnWidth(column, width);
+            placeFrozenStations();
+        }
+    });
+    connect(header, &QHeaderView::geometriesChanged, this, &TItuCheckForm::placeFrozenStations);
+}
+
+void TItuCheckForm::placeFrozenStations()
+{
+    for (int c = 0; c < m_sorted->columnCount(); ++c) {
+        Stations->setColumnHidden(c, c >= kStationColumns);
+        if (c < kStationColumns)
+            Stations->setColumnWidth(c, Itu_tabl->columnWidth(c));
+    }
+    int width = 0;
+    for (int c = 0; c < kStationColumns; ++c)
+        width += Itu_tabl->columnWidth(c);
+    const int header = Itu_tabl->horizontalHeader()->height();
+    Stations->horizontalHeader()->setFixedHeight(header);
+    const int frame = Itu_tabl->frameWidth();
+    Stations->setGeometry(frame, frame, width, Itu_tabl->viewport()->height() + header);
+    Stations->verticalScrollBar()->setValue(Itu_tabl->verticalScrollBar()->value());
+}
+
+void TItuCheckForm::fitColumns()
+{
+    // Every column to its two-line caption and its texts, except the notes: they take the width
+    // that is left, and a note longer than that shows whole in the tool tip.
+    // Qt's own measure of a caption keeps a square as high as the header free for the sort
+    // arrow, which at two lines is far wider than the arrow.
+    QHeaderView *header = Itu_tabl->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    const auto captionWidth = [&](int column) {
+        int widest = 0;
+        for (const QString &line :
+             m_sorted->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest + 4 * margin + arrow;
+    };
+    // A cell keeps the focus frame's margin and a pixel on either side of its text.
+    const int padding =
+        2 * Itu_tabl->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Itu_tabl) + 4;
+    const QFontMetrics cellMetrics = Itu_tabl->fontMetrics();
+    const auto textsWidth = [&](int column) {
+        int widest = 0;
+        for (int r = 0; r < m_sorted->rowCount(); ++r)
+            widest = std::max(widest, cellMetrics.horizontalAdvance(
+                                          m_sorted->index(r, column).data().toString()));
+        return widest + padding;
+    };
+    const int notes = m_sorted->columnCount() - 1;
+    int used = 0;
+    for (int c = 0; c < notes; ++c) {
+        Itu_tabl->setColumnWidth(c, std::max(captionWidth(c), textsWidth(c)));
+        used += Itu_tabl->columnWidth(c);
+    }
+    Itu_tabl->setColumnWidth(notes,
+                             std::max(captionWidth(notes), Itu_tabl->viewport()->width() - used));
+    placeFrozenStations();
+}
+
+bool TItuCheckForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Itu_tabl && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { fitColumns(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 grid::TextGrid TItuCheckForm::shownTable() const
@@ -116,7 +263,9 @@ grid::TextGrid TItuCheckForm::shownTable() const
     const QAbstractItemModel *m = Itu_tabl->model();
     grid::TextGrid table(m->columnCount(), m->rowCount() + 1, 0, 1);
     for (int c = 0; c < m->columnCount(); ++c) {
-        table.setCell(c, 0, m->headerData(c, Qt::Horizontal).toString().toStdString());
+        // The caption whole, not as the header breaks it.
+        table.setCell(c, 0,
+                      m->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString());
         for (int r = 0; r < m->rowCount(); ++r)
             table.setCell(c, r + 1, m->index(r, c).data().toString().toStdString());
     }
@@ -166,7 +315,7 @@ void TItuCheckForm::recompute()
     compute::ItuCheck check = compute::checkByItuMethod(m_state.structure, rho());
     Totals->setText(QString::fromStdString(compute::ituTotals(check)));
     m_model->setCheck(std::move(check));
-    Itu_tabl->resizeColumnsToContents();
+    fitColumns();
 }
 
 void TItuCheckForm::showCheck()

@@ -20,6 +20,7 @@ class TItuCheckForm : public QWidget
     Q_OBJECT
 public:
     explicit TItuCheckForm(AppState &state);
+    ~TItuCheckForm() override;
 
     // ρ in hundredths of an Erlang, as the field shows it.
     int rho() const;
@@ -47,9 +48,18 @@ signals:
     // ρ changed: whatever shows the check at it follows.
     void rhoChanged();
 
+protected:
+    // The table's columns follow its width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The table as the view shows it, sorted, with the captions in row 0.
     grid::TextGrid shownTable() const;
+    void buildFrozenStations();
+    // Lays the station columns' view over the table's left edge, as wide as those columns.
+    void placeFrozenStations();
+    // The columns to their captions and texts, the notes to the width left.
+    void fitColumns();
 
     AppState &m_state;
     bool m_shownBefore = false;
@@ -60,6 +70,7 @@ private:
     StaleMark *m_stale;
     QLabel *Legend;
     QTableView *Itu_tabl;
+    QTableView *Stations; // the station columns, kept in view
     ItuCheckModel *m_model;
     QSortFilterProxyModel *m_sorted;
     QPushButton *CloseBtn;

@@ -80,6 +80,25 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    // The keys of the main window's items are the same here: the window is modal, so those
+    // of the windows below it do not reach them.
+    const auto request = [this](const QString &text, const char *name, QKeySequence key,
+                                void (TOptimalForm::*signal)()) {
+        QAction *item = PopupMenu1->addAction(text);
+        item->setObjectName(name);
+        item->setShortcut(key);
+        item->setShortcutContext(Qt::WindowShortcut);
+        addAction(item);
+        connect(item, &QAction::triggered, this, signal);
+        return item;
+    };
+    DiagramItem = request(QStringLiteral("&Схема сети"), "DiagramItem",
+                          QKeySequence(Qt::CTRL | Qt::Key_D), &TOptimalForm::diagramRequested);
+    ItuCheckItem = request(QStringLiteral("&Проверка сети по E.733"), "ItuCheckItem",
+                           QKeySequence(Qt::Key_F8), &TOptimalForm::ituCheckRequested);
+    ManualItem = request(QStringLiteral("&Руководство пользователя"), "ManualItem",
+                         QKeySequence::HelpContents, &TOptimalForm::manualRequested);
+    PopupMenu1->addSeparator()->setObjectName("N1");
     CloseItem = PopupMenu1->addAction(QStringLiteral("&Закрыть"));
     CloseItem->setObjectName("CloseItem");
     connect(CloseItem, &QAction::triggered, this,
@@ -103,11 +122,9 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
 GridView *TOptimalForm::makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                                  QWidget *parent)
 {
-    GridView *view = parts::createGridView(m_state.views(), this, name, grid, hint,
-                                           parts::GridLook{true, 60, 18, true}, parent);
-    // The grid's own context menu would hide the window's.
-    view->setContextMenuPolicy(Qt::NoContextMenu);
-    return view;
+    // The grid's context menu is the window's, with the grid's commands first.
+    return parts::createGridView(m_state.views(), this, name, grid, hint,
+                                 parts::GridLook{true, 60, 18, true}, parent);
 }
 
 void TOptimalForm::showLinkCell(int col, int row)

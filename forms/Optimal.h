@@ -33,6 +33,13 @@ public:
     void CloseBtnClick();
     void CloseItemClick();
 
+signals:
+    // The picture, the check by E.733 and the manual, asked for while the window is up: they
+    // open above it, so that the network before and after can be compared meanwhile.
+    void diagramRequested();
+    void ituCheckRequested();
+    void manualRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -54,6 +61,9 @@ private:
     QPushButton *CloseBtn;
     QMenu *PopupMenu1;
     QAction *CloseItem;
+    QAction *DiagramItem;
+    QAction *ItuCheckItem;
+    QAction *ManualItem;
 
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,
                        QWidget *parent);

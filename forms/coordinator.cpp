@@ -82,6 +82,11 @@ void Coordinator::createHiddenWindows()
     if (!m_optimal) {
         m_optimal = std::make_unique<TOptimalForm>(m_state);
         remembered(m_optimal.get());
+        TOptimalForm *optimal = m_optimal.get();
+        connect(optimal, &TOptimalForm::diagramRequested, this, &Coordinator::showDiagram);
+        connect(optimal, &TOptimalForm::ituCheckRequested, this, &Coordinator::showItuCheck);
+        connect(optimal, &TOptimalForm::manualRequested, this, &Coordinator::showManual);
+        connect(optimal, &QDialog::finished, this, &Coordinator::optimisationClosed);
     }
     if (!m_km) {
         m_km = std::make_unique<TKmForm>(m_state);
@@ -252,10 +257,34 @@ void Coordinator::showAbout()
     m_state.runModal(m_about.get());
 }
 
+void Coordinator::placeAboveModal(QWidget *window)
+{
+    QWidget *owner = m_optimal && m_optimal->isVisible() ? m_optimal.get() : nullptr;
+    if (window->parentWidget() == owner)
+        return;
+    // A window given a new parent is hidden; it comes back where it was.
+    const bool shown = window->isVisible();
+    const QRect place = window->geometry();
+    window->setParent(owner, Qt::Window);
+    window->setGeometry(place);
+    if (shown)
+        window->show();
+}
+
+void Coordinator::optimisationClosed()
+{
+    // Parted from the hidden window, they stay up as the user left them.
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_ituCheck.get(), m_diagram.get(), m_manual.get()})
+        if (window && window->parentWidget())
+            placeAboveModal(window);
+}
+
 void Coordinator::showManual()
 {
     if (!m_manual)
         m_manual = std::make_unique<TManualForm>();
+    placeAboveModal(m_manual.get());
     m_manual->showInFront();
 }
 
@@ -300,7 +329,9 @@ void Coordinator::showDistances()
 void Coordinator::showItuCheck()
 {
     createHiddenWindows();
-    runHandler(m_state, m_main.get(), [this] { m_ituCheck->showCheck(); });
+    placeAboveModal(m_ituCheck.get());
+    QWidget *over = m_optimal->isVisible() ? static_cast<QWidget *>(m_optimal.get()) : m_main.get();
+    runHandler(m_state, over, [this] { m_ituCheck->showCheck(); });
 }
 
 void Coordinator::showDiagram()
@@ -315,6 +346,7 @@ void Coordinator::showDiagram()
                     QTimer::singleShot(0, this, [this, stage, a, b] { showPairCell(stage, a, b); });
                 });
     }
+    placeAboveModal(m_diagram.get());
     m_diagram->showInFront();
 }
 
@@ -330,7 +362,13 @@ void Coordinator::showPairCell(compute::DiagramStage stage, int a, int b)
         break;
     case compute::DiagramStage::Optimised:
         m_optimal->showLinkCell(a, b);
-        m_state.runModal(m_optimal.get());
+        // From a picture above it the window is up already.
+        if (m_optimal->isVisible()) {
+            m_optimal->raise();
+            m_optimal->activateWindow();
+        } else {
+            m_state.runModal(m_optimal.get());
+        }
         break;
     }
 }

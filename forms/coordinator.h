@@ -77,6 +77,10 @@ private:
     void showDistances();
     void showItuCheck();
     void showDiagram();
+    // A window asked for while the optimisation window is up opens above it, as its child, since
+    // the modal window blocks every other; once it closes, the window is one of its own again.
+    void placeAboveModal(QWidget *window);
+    void optimisationClosed();
     // A line of the picture leads to its cell in the grid the picture was drawn from.
     void showPairCell(compute::DiagramStage stage, int a, int b);
 

@@ -30,6 +30,21 @@ const QColor kUnevenColour(0xfb, 0xec, 0xb8);
 
 } // namespace
 
+QString ItuCheckModel::twoLines(const QString &caption)
+{
+    // At the blank nearest the middle, so that both lines are about as wide.
+    const qsizetype middle = caption.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = caption.indexOf(QLatin1Char(' ')); i >= 0;
+         i = caption.indexOf(QLatin1Char(' '), i + 1))
+        if (best < 0 || qAbs(i - middle) < qAbs(best - middle))
+            best = i;
+    QString wrapped = caption;
+    if (best >= 0)
+        wrapped[best] = QLatin1Char('\n');
+    return wrapped;
+}
+
 ItuCheckModel::ItuCheckModel(QObject *parent) : QAbstractTableModel(parent)
 {
     static_assert(ColumnCount == std::size(compute::kItuHeaders));
@@ -121,7 +136,10 @@ QVariant ItuCheckModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
+    const QString caption = QString::fromUtf8(compute::kItuHeaders[section]);
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(compute::kItuHeaders[section]);
+        return twoLines(caption);
+    if (role == Qt::ToolTipRole)
+        return caption;
     return {};
 }

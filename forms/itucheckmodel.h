@@ -6,8 +6,9 @@
 #include <QAbstractTableModel>
 
 // The link sets of one check by the ITU-T method, one row each, with the column captions as the
-// view's header. The texts are those of the batch report; Qt::UserRole holds the value a column
-// sorts by, so that numbers sort as numbers and stations in their order.
+// view's header, on two lines so that the columns stay narrow (the whole caption as its tool tip).
+// The texts are those of the batch report; Qt::UserRole holds the value a column sorts by, so that
+// numbers sort as numbers and stations in their order.
 class ItuCheckModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+
+    // A caption broken at the blank nearest its middle; one without blanks stays as it is.
+    static QString twoLines(const QString &caption);
 
 private:
     compute::ItuCheck m_check;

@@ -2,6 +2,8 @@
 
 #include "forms/ItuCheck.h"
 #include "forms/itucheckmodel.h"
+#include "tests/support/fullmesh.h"
+#include "tests/support/screen.h"
 
 #include <QBrush>
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -36,6 +39,9 @@ private slots:
     void afterAFailedStructureTheErrorBoxTellsWhy();
     void staleMark();
     void closeButtonHides();
+    void escapeCloses();
+    void wholeAtTheDefaultSize();
+    void stationColumnsStayInView();
     void copyAndCsvOfTheTableAsSorted();
     void reportAndResultFilesTakeTheRhoShown();
 
@@ -157,8 +163,12 @@ void ItuCheckTest::opensAtTheDefaultRho()
                                       "резервирования): 42, разница: -15 (-35.7 %)"));
     QVERIFY(child<QLabel>(w(), "StaleMark")->isHidden());
     QCOMPARE(table()->model()->rowCount(), 25);
+    // On two lines in the header, whole in its tool tip.
     QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(),
+             QStringLiteral("Звеньев\nпо E.733"));
+    QCOMPARE(table()->model()->headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
              QStringLiteral("Звеньев по E.733"));
+    QCOMPARE(table()->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Разница"));
     // The link sets in their order until a column is chosen.
     QCOMPARE(row(0), QStringLiteral("МнТС-1|АМТС-2|221|427|АМТС-2 – Velcom|2|2|2|7|-5|"));
     QCOMPARE(row(24), QStringLiteral("АМТС-6|АМТС-7|28|28|-|1|1|1|1|0|"));
@@ -353,6 +363,86 @@ void ItuCheckTest::closeButtonHides()
     QVERIFY(!w()->isVisible());
 }
 
+void ItuCheckTest::escapeCloses()
+{
+    open();
+    w()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w()));
+    rho()->setFocus();
+    QTest::keyClick(rho(), Qt::Key_Escape);
+    QVERIFY(!w()->isVisible());
+}
+
+void ItuCheckTest::wholeAtTheDefaultSize()
+{
+    // 20 stations give the notes their longest texts: over 16 links, uneven, no reserve.
+    makeFullMesh(p->design());
+    p->main()->showDesignState();
+    open();
+    QCOMPARE(w()->size(), QSize(1100, 520));
+    QTableView *t = table();
+    QHeaderView *header = t->horizontalHeader();
+    // Every column in view at once, none cut below its caption.
+    QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
+    int width = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        int caption = 0;
+        for (const QString &line :
+             t->model()->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            caption = std::max(caption, header->fontMetrics().horizontalAdvance(line));
+        QVERIFY2(t->columnWidth(c) > caption, qPrintable(QString::number(c)));
+        for (int r = 0; r < t->model()->rowCount() && c < 10; ++r)
+            QVERIFY2(t->columnWidth(c) > t->fontMetrics().horizontalAdvance(
+                                             t->model()->index(r, c).data().toString()),
+                     qPrintable(QStringLiteral("[%1, %2]").arg(c).arg(r)));
+        width += t->columnWidth(c);
+    }
+    QVERIFY(width <= t->viewport()->width());
+    // One line a row, the notes whole in the row's tool tip, one a line.
+    const int line = t->fontMetrics().height();
+    for (int r = 0; r < t->model()->rowCount(); ++r)
+        QVERIFY(t->rowHeight(r) < 2 * line);
+    const QAbstractItemModel *m = t->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString note = m->index(r, 10).data().toString();
+        if (note.isEmpty())
+            continue;
+        QCOMPARE(m->index(r, 10).data(Qt::ToolTipRole).toString(),
+                 note.split(QStringLiteral("; ")).join(QLatin1Char('\n')));
+    }
+}
+
+void ItuCheckTest::stationColumnsStayInView()
+{
+    open();
+    w()->resize(500, 400);
+    QTest::qWait(20);
+    QTableView *t = table();
+    auto *stations = child<QTableView>(w(), "Stations");
+    QVERIFY(t->horizontalScrollBar()->maximum() > 0);
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    // The view of the station columns lies over the table's left edge, as wide as they are,
+    // with the same rows.
+    QVERIFY(stations->isVisible());
+    QCOMPARE(stations->x(), t->frameWidth());
+    QCOMPARE(stations->width(), t->columnWidth(0) + t->columnWidth(1));
+    QVERIFY(!stations->isColumnHidden(0) && !stations->isColumnHidden(1));
+    for (int c = 2; c < stations->model()->columnCount(); ++c)
+        QVERIFY(stations->isColumnHidden(c));
+    t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+    QCOMPARE(stations->verticalScrollBar()->value(), t->verticalScrollBar()->value());
+    QCOMPARE(stations->rowAt(5), t->rowAt(5));
+    // Its captions sort the table as the table's own do.
+    QHeaderView *header = stations->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(1) + header->sectionSize(1) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), 1);
+    QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(row(0).section(QLatin1Char('|'), 0, 3), QStringLiteral("МнТС-1|АМТС-7|70|177"));
+}
+
 void ItuCheckTest::copyAndCsvOfTheTableAsSorted()
 {
     open();
@@ -381,8 +471,14 @@ void ItuCheckTest::copyAndCsvOfTheTableAsSorted()
     QFile file(p->prompts.exportAnswer);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> rows = file.readAll().split('\n');
-    QCOMPARE(rows.size(), 27); // 26 rows, each ended by CR LF
+    QCOMPARE(rows.size(), 29); // 26 rows and the two of the totals, each ended by CR LF
+    QCOMPARE(rows[0], QByteArray("\xEF\xBB\xBFСтанция А;Станция Б;\"Нагрузка Y *10^3, Эрл\";"
+                                 "\"При отказе F *10^3, Эрл\";Отказ пучка;Звеньев в норме;"
+                                 "Звеньев при отказе;Звеньев по E.733;Звеньев по программе;"
+                                 "Разница;Примечания\r"));
     QCOMPARE(rows[1], QByteArray("МнТС-1;BelSEL;24;84;АМТС-2 – BelSEL;1;1;1;1;0;\r"));
+    QCOMPARE(rows[26], QByteArray("Итого;;;;;;;27;42;-15;-35.7 %\r"));
+    QCOMPARE(rows[27], QByteArray("\"ρ, Эрл\";0.20;;;;;;;;;\r"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
 }
 
@@ -414,5 +510,6 @@ void ItuCheckTest::reportAndResultFilesTakeTheRhoShown()
     QVERIFY(p->prompts.fileErrors.isEmpty());
 }
 
-QTEST_MAIN(ItuCheckTest)
+// A screen wide enough for the window at its default size.
+SS7_TEST_MAIN_ON_SCREEN(ItuCheckTest, 1920, 1080)
 #include "forms_itucheck_test.moc"

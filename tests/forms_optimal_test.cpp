@@ -1,5 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+
 #include <QLabel>
 
 // The page "Оптимизация" of the structure results window and the optimisation results window.
@@ -23,6 +26,9 @@ private slots:
     void closingTheResultsWindow_data();
     void closingTheResultsWindow();
     void failedOptimisationShowsNoWindow();
+    void windowsOpenAboveIt_data();
+    void windowsOpenAboveIt();
+    void gridsHaveTheGridCommands();
     void optimisationSeesTextStillInEditor();
 };
 
@@ -270,8 +276,13 @@ void OptimalTest::resultsWindowLayout()
     QCOMPARE(child<QPushButton>(o, "CloseBtn")->toolTip(), QStringLiteral("Закончить"));
     QVERIFY(child<QPushButton>(o, "CloseBtn")->isDefault());
     QCOMPARE(child<QMenu>(o, "PopupMenu1")->actions(),
-             QList<QAction *>{child<QAction>(o, "CloseItem")});
+             (QList<QAction *>{child<QAction>(o, "DiagramItem"), child<QAction>(o, "ItuCheckItem"),
+                               child<QAction>(o, "ManualItem"), child<QAction>(o, "N1"),
+                               child<QAction>(o, "CloseItem")}));
     QCOMPARE(child<QAction>(o, "CloseItem")->text(), QStringLiteral("&Закрыть"));
+    QCOMPARE(child<QAction>(o, "DiagramItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(child<QAction>(o, "ItuCheckItem")->shortcut(), QKeySequence(Qt::Key_F8));
+    QCOMPARE(child<QAction>(o, "ManualItem")->shortcut(), QKeySequence(QKeySequence::HelpContents));
 }
 
 void OptimalTest::optimisationOnDefaultDesign_data()
@@ -356,6 +367,96 @@ void OptimalTest::enterOnOptimalBtnRunsIt()
     QVERIFY(*seen);
     // The default button was not pressed: the window is still there.
     QVERIFY(s->isVisible());
+}
+
+void OptimalTest::windowsOpenAboveIt_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Ctrl+D, the picture") << QKeySequence(Qt::CTRL | Qt::Key_D) << "DiagramForm";
+    QTest::newRow("F8, the check by E.733") << QKeySequence(Qt::Key_F8) << "ItuCheckForm";
+    QTest::newRow("F1, the manual") << QKeySequence(QKeySequence::HelpContents) << "ManualForm";
+}
+
+void OptimalTest::windowsOpenAboveIt()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, window);
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    TOptimalForm *o = p->optimal();
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
+
+    const auto opened = [&]() -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == window && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    QPointer<QWidget> shown;
+    QWidget *parentWhileUp = nullptr;
+    auto seen = whileModal(o, [&] {
+        QTest::keySequence(child<GridView>(o, "OpZveno_tabl"), key);
+        QTRY_VERIFY(opened());
+        shown = opened();
+        // A child of the modal window is not blocked by it, and stays above it.
+        parentWhileUp = shown->parentWidget();
+        QVERIFY(shown->isWindow());
+        QCOMPARE(QApplication::activeModalWidget(), o);
+    });
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(parentWhileUp, o);
+    // Once the optimisation window is closed, the window stays up, a window of its own again.
+    QVERIFY(shown);
+    QVERIFY(!o->isVisible());
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->parentWidget(), nullptr);
+
+    // Opened again from the main window, it is not the optimisation window's.
+    shown->close();
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    QTest::keySequence(p->main(), key);
+    QTRY_VERIFY(opened());
+    QCOMPARE(opened()->parentWidget(), nullptr);
+}
+
+void OptimalTest::gridsHaveTheGridCommands()
+{
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    TOptimalForm *o = p->optimal();
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
+    QStringList items;
+    QString copied;
+    auto seen = whileModal(o, [&] {
+        child<PageControl>(o, "PageControl1")->setCurrentWidget(child<QWidget>(o, "TabSheet4"));
+        GridView *view = child<GridView>(o, "OpNagruz_tabl");
+        QWidget *cells = view->viewport();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                cells->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(cells, &click);
+        QMenu *popup = child<QMenu>(o, "PopupMenu1");
+        QTRY_VERIFY(popup->isVisible());
+        for (QAction *a : popup->actions())
+            if (a->isVisible() && a->isEnabled())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QAction *copyTable = child<QAction>(view, "GridCopyTableItem");
+        popup->close();
+        copyTable->trigger();
+        copied = QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 1);
+    });
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
+    QVERIFY(*seen);
+    // The grid's commands first (a paste only where the grid can be edited), then the window's.
+    QCOMPARE(items, (QStringList{"Копировать", "Копировать таблицу", "Выделить все",
+                                 "Экспорт в CSV…", "-", "&Схема сети", "&Проверка сети по E.733",
+                                 "&Руководство пользователя", "-", "&Закрыть"}));
+    // The optimised loads of the built-in design, with reservation, as the batch runner gives them.
+    QCOMPARE(copied,
+             QStringLiteral("\tМнТС-1\tАМТС-2\tVelcom\tBelSEL\tАМТС-3\tАМТС-4\tАМТС-5\t"
+                            "АМТС-6\tАМТС-7\nМнТС-1\t-\t1381\t327\t84\t428\t245\t120\t-\t177"));
 }
 
 void OptimalTest::closingTheResultsWindow_data()
