@@ -1,9 +1,48 @@
 #include "compute/inputrules.h"
 
+#include "compute/format.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
 
+#include <algorithm>
+
 namespace compute {
+
+bool digitCellAccepts(DigitCells kind, const grid::TextGrid &g, int col, int row,
+                      const std::string &text)
+{
+    if (col < g.fixedCols() || row < g.fixedRows() ||
+        std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return true;
+    switch (kind) {
+    case DigitCells::Lengths:
+        return text == kNotSupported || text == kSwitchedOff;
+    case DigitCells::Distances:
+        return col == row && text == kDash;
+    case DigitCells::Digits:
+        break;
+    }
+    return false;
+}
+
+std::string pasteRefusedMessage(const std::vector<RefusedCell> &cells)
+{
+    constexpr size_t kNamed = 10;
+    std::string places;
+    std::string texts;
+    for (size_t i = 0; i < cells.size() && i < kNamed; ++i) {
+        const std::string separator = i == 0 ? "" : ", ";
+        places += separator + "[" + grid::fromInt(cells[i].col) + ", " +
+                  grid::fromInt(cells[i].row) + "]";
+        texts += separator + "«" + cells[i].text + "»";
+    }
+    if (cells.size() > kNamed) {
+        places += ", …";
+        texts += ", …";
+    }
+    return formatMessage(cells.size() == 1 ? kWarnPasteRefusedOne : kWarnPasteRefused,
+                         {places, texts});
+}
 
 char32_t filterDigit(char32_t typed, Warnings &warnings)
 {

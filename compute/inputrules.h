@@ -2,8 +2,34 @@
 
 #include "compute/design.h"
 #include "compute/warnings.h"
+#include "grid/textgrid.h"
+
+#include <string>
+#include <vector>
 
 namespace compute {
+
+// The kinds of digit grids: what they hold below and right of their fixed cells besides digits
+// and the empty text. Lengths: Lenght_ISUP's markers "Не поддерживается" and "Отключено";
+// Distances: Km_tabl's "-" on the diagonal.
+enum class DigitCells { Digits, Lengths, Distances };
+
+// Whether text may stand in cell [col, row] of a digit grid of that kind; fixed cells take any
+// text.
+bool digitCellAccepts(DigitCells kind, const grid::TextGrid &g, int col, int row,
+                      const std::string &text);
+
+// A cell a paste would have written, [col, row], with the text refused there.
+struct RefusedCell
+{
+    int col = 0;
+    int row = 0;
+    std::string text;
+};
+
+// The message of a paste refused for the cells given (at least one): the first ten named, in
+// their order.
+std::string pasteRefusedMessage(const std::vector<RefusedCell> &cells);
 
 // The digit filter of the numeric grids: Backspace, Enter and '0'..'9' pass; any other
 // character shows one warning and becomes '0'. Returns the character to enter.

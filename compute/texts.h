@@ -26,6 +26,11 @@ inline constexpr const char *kTypeNmt = "NMT-450";
 inline constexpr const char *kWarnStationTypes =
     "Допускается ввод только четырех возможных типов станций: МнТС, АМТС,GSM и NMT-450";
 inline constexpr const char *kWarnDigitsOnly = "Допускается ввод только числовых значений";
+// A paste into a digit grid that would write a text other than a whole number. %1: the cells
+// ("[2, 3], [2, 4]"), %2: their texts ("«12a», «xyz»").
+inline constexpr const char *kWarnPasteRefusedOne =
+    "Вставка не выполнена: в ячейке %1 не число: %2";
+inline constexpr const char *kWarnPasteRefused = "Вставка не выполнена: в ячейках %1 не числа: %2";
 inline constexpr const char *kWarnOutcomeSum = "Сумма по всем исходностям должна быть равна 100%";
 inline constexpr const char *kWarnTransitIndex =
     "Необходимо ввести существующий индекс транзитного узла";

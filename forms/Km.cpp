@@ -34,7 +34,8 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
             m_state, this, [&] { Km_tablKeyPress(key); }, OpenEdits::Leave);
         return key;
     });
-    recordCellEdits(state.history(), Km_tabl->gridModel());
+    recordCellEdits(state.history(), Km_tabl);
+    parts::acceptDigitPastes(Km_tabl, compute::DigitCells::Distances);
 
     // The hint "Закончить" is not shown for this button.
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
@@ -85,7 +86,7 @@ void TKmForm::showEvent(QShowEvent *event)
     FormActivate();
     if (!m_shownBefore) {
         m_shownBefore = true;
-        parts::centreOnScreen(this);
+        parts::placeFirstTime(this);
     }
     QDialog::showEvent(event);
 }

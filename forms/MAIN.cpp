@@ -73,9 +73,16 @@ QPushButton *makeButton(const QString &text, const QString &hint, QWidget *paren
     return button;
 }
 
+// The undo step of a change of the field, named by its caption.
+QString fieldStep(const QLineEdit *field)
+{
+    return QStringLiteral("Изменение поля «%1»").arg(parts::fieldCaption(field));
+}
+
 // One row of a field page: a label or check box, then the field and its arrow control.
 void addFieldRow(QGridLayout *layout, QWidget *caption, QLineEdit *field, UpDown *arrows = nullptr)
 {
+    parts::setFieldCaption(field, caption);
     const int row = layout->rowCount();
     layout->addWidget(caption, row, 0);
     auto *box = new QHBoxLayout;
@@ -241,7 +248,7 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     showDesignState();
     // Russian captions need more room than the classic 612 x 472 with the usual fonts.
     resize(sizeHint().expandedTo(QSize(612, 472)));
-    parts::centreOnScreen(this);
+    parts::placeFirstTime(this);
     giveMatricesTheirWidth();
 }
 
@@ -419,15 +426,14 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     edit->setMaximumWidth(56);
     edit->setText(QString::fromStdString(m_design.fields.*text));
     m_fields.push_back({edit, text});
-    const QString step = QStringLiteral("Изменение поля %1").arg(QLatin1String(name));
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler, step] {
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler] {
         runOnDesign(
             [&] {
                 m_design.fields.*text = edit->text().toStdString();
                 if (handler)
                     (this->*handler)();
             },
-            OpenEdits::Store, step);
+            OpenEdits::Store, fieldStep(edit));
     });
     return edit;
 }
@@ -439,9 +445,8 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, QWidget *paren
     const compute::FieldEntry &limits = compute::fieldEntry(link->text);
     auto *arrows = new UpDown(field, limits.min, limits.max, parent);
     arrows->setObjectName(name);
-    const QString step = QStringLiteral("Изменение поля %1").arg(field->objectName());
-    arrows->setStepScope([this, step](const std::function<void()> &run) {
-        const DesignHistory::StepScope scope(&m_state.history(), step);
+    arrows->setStepScope([this, field](const std::function<void()> &run) {
+        const DesignHistory::StepScope scope(&m_state.history(), fieldStep(field));
         run();
     });
     return arrows;
@@ -454,7 +459,7 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
         parts::createGridView(m_state.views(), this, name, grid, hint, parts::GridLook{}, parent);
     // Every edit of a cell through the grid is a step of its own; what handlers write there
     // runs inside their own step.
-    recordCellEdits(m_state.history(), view->gridModel());
+    recordCellEdits(m_state.history(), view);
     return view;
 }
 
@@ -602,9 +607,12 @@ void TMainForm::buildServicesPage()
             *f.edit = edit;
             *f.arrows = makeUpDown(f.upDown, edit, group);
             const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
-            addFieldRow(fields,
-                        parts::makeLabel(QString::fromUtf8(f.label), group, labelName.constData()),
-                        edit, *f.arrows);
+            QLabel *caption =
+                parts::makeLabel(QString::fromUtf8(f.label), group, labelName.constData());
+            // Two groups side by side: a wrapped caption would get the height of one line
+            // only, so each caption keeps to one line and the page is as wide as they need.
+            caption->setWordWrap(false);
+            addFieldRow(fields, caption, edit, *f.arrows);
         }
         const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
         QLabel *note =
@@ -612,6 +620,7 @@ void TMainForm::buildServicesPage()
         QFont small = note->font();
         small.setItalic(true);
         note->setFont(small);
+        note->setWordWrap(false);
         fields->addWidget(note, fields->rowCount(), 0, 1, 2);
         layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
@@ -636,6 +645,7 @@ void TMainForm::buildLengthsPage()
     Lenght_ISUP->setColumnWidths(120);
     layout->addWidget(Lenght_ISUP);
     Lenght_ISUP->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
+    parts::acceptDigitPastes(Lenght_ISUP, compute::DigitCells::Lengths);
 }
 
 void TMainForm::buildStatisticsPage()
@@ -673,8 +683,10 @@ void TMainForm::buildStatisticsPage()
     layout->addStretch(1);
     layout->addLayout(fields);
 
-    for (GridView *view : {ISHOD_tabl, DLIT_tabl})
+    for (GridView *view : {ISHOD_tabl, DLIT_tabl}) {
         view->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
+        parts::acceptDigitPastes(view, compute::DigitCells::Digits);
+    }
     ISHOD_tabl->setExitHook([this] { command(&TMainForm::ISHOD_tablExit); });
 }
 
@@ -752,6 +764,7 @@ void TMainForm::buildCapacityPage()
     Emcost_tabl->setColumnWidths(100);
     layout->addWidget(Emcost_tabl);
     Emcost_tabl->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
+    parts::acceptDigitPastes(Emcost_tabl, compute::DigitCells::Digits);
 }
 
 void TMainForm::buildReservationPage()

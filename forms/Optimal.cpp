@@ -155,7 +155,7 @@ void TOptimalForm::showEvent(QShowEvent *event)
 {
     if (!m_shownBefore) {
         m_shownBefore = true;
-        parts::centreOnScreen(this);
+        parts::placeFirstTime(this);
     }
     QDialog::showEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -69,7 +70,8 @@ void TMistake::showWarning(const QString &text)
 {
     // The box has no owner window, so give the activation back to the window that raised it:
     // its cell editor or field carries on where the user was typing.
-    QWidget *previous = QApplication::activeWindow();
+    // The active window may be a pop-up (a completer's list) that goes while the box is up.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     Label2->setText(text);
     BitBtn1->setFocus();
     exec();

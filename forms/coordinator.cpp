@@ -14,6 +14,7 @@
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/windowmemory.h"
+#include "forms/windowparts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -28,6 +29,7 @@ void remembered(QWidget *window)
 {
     QSettings settings;
     restoreWindowState(settings, window);
+    watchShowing(window);
 }
 
 } // namespace
@@ -60,6 +62,8 @@ void Coordinator::createMainWindow()
     m_main = std::make_unique<TMainForm>(m_state);
     remembered(m_main.get());
     m_state.setMainWindow(m_main.get());
+    // The other windows open over it the first time.
+    parts::setFirstPlaceOver(m_main.get());
     buildPopupMenu();
     connectMainWindow();
 }
@@ -203,11 +207,12 @@ void Coordinator::connectHiddenWindows()
 
 void Coordinator::saveWindows() const
 {
-    // The warning and about boxes have their size and place fixed.
+    // The warning and about boxes have their size and place fixed. A window not shown in this
+    // run has no place of its own to keep.
     QSettings settings;
     for (const QWidget *window : std::initializer_list<const QWidget *>{
              m_main.get(), m_resultKoef.get(), m_resultStr.get(), m_optimal.get(), m_km.get()})
-        if (window)
+        if (window && wasShown(window))
             saveWindowState(settings, window);
 }
 

@@ -1,4 +1,5 @@
 #include "forms/gridview.h"
+#include "compute/inputrules.h"
 
 #include "forms/gridclipboard.h"
 #include "forms/griddelegate.h"
@@ -657,6 +658,26 @@ void GridView::pasteText(const QString &text)
     if (!start.isValid())
         return;
     const QList<QStringList> rows = gridclip::parseTabText(text);
+    if (m_pasteCheck) {
+        // A typo such as "12a" would be typed in as "120": the paste is refused as a whole.
+        std::vector<compute::RefusedCell> refused;
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            for (qsizetype c = 0; c < rows[r].size(); ++c) {
+                const QModelIndex index = model()->index(start.row() + static_cast<int>(r),
+                                                         start.column() + static_cast<int>(c));
+                if (!index.isValid() || !(model()->flags(index) & Qt::ItemIsEditable))
+                    continue;
+                const std::string cellText = rows[r][c].toStdString();
+                if (!m_pasteCheck(index.column(), index.row(), cellText))
+                    refused.push_back({index.column(), index.row(), cellText});
+            }
+        if (!refused.empty()) {
+            if (m_host)
+                m_host->gridPrompts().showWarning(
+                    QString::fromStdString(compute::pasteRefusedMessage(refused)));
+            return;
+        }
+    }
     auto run = [&] {
         for (qsizetype r = 0; r < rows.size(); ++r)
             for (qsizetype c = 0; c < rows[r].size(); ++c) {
@@ -664,6 +685,12 @@ void GridView::pasteText(const QString &text)
                                                          start.column() + static_cast<int>(c));
                 if (!index.isValid() || !(model()->flags(index) & Qt::ItemIsEditable))
                     continue;
+                // A marker of the grid's own ("Отключено") cannot be typed, but is pasted.
+                if (m_pasteCheck && !std::all_of(rows[r][c].begin(), rows[r][c].end(),
+                                                 [](QChar ch) { return ch.isDigit(); })) {
+                    model()->setData(index, rows[r][c]);
+                    continue;
+                }
                 // Typing into a cell replaces its text, one character after the other.
                 QString typed;
                 for (char32_t ch : rows[r][c].toUcs4()) {

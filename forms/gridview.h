@@ -46,6 +46,10 @@ public:
     // The texts offered while cell [col, row] is typed; none where it returns none.
     using Offers = std::function<QStringList(int col, int row)>;
     void setOffers(Offers offers) { m_offers = std::move(offers); }
+    // Whether a paste may write text into cell [col, row]. Where one is set, a paste with a cell
+    // it refuses writes nothing and names those cells; typing keeps to the key hook alone.
+    using PasteCheck = std::function<bool(int col, int row, const std::string &text)>;
+    void setPasteCheck(PasteCheck check) { m_pasteCheck = std::move(check); }
     void setColumnWidths(int width);
     // Widens the columns whose texts would not fit, up to kWidestColumn; none gets narrower.
     void fitColumnsToContents();
@@ -171,6 +175,7 @@ private:
     KeyPressHook m_keyPressHook;
     ExitHook m_exitHook;
     Offers m_offers;
+    PasteCheck m_pasteCheck;
     bool m_focusInside = false;
     bool m_passingOn = false; // a key already seen by the hook on its way to the editor
     Border m_resizing;        // the border being dragged, section -1 when none

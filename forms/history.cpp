@@ -1,5 +1,11 @@
 #include "forms/history.h"
 
+#include "forms/gridmodel.h"
+#include "forms/gridview.h"
+#include "forms/windowparts.h"
+
+#include <QPointer>
+
 #include <QAbstractItemModel>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -100,8 +106,13 @@ DesignHistory::StepScope::~StepScope()
         m_history->record(m_name);
 }
 
-void recordCellEdits(DesignHistory &history, QAbstractItemModel *model)
+void recordCellEdits(DesignHistory &history, GridView *view)
 {
-    QObject::connect(model, &QAbstractItemModel::dataChanged, &history,
-                     [&history] { history.record(QStringLiteral("Правка ячейки")); });
+    // The caption is read when the step ends, as it stands on screen then.
+    QObject::connect(view->gridModel(), &QAbstractItemModel::dataChanged, &history,
+                     [&history, view = QPointer<GridView>(view)] {
+                         history.record(
+                             QStringLiteral("Правка таблицы «%1»")
+                                 .arg(view ? parts::captionOf(view) : QStringLiteral("—")));
+                     });
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class GridView;
 class QAbstractItemModel;
 class QUndoStack;
 
@@ -79,6 +80,6 @@ private:
     int m_depth = 0;
 };
 
-// Makes every edit of a cell through the model that happens outside a step one undo step named
-// "Правка ячейки".
-void recordCellEdits(DesignHistory &history, QAbstractItemModel *model);
+// Makes every edit of a cell through the view's model that happens outside a step one undo step
+// named after the table the user sees: "Правка таблицы «Матрица связности»".
+void recordCellEdits(DesignHistory &history, GridView *view);

@@ -1,5 +1,6 @@
 #include "forms/windowmemory.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -13,6 +14,25 @@ namespace {
 
 constexpr int kMinVisible = 48; // of the frame, in pixels, to grab the window by
 constexpr const char *kRememberedPlace = "ss7RememberedPlace";
+constexpr const char *kShown = "ss7Shown";
+
+// Marks its window once it shows, then goes.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->setProperty(kShown, true);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 // The screen the rectangle lies most on; nullptr when it touches none.
 QScreen *screenFor(const QRect &frame)
@@ -82,6 +102,17 @@ template <typename T> bool readValue(const QSettings &settings, const QString &k
 }
 
 } // namespace
+
+void watchShowing(QWidget *window)
+{
+    if (!wasShown(window))
+        new ShowWatch(window);
+}
+
+bool wasShown(const QWidget *window)
+{
+    return window->property(kShown).toBool();
+}
 
 bool hasRememberedPlace(const QWidget *window)
 {

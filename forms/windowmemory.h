@@ -13,6 +13,11 @@ void saveWindowState(QSettings &settings, const QWidget *window);
 // the window would lie off every screen is brought back onto the nearest one.
 void restoreWindowState(QSettings &settings, QWidget *window);
 
+// From now on, notes whether the window is shown in this run; only such windows are kept, so
+// that one never opened keeps the place of an earlier run or none.
+void watchShowing(QWidget *window);
+bool wasShown(const QWidget *window);
+
 // True once restoreWindowState has put the window at a remembered position, which the window's
 // own placing at its first showing then keeps.
 bool hasRememberedPlace(const QWidget *window);

@@ -1,12 +1,17 @@
 #include "forms/windowparts.h"
 
+#include "compute/inputrules.h"
+
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/views.h"
 #include "forms/windowmemory.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -14,6 +19,63 @@
 #include <QTabWidget>
 
 namespace parts {
+
+namespace {
+
+constexpr const char *kCaption = "ss7Caption";
+
+QString withoutMnemonic(QString text)
+{
+    // "&&" stands for an ampersand itself.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.simplified();
+}
+
+} // namespace
+
+QString captionOf(const QWidget *control)
+{
+    for (const QWidget *w = control; w; w = w->parentWidget()) {
+        if (const auto *group = qobject_cast<const QGroupBox *>(w))
+            if (!group->title().isEmpty())
+                return withoutMnemonic(group->title());
+        const QWidget *stack = w->parentWidget();
+        if (stack && stack->parentWidget())
+            if (const auto *pages = qobject_cast<const QTabWidget *>(stack->parentWidget()))
+                if (pages->indexOf(const_cast<QWidget *>(w)) >= 0)
+                    return withoutMnemonic(
+                        pages->tabText(pages->indexOf(const_cast<QWidget *>(w))));
+        if (w->isWindow())
+            return withoutMnemonic(w->windowTitle());
+    }
+    return {};
+}
+
+void setFieldCaption(QWidget *field, const QWidget *caption)
+{
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(caption))
+        text = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(caption))
+        text = button->text();
+    field->setProperty(kCaption, withoutMnemonic(text));
+}
+
+QString fieldCaption(const QWidget *field)
+{
+    const QString caption = field->property(kCaption).toString();
+    return caption.isEmpty() ? captionOf(field) : caption;
+}
+
+void acceptDigitPastes(GridView *view, compute::DigitCells kind)
+{
+    const grid::TextGrid &g = view->gridModel()->grid();
+    view->setPasteCheck([kind, &g](int col, int row, const std::string &text) {
+        return compute::digitCellAccepts(kind, g, col, row, text);
+    });
+}
 
 QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
 {
@@ -98,7 +160,18 @@ void keepOnScreen(QWidget *window)
         window->move(x, y);
 }
 
-void centreOnScreen(QWidget *window)
+namespace {
+
+QPointer<QWidget> firstPlaceOver;
+
+} // namespace
+
+void setFirstPlaceOver(QWidget *window)
+{
+    firstPlaceOver = window;
+}
+
+void placeFirstTime(QWidget *window)
 {
     // Where the user last left it, as long as that is still inside the screen.
     if (hasRememberedPlace(window)) {
@@ -110,18 +183,21 @@ void centreOnScreen(QWidget *window)
         return;
     keepOnScreen(window);
     const QMargins frame = frameOf(window);
-    const QRect area = screen->availableGeometry();
     const QSize outer(window->width() + frame.left() + frame.right(),
                       window->height() + frame.top() + frame.bottom());
+    const QWidget *over = firstPlaceOver;
+    const QRect area = over && over != window && over->isVisible() ? over->frameGeometry()
+                                                                   : screen->availableGeometry();
     window->move(area.left() + (area.width() - outer.width()) / 2,
                  area.top() + (area.height() - outer.height()) / 2);
+    keepOnScreen(window);
 }
 
 void showInFront(QWidget *window, bool &shownBefore)
 {
     if (!shownBefore) {
         shownBefore = true;
-        centreOnScreen(window);
+        placeFirstTime(window);
     }
     window->show();
     window->raise();

@@ -3,6 +3,10 @@
 #include <QSize>
 #include <QString>
 
+namespace compute {
+enum class DigitCells;
+}
+
 namespace grid {
 class TextGrid;
 }
@@ -39,9 +43,25 @@ struct GridLook
 GridView *createGridView(Views &views, QObject *owner, const char *name, grid::TextGrid &grid,
                          const QString &hint, const GridLook &look, QWidget *parent);
 
-// Puts a top-level window in the middle of its screen, unless it stands where the user last left
-// it; inside the screen's available area either way.
-void centreOnScreen(QWidget *window);
+// The caption the user sees over a control, without its mnemonic mark: the title of the group
+// box it stands in, else the tab caption of its page, else its window's title.
+QString captionOf(const QWidget *control);
+// The same for a field: the text of the label or check box before it in its row, as
+// addCaptionedRow records it; else as captionOf.
+QString fieldCaption(const QWidget *field);
+void setFieldCaption(QWidget *field, const QWidget *caption);
+
+// A paste into the view writes only whole numbers and the grid's own markers where its cells
+// are filtered to digits; anything else refuses the paste, naming the cells.
+void acceptDigitPastes(GridView *view, compute::DigitCells kind);
+
+// The window the others open over the first time: the main window.
+void setFirstPlaceOver(QWidget *window);
+
+// Places a top-level window at its first showing: where the user last left it, else in the middle
+// of the window set by setFirstPlaceOver (of its screen where that is not on screen or is the
+// window itself); inside the screen's available area either way.
+void placeFirstTime(QWidget *window);
 
 // Keeps a top-level window inside the available area of its screen: smaller where it is larger
 // than the area (down to the least size its layout needs), moved in where it sticks out.

@@ -82,14 +82,11 @@ bool cellAccepted(Cells kind, const grid::TextGrid &g, qsizetype c, qsizetype r,
 {
     if (kind == Cells::Free || c < g.fixedCols() || r < g.fixedRows() || allDigits(text))
         return true;
-    switch (kind) {
-    case Cells::Lengths:
-        return text == tr(compute::kNotSupported) || text == tr(compute::kSwitchedOff);
-    case Cells::Distances:
-        return c == r && text == QLatin1String(compute::kDash);
-    default:
-        return false;
-    }
+    const compute::DigitCells digits = kind == Cells::Lengths     ? compute::DigitCells::Lengths
+                                       : kind == Cells::Distances ? compute::DigitCells::Distances
+                                                                  : compute::DigitCells::Digits;
+    return compute::digitCellAccepts(digits, g, static_cast<int>(c), static_cast<int>(r),
+                                     text.toStdString());
 }
 
 // A cell's text as a message shows it: control and format characters as escapes, and no

@@ -27,6 +27,59 @@ TEST(DigitFilter, OnlyDigitsBackspaceAndEnterPass)
     }
 }
 
+TEST(DigitCells, WholeNumbersTheEmptyTextAndEachGridsMarkers)
+{
+    using compute::DigitCells;
+    const grid::TextGrid g(4, 4, 1, 1);
+    struct Case
+    {
+        DigitCells kind;
+        int col, row;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {DigitCells::Digits, 1, 1, "120", true},
+        {DigitCells::Digits, 1, 1, "", true},
+        {DigitCells::Digits, 1, 1, "007", true},
+        {DigitCells::Digits, 1, 1, "12a", false},
+        {DigitCells::Digits, 1, 1, "5 7", false},
+        {DigitCells::Digits, 1, 1, " 5", false},
+        {DigitCells::Digits, 1, 1, "-5", false},
+        {DigitCells::Digits, 1, 1, "1.5", false},
+        {DigitCells::Digits, 1, 1, "٣", false},     // an Arabic-Indic digit
+        {DigitCells::Digits, 0, 2, "МнТС-1", true}, // fixed column
+        {DigitCells::Digits, 2, 0, "xyz", true},    // fixed row
+        {DigitCells::Digits, 1, 1, "Отключено", false},
+        {DigitCells::Lengths, 1, 1, "Отключено", true},
+        {DigitCells::Lengths, 2, 3, "Не поддерживается", true},
+        {DigitCells::Lengths, 1, 1, "отключено", false},
+        {DigitCells::Lengths, 1, 1, "-", false},
+        {DigitCells::Distances, 2, 2, "-", true},
+        {DigitCells::Distances, 2, 3, "-", false},
+        {DigitCells::Distances, 3, 3, "Отключено", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(compute::digitCellAccepts(c.kind, g, c.col, c.row, c.text), c.accepted);
+    }
+}
+
+TEST(DigitCells, RefusedPasteNamesItsCells)
+{
+    EXPECT_EQ(compute::pasteRefusedMessage({{2, 3, "12a"}}),
+              "Вставка не выполнена: в ячейке [2, 3] не число: «12a»");
+    EXPECT_EQ(compute::pasteRefusedMessage({{2, 3, "12a"}, {2, 4, "xyz"}}),
+              "Вставка не выполнена: в ячейках [2, 3], [2, 4] не числа: «12a», «xyz»");
+    std::vector<compute::RefusedCell> many;
+    for (int r = 1; r <= 11; ++r)
+        many.push_back({1, r, "x"});
+    EXPECT_EQ(compute::pasteRefusedMessage(many),
+              "Вставка не выполнена: в ячейках [1, 1], [1, 2], [1, 3], [1, 4], [1, 5], [1, 6], "
+              "[1, 7], [1, 8], [1, 9], [1, 10], … не числа: «x», «x», «x», «x», «x», «x», «x», "
+              "«x», «x», «x», …");
+}
+
 TEST(OutcomeShares, EachWrongColumnIsRewrittenThenReported)
 {
     struct Case

@@ -25,6 +25,8 @@ private slots:
     void copyTableOfAResultGridFromItsContextMenu();
     void pasteTypesEveryCell_data();
     void pasteTypesEveryCell();
+    void pasteKeepsEachGridsMarkers_data();
+    void pasteKeepsEachGridsMarkers();
     void pasteIntoTheConnectivityMatrixResetsTheReservation();
     void exportOfOneGridAndOfEveryResult();
     void reportAsPdf();
@@ -122,18 +124,27 @@ void ClipboardTest::pasteTypesEveryCell_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("counts"); // Emcost_tabl[2, 1..3] after the paste
-    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QStringList>("warnings");
 
-    QTest::newRow("a column with a letter") << 2 << 1 << "12\n3a4\n56\n"
-                                            << QStringList{"12", "304", "56"} << 1;
-    QTest::newRow("three letters, one warning")
-        << 2 << 1 << "x\ny\nz" << QStringList{"0", "0", "0"} << 1;
+    // A typo would be typed in as a figure ten times too large: the paste writes nothing.
+    const QStringList unchanged{"959", "309", "60"};
+    QTest::newRow("a column with a letter")
+        << 2 << 1 << "12\n3a4\n56\n"
+        << unchanged << QStringList{"Вставка не выполнена: в ячейке [2, 2] не число: «3a4»"};
+    QTest::newRow("three cells, one message")
+        << 2 << 1 << "12a\nxyz\n5 7" << unchanged
+        << QStringList{"Вставка не выполнена: в ячейках [2, 1], [2, 2], [2, 3] не числа: «12a», "
+                       "«xyz», «5 7»"};
+    QTest::newRow("a sign") << 2 << 3 << "-5" << unchanged
+                            << QStringList{"Вставка не выполнена: в ячейке [2, 3] не число: «-5»"};
     QTest::newRow("from the current cell down")
-        << 2 << 2 << "77\n78" << QStringList{"959", "77", "78"} << 0;
+        << 2 << 2 << "77\n78" << QStringList{"959", "77", "78"} << QStringList();
+    // What lands beyond the visible size is not looked at either.
     QTest::newRow("nothing beyond the last column")
-        << 2 << 3 << "8\t9\t10" << QStringList{"959", "309", "8"} << 0;
-    QTest::newRow("quoted cell and Windows line ends") << 2 << 1 << "\"5\"\r\n6\r\n"
-                                                       << QStringList{"5", "6", "60"} << 0;
+        << 2 << 3 << "8\t9a\t10" << QStringList{"959", "309", "8"} << QStringList();
+    QTest::newRow("quoted cell and Windows line ends")
+        << 2 << 1 << "\"5\"\r\n6\r\n"
+        << QStringList{"5", "6", "60"} << QStringList();
 }
 
 void ClipboardTest::pasteTypesEveryCell()
@@ -142,7 +153,7 @@ void ClipboardTest::pasteTypesEveryCell()
     QFETCH(int, row);
     QFETCH(QString, text);
     QFETCH(QStringList, counts);
-    QFETCH(int, warnings);
+    QFETCH(QStringList, warnings);
     GridView *view = grid(p->main(), "Emcost_tabl");
     showPageOf(view);
     view->setFocus(Qt::MouseFocusReason);
@@ -155,10 +166,47 @@ void ClipboardTest::pasteTypesEveryCell()
     QCOMPARE(cellText(g, 0, 2), QStringLiteral("МнТС-1"));
     QCOMPARE(cellText(g, 1, 2), QStringLiteral("Velcom"));
     QCOMPARE(cellText(g, 3, 3), QString());
-    QCOMPARE(p->prompts.warnings,
-             QStringList(warnings, QStringLiteral("Допускается ввод только числовых значений")));
+    QCOMPARE(p->prompts.warnings, warnings);
     // Nothing else was reset: the reservation matrix stays as it was.
     QCOMPARE(cellText(p->design().Rez_tabl, 1, 2), QStringLiteral("АМТС-3"));
+}
+
+void ClipboardTest::pasteKeepsEachGridsMarkers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("message lengths take their markers")
+        << "Lenght_ISUP" << 1 << 7 << "Не поддерживается\tОтключено" << QString();
+    QTest::newRow("but no other text") << "Lenght_ISUP" << 1 << 7 << "Нет\t5"
+                                       << "Вставка не выполнена: в ячейке [1, 7] не число: «Нет»";
+    QTest::newRow("call outcomes") << "ISHOD_tabl" << 1 << 1 << "50\t25,5"
+                                   << "Вставка не выполнена: в ячейке [2, 1] не число: «25,5»";
+    QTest::newRow("call durations") << "DLIT_tabl" << 1 << 1 << "1e3"
+                                    << "Вставка не выполнена: в ячейке [1, 1] не число: «1e3»";
+    // The station list is no digit grid: names are pasted as they stand.
+    QTest::newRow("station names") << "TipeStation_tabl" << 1 << 1 << "Узел 5" << QString();
+}
+
+void ClipboardTest::pasteKeepsEachGridsMarkers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    GridView *view = grid(p->main(), name.toLatin1().constData());
+    showPageOf(view);
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(view->model()->index(row, col));
+    const QString before = cellText(view->gridModel()->grid(), col, row);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    const QString first = text.section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(cellText(view->gridModel()->grid(), col, row), warning.isEmpty() ? first : before);
+    QCOMPARE(p->prompts.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
 void ClipboardTest::pasteIntoTheConnectivityMatrixResetsTheReservation()

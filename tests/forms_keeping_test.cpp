@@ -56,6 +56,7 @@ private slots:
     void recentFilesAndAFileThatHasGone();
     void windowsComeBackAsTheyWereLeft();
     void positionOffScreenComesBackOnIt();
+    void onlyShownWindowsAreKept();
     void openingChecksAsTheBatchRunnerDoes();
     void undoAndRedoOfAnEdit();
     void undoOfACheckRunsNoHandler();
@@ -338,6 +339,50 @@ void KeepingTest::windowsComeBackAsTheyWereLeft()
     QVERIFY(p->main()->size() != size);
 }
 
+void KeepingTest::onlyShownWindowsAreKept()
+{
+    TMainForm *m = p->main();
+    const QRect screen = m->screen()->availableGeometry();
+    m->move(screen.left() + 20, screen.top() + 10);
+    child<QPushButton>(m, "KoefBtn")->click();
+    QVERIFY(QTest::qWaitForWindowExposed(p->results()));
+    m->close();
+    {
+        // The structure, optimisation and distance windows never opened: nothing of theirs,
+        // not even (0, 0), is kept.
+        QSettings settings;
+        QStringList groups = settings.childGroups();
+        groups.removeAll(QStringLiteral("recent"));
+        groups.sort();
+        QCOMPARE(groups, (QStringList{"MainForm", "ResultKoefForm"}));
+    }
+
+    // Without a place of its own a window opens in the middle of the main window.
+    startProgram();
+    m = p->main();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    QVERIFY(p->runStructure());
+    TResultStrForm *s = p->str();
+    child<PageControl>(s, "PageControl1")->setCurrentWidget(child<QWidget>(s, "TabSheet3"));
+    QPoint optimalCentre;
+    auto seen =
+        whileModal(p->optimal(), [&] { optimalCentre = p->optimal()->frameGeometry().center(); });
+    QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
+    QVERIFY(*seen);
+    // Where the main window is wider than the small screen of the test, the window is kept
+    // inside the screen: the middle only in height then.
+    const QPoint mainCentre = m->frameGeometry().center();
+    const bool heldInside =
+        m->frameGeometry().width() >= m->screen()->availableGeometry().width() - 60;
+    QVERIFY2(heldInside ? qAbs(optimalCentre.y() - mainCentre.y()) <= 2
+                        : (optimalCentre - mainCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("(%1, %2) and (%3, %4)")
+                            .arg(optimalCentre.x())
+                            .arg(optimalCentre.y())
+                            .arg(mainCentre.x())
+                            .arg(mainCentre.y())));
+}
+
 void KeepingTest::positionOffScreenComesBackOnIt()
 {
     p.reset();
@@ -414,13 +459,14 @@ void KeepingTest::undoAndRedoOfAnEdit()
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
     edit();
-    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Правка ячейки"));
+    // Named by the captions the user sees.
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Правка таблицы «Матрица емкостей»"));
     child<QPushButton>(m, "KoefBtn")->setFocus();
     QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(channels(), QStringLiteral("959"));
     QCOMPARE(child<GridView>(m, "Emcost_tabl")->model()->index(1, 2).data().toString(),
              QStringLiteral("959"));
-    QCOMPARE(redo->text(), QStringLiteral("&Повторить: Правка ячейки"));
+    QCOMPARE(redo->text(), QStringLiteral("&Повторить: Правка таблицы «Матрица емкостей»"));
     QVERIFY(!m->isWindowModified());
     QTest::keyClick(m, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(channels(), QStringLiteral("1000"));
@@ -428,6 +474,26 @@ void KeepingTest::undoAndRedoOfAnEdit()
     QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(child<GridView>(m, "Emcost_tabl")->model()->index(1, 2).data().toString(),
              QStringLiteral("1000"));
+
+    // A field's step is named by its caption, typed or stepped.
+    const auto stepName = [&](const char *name) {
+        auto *field = child<QLineEdit>(m, name);
+        child<UpDown>(field->parentWidget(), QByteArray(name) == "Wisdn"  ? "UpDown4"
+                                             : QByteArray(name) == "Winf" ? "UpDown9"
+                                                                          : "UpDown7")
+            ->step(1);
+        return undo->text();
+    };
+    QCOMPARE(stepName("Wisdn"),
+             QStringLiteral("&Отменить: Изменение поля «Процент ISDN абонентов»"));
+    QCOMPARE(stepName("Winf"),
+             QStringLiteral("&Отменить: Изменение поля «Вероятность передачи INF, %»"));
+    QCOMPARE(
+        stepName("Kisp"),
+        QStringLiteral("&Отменить: Изменение поля «Коэффициент использования связи (нагрузка на "
+                       "один разговорный канал в ЧНН), Эрл*0.01»"));
+    for (int i = 0; i < 3; ++i)
+        undo->trigger();
 
     // An arrow step of the station count is one step with the reset before it.
     child<UpDown>(m, "UpDown14")->step(1);
@@ -448,7 +514,7 @@ void KeepingTest::undoOfACheckRunsNoHandler()
     // The key resets the reservation matrix; that belongs to the edit.
     Program::typeInto(child<GridView>(m, "Sviaznost_tabl"), 1, 5, "x");
     QCOMPARE(cellText(p->design().Rez_tabl, 1, 2), QStringLiteral("Не задано"));
-    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Правка ячейки"));
+    QCOMPARE(undo->text(), QStringLiteral("&Отменить: Правка таблицы «Матрица связности»"));
     child<QPushButton>(m, "KoefBtn")
         ->setFocus(Qt::MouseFocusReason); // leaving the matrix runs its check
     QCOMPARE(p->prompts.warnings, QStringList{QString::fromUtf8(compute::kWarnTransitIndex)});
