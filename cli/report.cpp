@@ -2,6 +2,8 @@
 
 #include "compute/grids.h"
 #include "compute/itucheck.h"
+#include "compute/linksets.h"
+#include "compute/linksettexts.h"
 #include "compute/texts.h"
 #include "io/jsonwriter.h"
 
@@ -156,6 +158,80 @@ void writeItu(io::JsonWriter &w, const compute::ItuCheck &check)
     w.endObject();
 }
 
+void writeLinkSets(io::JsonWriter &w, const compute::LinkSetSummary &summary)
+{
+    const auto station = [&](int k) { return summary.itu.stations[static_cast<size_t>(k)]; };
+    w.beginArray();
+    for (const compute::LinkSetRow &row : summary.rows) {
+        w.beginObject();
+        w.key("a");
+        w.value(row.indexA);
+        w.key("b");
+        w.value(row.indexB);
+        w.key("nameA");
+        w.value(row.nameA);
+        w.key("nameB");
+        w.value(row.nameB);
+        w.key("load");
+        w.value(row.load);
+        w.key("reserveLoad");
+        w.value(row.reserveLoad);
+        w.key("links");
+        w.value(row.links);
+        w.key("reserveLinks");
+        w.value(row.reserveLinks);
+        w.key("optimised");
+        if (!row.optimised) {
+            w.null();
+        } else {
+            // A relation moved through a transit point has no link set of its own left.
+            const compute::OptimisedLinkSet &o = *row.optimised;
+            w.beginObject();
+            w.key("via");
+            if (o.viaIndex.empty())
+                w.null();
+            else
+                w.value(o.viaIndex);
+            w.key("load");
+            if (o.viaIndex.empty())
+                w.value(o.load);
+            else
+                w.null();
+            w.key("links");
+            if (o.viaIndex.empty())
+                w.value(o.links);
+            else
+                w.null();
+            w.endObject();
+        }
+        w.key("itu");
+        w.beginObject();
+        w.key("failureLoad");
+        w.value(row.itu.failureLoad);
+        w.key("failureOf");
+        if (row.itu.failureOfA == 0) {
+            w.null();
+        } else {
+            w.beginArray(true);
+            w.value(station(row.itu.failureOfA));
+            w.value(station(row.itu.failureOfB));
+            w.endArray();
+        }
+        w.key("links");
+        w.value(row.itu.links);
+        w.key("difference");
+        w.value(row.itu.difference());
+        w.key("notes");
+        w.beginArray(true);
+        for (const std::string &note : compute::ituNotes(row.itu))
+            w.value(note);
+        w.endArray();
+        w.endObject();
+        w.endObject();
+    }
+    w.endArray();
+}
+
 } // namespace
 
 void printGrid(std::ostream &out, const std::string &caption, const grid::TextGrid &g)
@@ -237,10 +313,20 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     out << compute::kItuRhoCaption << compute::rhoText(options.rho) << '\n';
     if (!run.itu) {
         out << compute::kItuNotRun << "\n\n";
+    } else {
+        out << compute::ituTotals(*run.itu) << "\n\n";
+        printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
+    }
+
+    printSection(out, compute::kLinkSetCaption);
+    if (!run.linkSets) {
+        out << compute::kLinkSetNotRun << "\n\n";
         return;
     }
-    out << compute::ituTotals(*run.itu) << "\n\n";
-    printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
+    for (const std::string &line : compute::linkSetTotalsLines(*run.linkSets))
+        out << showText(line).text << '\n';
+    out << '\n';
+    printGrid(out, compute::kLinkSetTableCaption, compute::linkSetTable(*run.linkSets));
 }
 
 void printJsonReport(std::ostream &out, const Run &run)
@@ -286,6 +372,11 @@ void printJsonReport(std::ostream &out, const Run &run)
     w.key("itu");
     if (run.itu)
         writeItu(w, *run.itu);
+    else
+        w.null();
+    w.key("linksets");
+    if (run.linkSets)
+        writeLinkSets(w, *run.linkSets);
     else
         w.null();
     w.endObject();
