@@ -1,4 +1,5 @@
 #include "forms/history.h"
+#include "compute/texts.h"
 
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -112,7 +113,7 @@ void recordCellEdits(DesignHistory &history, GridView *view)
     QObject::connect(view->gridModel(), &QAbstractItemModel::dataChanged, &history,
                      [&history, view = QPointer<GridView>(view)] {
                          history.record(
-                             QStringLiteral("Правка таблицы «%1»")
+                             QString::fromUtf8(compute::kCellEditStep)
                                  .arg(view ? parts::captionOf(view) : QStringLiteral("—")));
                      });
 }

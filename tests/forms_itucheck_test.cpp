@@ -113,10 +113,10 @@ void ItuCheckTest::entryPoints()
     if (entry == "ItuCheckItem") {
         QMenu *run = child<QMenu>(p->main(), "RunItem");
         QCOMPARE(run->actions().indexOf(menuItem()), 3);
-        QCOMPARE(menuItem()->text(), QStringLiteral("Проверка сети по &E.733"));
+        QCOMPARE(menuItem()->text(), QStringLiteral("Пров&ерка сети по E.733"));
         menuItem()->trigger();
     } else if (entry == "PopupItuCheckItem") {
-        QCOMPARE(popupItem()->text(), QStringLiteral("Проверка сети по &E.733"));
+        QCOMPARE(popupItem()->text(), QStringLiteral("Пров&ерка сети по E.733"));
         popupItem()->trigger();
     } else {
         QWidget *from = entry.endsWith("main") ? static_cast<QWidget *>(p->main()) : p->str();

@@ -451,7 +451,7 @@ void OptimalTest::gridsHaveTheGridCommands()
     QVERIFY(*seen);
     // The grid's commands first (a paste only where the grid can be edited), then the window's.
     QCOMPARE(items, (QStringList{"Копировать", "Копировать таблицу", "Выделить все",
-                                 "Экспорт в CSV…", "-", "&Схема сети", "&Проверка сети по E.733",
+                                 "Экспорт в CSV…", "-", "&Схема сети", "Пров&ерка сети по E.733",
                                  "&Руководство пользователя", "-", "&Закрыть"}));
     // The optimised loads of the built-in design, with reservation, as the batch runner gives them.
     QCOMPARE(copied,
