@@ -368,11 +368,12 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
 {
     HtmlWriter w(textWidth);
     const compute::Design &d = *data.design;
-    w.html() += QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-                               "<title>") +
-                escaped(tr(compute::kReportTitle)) +
-                QStringLiteral("</title>\n</head>\n<body style=\"font-family: 'DejaVu Sans', "
-                               "sans-serif; font-size: 9pt\">\n");
+    w.html() +=
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>") +
+        escaped(tr(compute::kReportTitle)) +
+        QStringLiteral("</title>\n</head>\n<body style=\"font-family: 'DejaVu Sans', "
+                       "sans-serif; font-size: 9pt\">\n");
     w.heading(1, tr(compute::kReportTitle));
     w.paragraph(
         tr(compute::kDesignLine)
