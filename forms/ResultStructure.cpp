@@ -1,8 +1,8 @@
 #include "forms/ResultStructure.h"
-#include "compute/texts.h"
 
 #include "compute/fields.h"
 #include "compute/session.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
