@@ -8,18 +8,18 @@
 
 namespace compute {
 
-bool digitCellAccepts(DigitCells kind, const grid::TextGrid &g, int col, int row,
-                      const std::string &text)
+bool cellAccepts(GridCells kind, const grid::TextGrid &g, int col, int row, const std::string &text)
 {
-    if (col < g.fixedCols() || row < g.fixedRows() ||
+    if (kind == GridCells::Free || col < g.fixedCols() || row < g.fixedRows() ||
         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         return true;
     switch (kind) {
-    case DigitCells::Lengths:
+    case GridCells::Lengths:
         return text == kNotSupported || text == kSwitchedOff;
-    case DigitCells::Distances:
+    case GridCells::Distances:
         return col == row && text == kDash;
-    case DigitCells::Digits:
+    case GridCells::Digits:
+    case GridCells::Free:
         break;
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/design.h"
+#include "compute/schema.h"
 #include "compute/warnings.h"
 #include "grid/textgrid.h"
 
@@ -9,15 +10,10 @@
 
 namespace compute {
 
-// The kinds of digit grids: what they hold below and right of their fixed cells besides digits
-// and the empty text. Lengths: Lenght_ISUP's markers "Не поддерживается" and "Отключено";
-// Distances: Km_tabl's "-" on the diagonal.
-enum class DigitCells { Digits, Lengths, Distances };
-
-// Whether text may stand in cell [col, row] of a digit grid of that kind; fixed cells take any
-// text.
-bool digitCellAccepts(DigitCells kind, const grid::TextGrid &g, int col, int row,
-                      const std::string &text);
+// Whether text may stand in cell [col, row] of a grid whose cells are of that kind: any text in
+// a free grid and in fixed cells, else digits, the empty text and the grid's own markers.
+bool cellAccepts(GridCells kind, const grid::TextGrid &g, int col, int row,
+                 const std::string &text);
 
 // A cell a paste would have written, [col, row], with the text refused there.
 struct RefusedCell

@@ -1,7 +1,7 @@
 #include "forms/gridview.h"
+
 #include "compute/inputrules.h"
 #include "compute/texts.h"
-
 #include "forms/gridclipboard.h"
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"

@@ -1,8 +1,7 @@
 #include "forms/windowparts.h"
-#include "compute/texts.h"
 
 #include "compute/inputrules.h"
-
+#include "compute/texts.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/views.h"
@@ -70,11 +69,13 @@ QString fieldCaption(const QWidget *field)
     return caption.isEmpty() ? captionOf(field) : caption;
 }
 
-void acceptDigitPastes(GridView *view, compute::DigitCells kind)
+void acceptPastes(GridView *view, compute::GridCells kind)
 {
+    if (kind == compute::GridCells::Free)
+        return;
     const grid::TextGrid &g = view->gridModel()->grid();
     view->setPasteCheck([kind, &g](int col, int row, const std::string &text) {
-        return compute::digitCellAccepts(kind, g, col, row, text);
+        return compute::cellAccepts(kind, g, col, row, text);
     });
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 namespace compute {
-enum class DigitCells;
+enum class GridCells;
 }
 
 namespace grid {
@@ -52,8 +52,8 @@ QString fieldCaption(const QWidget *field);
 void setFieldCaption(QWidget *field, const QWidget *caption);
 
 // A paste into the view writes only whole numbers and the grid's own markers where its cells
-// are filtered to digits; anything else refuses the paste, naming the cells.
-void acceptDigitPastes(GridView *view, compute::DigitCells kind);
+// are of a kind other than free; anything else refuses the paste, naming the cells.
+void acceptPastes(GridView *view, compute::GridCells kind);
 
 // The window the others open over the first time: the main window.
 void setFirstPlaceOver(QWidget *window);

@@ -27,45 +27,46 @@ TEST(DigitFilter, OnlyDigitsBackspaceAndEnterPass)
     }
 }
 
-TEST(DigitCells, WholeNumbersTheEmptyTextAndEachGridsMarkers)
+TEST(PasteCells, WholeNumbersTheEmptyTextAndEachGridsMarkers)
 {
-    using compute::DigitCells;
+    using compute::GridCells;
     const grid::TextGrid g(4, 4, 1, 1);
     struct Case
     {
-        DigitCells kind;
+        GridCells kind;
         int col, row;
         std::string text;
         bool accepted;
     };
     const Case cases[] = {
-        {DigitCells::Digits, 1, 1, "120", true},
-        {DigitCells::Digits, 1, 1, "", true},
-        {DigitCells::Digits, 1, 1, "007", true},
-        {DigitCells::Digits, 1, 1, "12a", false},
-        {DigitCells::Digits, 1, 1, "5 7", false},
-        {DigitCells::Digits, 1, 1, " 5", false},
-        {DigitCells::Digits, 1, 1, "-5", false},
-        {DigitCells::Digits, 1, 1, "1.5", false},
-        {DigitCells::Digits, 1, 1, "٣", false},     // an Arabic-Indic digit
-        {DigitCells::Digits, 0, 2, "МнТС-1", true}, // fixed column
-        {DigitCells::Digits, 2, 0, "xyz", true},    // fixed row
-        {DigitCells::Digits, 1, 1, "Отключено", false},
-        {DigitCells::Lengths, 1, 1, "Отключено", true},
-        {DigitCells::Lengths, 2, 3, "Не поддерживается", true},
-        {DigitCells::Lengths, 1, 1, "отключено", false},
-        {DigitCells::Lengths, 1, 1, "-", false},
-        {DigitCells::Distances, 2, 2, "-", true},
-        {DigitCells::Distances, 2, 3, "-", false},
-        {DigitCells::Distances, 3, 3, "Отключено", false},
+        {GridCells::Digits, 1, 1, "120", true},
+        {GridCells::Digits, 1, 1, "", true},
+        {GridCells::Digits, 1, 1, "007", true},
+        {GridCells::Digits, 1, 1, "12a", false},
+        {GridCells::Digits, 1, 1, "5 7", false},
+        {GridCells::Digits, 1, 1, " 5", false},
+        {GridCells::Digits, 1, 1, "-5", false},
+        {GridCells::Digits, 1, 1, "1.5", false},
+        {GridCells::Digits, 1, 1, "٣", false},     // an Arabic-Indic digit
+        {GridCells::Digits, 0, 2, "МнТС-1", true}, // fixed column
+        {GridCells::Digits, 2, 0, "xyz", true},    // fixed row
+        {GridCells::Digits, 1, 1, "Отключено", false},
+        {GridCells::Lengths, 1, 1, "Отключено", true},
+        {GridCells::Lengths, 2, 3, "Не поддерживается", true},
+        {GridCells::Lengths, 1, 1, "отключено", false},
+        {GridCells::Lengths, 1, 1, "-", false},
+        {GridCells::Distances, 2, 2, "-", true},
+        {GridCells::Distances, 2, 3, "-", false},
+        {GridCells::Distances, 3, 3, "Отключено", false},
+        {GridCells::Free, 1, 1, "12a", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(compute::digitCellAccepts(c.kind, g, c.col, c.row, c.text), c.accepted);
+        EXPECT_EQ(compute::cellAccepts(c.kind, g, c.col, c.row, c.text), c.accepted);
     }
 }
 
-TEST(DigitCells, RefusedPasteNamesItsCells)
+TEST(PasteCells, RefusedPasteNamesItsCells)
 {
     EXPECT_EQ(compute::pasteRefusedMessage({{2, 3, "12a"}}),
               "Вставка не выполнена: в ячейке [2, 3] не число: «12a»");
