@@ -10,6 +10,8 @@ ss7_install_missing poppler-utils
 
 # Every source file laid out as .clang-format says, before anything is built.
 scripts/check-format.sh
+# The manual in its own words, spelt right.
+scripts/check-manual-spelling.sh
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

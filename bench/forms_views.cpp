@@ -27,6 +27,7 @@ public:
     QString askDesignToSave(QWidget *, const QString &) override { return {}; }
     void showFileError(QWidget *, const QString &message) override { errors << message; }
     QString askExportTarget(QWidget *, ExportTarget, const QString &) override { return {}; }
+    void showDone(QWidget *, const QString &) override {}
     // Opening a design over one with changes does not ask.
     SaveChoice askSaveChanges(QWidget *) override { return SaveChoice::Discard; }
     QStringList errors;

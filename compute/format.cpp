@@ -1,5 +1,7 @@
 #include "compute/format.h"
 
+#include "compute/texts.h"
+
 #include <vector>
 
 namespace compute {
@@ -22,6 +24,18 @@ std::string formatMessage(std::string_view pattern, std::initializer_list<std::s
         text += pattern[i];
     }
     return text;
+}
+
+std::string writtenFilesMessage(int count, const std::string &folder)
+{
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    const char *pattern = kMsgWrittenFilesMany;
+    if (last == 1 && lastTwo != 11)
+        pattern = kMsgWrittenFilesOne;
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        pattern = kMsgWrittenFilesFew;
+    return formatMessage(pattern, {std::to_string(count), folder});
 }
 
 } // namespace compute

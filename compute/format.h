@@ -11,4 +11,8 @@ namespace compute {
 // (computations, design files, the batch runner, the windows) names its blanks this way.
 std::string formatMessage(std::string_view pattern, std::initializer_list<std::string> texts);
 
+// The sign that an export worked: "Записан 1 файл в «…»", "Записано 3 файла в «…»", "Записано 14
+// файлов в «…»", the verb and the noun agreeing with count as Russian has them.
+std::string writtenFilesMessage(int count, const std::string &folder);
+
 } // namespace compute

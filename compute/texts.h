@@ -74,6 +74,13 @@ inline constexpr const char *kExportCsvItem = "Экспорт в CSV…";
 inline constexpr const char *kCellEditStep = "Правка таблицы «%1»";
 inline constexpr const char *kFieldEditStep = "Изменение поля «%1»";
 inline constexpr const char *kStoredEditStep = "Правка";
+// The sign that an export worked, in the window's status line or as a passive notice. %1: the
+// number of files, %2: the folder or the file.
+inline constexpr const char *kMsgWrittenFilesOne = "Записан %1 файл в «%2»";
+inline constexpr const char *kMsgWrittenFilesFew = "Записано %1 файла в «%2»";
+inline constexpr const char *kMsgWrittenFilesMany = "Записано %1 файлов в «%2»";
+inline constexpr const char *kMsgWrittenFile = "Записан файл «%1»";
+
 // Items of the main window's menus that the optimisation window repeats, since it blocks the
 // main window while it is up.
 inline constexpr const char *kDiagramItem = "&Схема сети";

@@ -1,6 +1,8 @@
 // Takes the pictures of the user's manual: the windows as the built-in design shows them after
 // each computation, written as PNG into the folder given (docs/ to replace the manual's own).
 // Build the target manual-pictures and run it with QT_QPA_PLATFORM=offscreen.
+#include "forms/Diagram.h"
+#include "forms/ItuCheck.h"
 #include "forms/MAIN.h"
 #include "forms/Optimal.h"
 #include "forms/ResultKoef.h"
@@ -8,6 +10,7 @@
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -68,5 +71,10 @@ int main(int argc, char *argv[])
         windows.optimalForm()->close();
     });
     structure->findChild<QPushButton *>("OptimalBtn")->click();
+    // The picture of the optimised network.
+    main->findChild<QAction *>("DiagramItem")->trigger();
+    ok = save(windows.diagramForm(), folder, "diagram", 720) && ok;
+    main->findChild<QAction *>("ItuCheckItem")->trigger();
+    ok = save(windows.ituCheckForm(), folder, "itu", 720) && ok;
     return ok ? 0 : 1;
 }

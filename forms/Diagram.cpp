@@ -11,6 +11,7 @@
 #include "forms/windowparts.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -294,6 +295,8 @@ void TDiagramForm::ExportBtnClick()
         return;
     }
     m_lastExport = path;
+    m_state.prompts().showDone(
+        this, QString::fromUtf8(compute::kMsgWrittenFile).arg(QDir::toNativeSeparators(path)));
 }
 
 void TDiagramForm::CloseBtnClick()

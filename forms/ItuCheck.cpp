@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -304,6 +305,9 @@ void TItuCheckForm::exportCsv()
     const QString problem = report::writeCsv(table, path);
     if (!problem.isEmpty())
         m_state.prompts().showFileError(this, problem);
+    else
+        m_state.prompts().showDone(
+            this, QString::fromUtf8(compute::kMsgWrittenFile).arg(QDir::toNativeSeparators(path)));
 }
 
 int TItuCheckForm::rho() const

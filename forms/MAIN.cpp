@@ -3,6 +3,7 @@
 #include "compute/coefficients.h"
 #include "compute/diagram.h"
 #include "compute/fields.h"
+#include "compute/format.h"
 #include "compute/inputrules.h"
 #include "compute/itucheck.h"
 #include "compute/network.h"
@@ -168,14 +169,16 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     PC2 = new PageControl(central, 80);
     PC2->setObjectName("PC2");
 
-    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kConstantsPage), "TabSheet1");
-    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kServicesPage), "TabSheet2");
-    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kLengthsPage), "TabSheet3");
-    TabSheet4 = PageControl1->addPage(QString::fromUtf8(compute::kStatisticsPage), "TabSheet4");
-    TabSheet5 = PC2->addPage(QString::fromUtf8(compute::kStationsPage), "TabSheet5");
-    TabSheet6 = PC2->addPage(QString::fromUtf8(compute::kConnectivityPage), "TabSheet6");
-    TabSheet7 = PC2->addPage(QString::fromUtf8(compute::kCapacityPage), "TabSheet7");
-    TabSheet8 = PC2->addPage(QString::fromUtf8(compute::kReservationPage), "TabSheet8");
+    TabSheet1 =
+        PageControl1->addPage(QString::fromUtf8(compute::kConstantsPage), "TabSheet1", u'К');
+    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kServicesPage), "TabSheet2", u'Д');
+    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kLengthsPage), "TabSheet3", u'л');
+    TabSheet4 =
+        PageControl1->addPage(QString::fromUtf8(compute::kStatisticsPage), "TabSheet4", u'т');
+    TabSheet5 = PC2->addPage(QString::fromUtf8(compute::kStationsPage), "TabSheet5", u'ц');
+    TabSheet6 = PC2->addPage(QString::fromUtf8(compute::kConnectivityPage), "TabSheet6", u'з');
+    TabSheet7 = PC2->addPage(QString::fromUtf8(compute::kCapacityPage), "TabSheet7", u'е');
+    TabSheet8 = PC2->addPage(QString::fromUtf8(compute::kReservationPage), "TabSheet8", u'о');
     // The pages shown at start, and the widest one; the others follow in buildHiddenPages.
     buildConstantsPage();
     buildServicesPage();
@@ -335,7 +338,7 @@ void TMainForm::buildMenus()
     FileItem->addSeparator()->setObjectName("N4");
     ExportCsvItem = FileItem->addAction(QStringLiteral("&Экспорт результатов в CSV…"));
     ExportCsvItem->setObjectName("ExportCsvItem");
-    ReportPdfItem = FileItem->addAction(QStringLiteral("Отчёт в &PDF…"));
+    ReportPdfItem = FileItem->addAction(QStringLiteral("О&тчёт в PDF…"));
     ReportPdfItem->setObjectName("ReportPdfItem");
     PrintItem = FileItem->addAction(QStringLiteral("Пе&чать…"));
     PrintItem->setObjectName("PrintItem");
@@ -780,7 +783,7 @@ void TMainForm::buildReservationPage()
     RezTablBtn = makeButton(QStringLiteral("&Автозаполнение"),
                             QStringLiteral("Автоматичесское заполнение таблицы резервирования"),
                             TabSheet8, "RezTablBtn");
-    SimBtn = makeButton(QStringLiteral("Си&мметрия"),
+    SimBtn = makeButton(QStringLiteral("С&имметрия"),
                         QStringLiteral("Автоматичесское приведение таблицы резервирования к "
                                        "симметричной по нижнему треугольнику"),
                         TabSheet8, "SimBtn");
@@ -888,6 +891,10 @@ void TMainForm::ExportCsvItemClick()
     const QString error = report::writeCsvFiles(tables, folder);
     if (!error.isEmpty())
         m_state.prompts().showFileError(this, error);
+    else
+        m_state.prompts().showDone(this, QString::fromStdString(compute::writtenFilesMessage(
+                                             static_cast<int>(tables.size()),
+                                             QDir::toNativeSeparators(folder).toStdString())));
 }
 
 void TMainForm::ReportPdfItemClick()
@@ -901,6 +908,9 @@ void TMainForm::ReportPdfItemClick()
     const QString error = report::writeReport(reportData(), path);
     if (!error.isEmpty())
         m_state.prompts().showFileError(this, error);
+    else
+        m_state.prompts().showDone(
+            this, QString::fromUtf8(compute::kMsgWrittenFile).arg(QDir::toNativeSeparators(path)));
 }
 
 void TMainForm::PrintItemClick()

@@ -33,6 +33,7 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
         QWidget *&sheet;
         const char *sheetName;
         QString caption;
+        QChar mnemonic;
         QLabel *&label;
         const char *labelName;
         QString labelText;
@@ -42,28 +43,28 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
         QString hint;
     };
     const Page pages[] = {
-        {TabSheet1, "TabSheet1", QString::fromUtf8(compute::kConnectivityPage), Label23, "Label23",
-         QString::fromUtf8(compute::kOpConnectivityCaption), OpSviaz_tabl, "OpSviaz_tabl",
-         results.OpSviaz_tabl,
+        {TabSheet1, "TabSheet1", QString::fromUtf8(compute::kConnectivityPage), u'с', Label23,
+         "Label23", QString::fromUtf8(compute::kOpConnectivityCaption), OpSviaz_tabl,
+         "OpSviaz_tabl", results.OpSviaz_tabl,
          QStringLiteral("Транзитные пункты сигнализации между пунктами не имеющими сигнальное "
                         "отношение")},
-        {TabSheet2, "TabSheet2", QString::fromUtf8(compute::kReservationPage), Label24, "Label24",
-         QString::fromUtf8(compute::kOpReservationCaption), OpRez_tabl, "OpRez_tabl",
+        {TabSheet2, "TabSheet2", QString::fromUtf8(compute::kReservationPage), u'р', Label24,
+         "Label24", QString::fromUtf8(compute::kOpReservationCaption), OpRez_tabl, "OpRez_tabl",
          results.OpRez_tabl,
          QStringLiteral("Транзитные пункты сигнализации для организации путей второго выбора")},
-        {TabSheet4, "TabSheet4", QString::fromUtf8(compute::kOpLoadPage), Label1, "Label1",
+        {TabSheet4, "TabSheet4", QString::fromUtf8(compute::kOpLoadPage), u'н', Label1, "Label1",
          QString::fromUtf8(compute::kOpLoadCaption), OpNagruz_tabl, "OpNagruz_tabl",
          results.OpNagruz_tabl,
          QStringLiteral("Сигнальная нагрузка между пунктами сигнализации после проведения "
                         "оптимизации")},
-        {TabSheet3, "TabSheet3", QString::fromUtf8(compute::kOpLinksPage), Label3, "Label3",
+        {TabSheet3, "TabSheet3", QString::fromUtf8(compute::kOpLinksPage), u'О', Label3, "Label3",
          QString::fromUtf8(compute::kLinksCaption), OpZveno_tabl, "OpZveno_tabl",
          results.OpZveno_tabl,
          QStringLiteral("Оптимальное количество каналов сигнализации между пунктами "
                         "сигнализации")},
     };
     for (const Page &page : pages) {
-        page.sheet = PageControl1->addPage(page.caption, page.sheetName);
+        page.sheet = PageControl1->addPage(page.caption, page.sheetName, page.mnemonic);
         page.label = parts::makeCentredLabel(page.labelText, page.sheet, page.labelName);
         page.view = makeGrid(page.gridName, page.grid, page.hint, page.sheet);
         auto *layout = new QVBoxLayout(page.sheet);

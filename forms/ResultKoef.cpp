@@ -29,7 +29,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
 
-    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kLengthPage), "TabSheet1");
+    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kLengthPage), "TabSheet1", u'О');
     ResultLenght_tabl =
         makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
                  QStringLiteral("Длина в байтах передаваемых сигнальных сообщений"), TabSheet1);
@@ -37,7 +37,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     lengths->addWidget(ResultLenght_tabl);
     lengths->addStretch(1);
 
-    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kVolumePage), "TabSheet2");
+    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kVolumePage), "TabSheet2", u'е');
     const QString volumeHint = QStringLiteral("Данные по рассчету объемов передаваемых сообщений");
     ResultV1_tabl = makeGrid("ResultV1_tabl", results.ResultV1_tabl, 77, volumeHint, TabSheet2);
     ResultV2_tabl = makeGrid("ResultV2_tabl", results.ResultV2_tabl, 129, volumeHint, TabSheet2);
@@ -50,7 +50,7 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     volumes->addWidget(ResultV2_tabl);
     volumes->addStretch(1);
 
-    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kKoefPage), "TabSheet3");
+    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kKoefPage), "TabSheet3", u'К');
     ResultKoef1_tabl = makeGrid(
         "ResultKoef1_tabl", results.ResultKoef1_tabl, 200,
         QStringLiteral(

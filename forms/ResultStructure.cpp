@@ -57,7 +57,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     PageControl1->setObjectName("PageControl1");
 
     const QString loadCaption = QString::fromUtf8(compute::kLoadCaption);
-    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kLoadPage), "TabSheet1");
+    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kLoadPage), "TabSheet1", u'М');
     Label1 = parts::makeCentredLabel(loadCaption, TabSheet1, "Label1");
     Nagruz_tabl = makeGrid("Nagruz_tabl", results.Nagruz_tabl,
                            QStringLiteral("Сигнальная нагрузка между станциями сети"), TabSheet1);
@@ -65,7 +65,8 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     page1->addWidget(Label1);
     page1->addWidget(Nagruz_tabl, 1);
 
-    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kWithReservation), "TabSheet2");
+    TabSheet2 =
+        PageControl1->addPage(QString::fromUtf8(compute::kWithReservation), "TabSheet2", u'у');
     Label2 = parts::makeCentredLabel(loadCaption, TabSheet2, "Label2");
     Rezerv_tabl =
         makeGrid("Rezerv_tabl", results.Rezerv_tabl,
@@ -75,7 +76,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     page2->addWidget(Label2);
     page2->addWidget(Rezerv_tabl, 1);
 
-    TabSheet4 = PageControl1->addPage(QString::fromUtf8(compute::kLinksPage), "TabSheet4");
+    TabSheet4 = PageControl1->addPage(QString::fromUtf8(compute::kLinksPage), "TabSheet4", u'К');
     Label3 =
         parts::makeCentredLabel(QString::fromUtf8(compute::kLinksCaption), TabSheet4, "Label3");
     Zveno_tabl = makeGrid("Zveno_tabl", results.Zveno_tabl,
@@ -98,13 +99,13 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     sources->addWidget(RezRBtn);
     page4->addLayout(sources);
 
-    TabSheet5 = PageControl1->addPage(QString::fromUtf8(compute::kRoutesPage), "TabSheet5");
+    TabSheet5 = PageControl1->addPage(QString::fromUtf8(compute::kRoutesPage), "TabSheet5", u'Т');
     Marshrut_tabl = makeGrid("Marshrut_tabl", results.Marshrut_tabl, QString(), TabSheet5);
     // The window opens with all six columns of the routing table in sight.
     Marshrut_tabl->setWholeWidthHint(true);
     (new QVBoxLayout(TabSheet5))->addWidget(Marshrut_tabl);
 
-    TabSheet3 = PageControl1->addPage(QStringLiteral("Оптимизация"), "TabSheet3");
+    TabSheet3 = PageControl1->addPage(QStringLiteral("Оптимизация"), "TabSheet3", u'О');
     buildOptimisationPage();
 
     CloseBtn = parts::makeCloseButton(this);

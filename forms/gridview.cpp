@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -724,6 +725,9 @@ void GridView::exportCsv()
     const QString problem = report::writeCsv(m_model->grid(), path);
     if (!problem.isEmpty())
         prompts.showFileError(this, problem);
+    else
+        prompts.showDone(
+            this, QString::fromUtf8(compute::kMsgWrittenFile).arg(QDir::toNativeSeparators(path)));
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent *event)

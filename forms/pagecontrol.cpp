@@ -15,10 +15,15 @@ int PageControl::narrowestWithCaptions() const
     return static_cast<const WrappingTabBar *>(tabBar())->wrappedWidth() + kFrame;
 }
 
-QWidget *PageControl::addPage(const QString &caption, const char *name)
+QWidget *PageControl::addPage(const QString &caption, const char *name, QChar mnemonic)
 {
     auto *page = new QWidget;
     page->setObjectName(name);
-    addTab(page, caption);
+    QString marked = caption;
+    const qsizetype at = marked.indexOf(mnemonic, 0, Qt::CaseInsensitive);
+    Q_ASSERT(at >= 0);
+    if (at >= 0)
+        marked.insert(at, QLatin1Char('&'));
+    addTab(page, marked);
     return page;
 }

@@ -10,8 +10,9 @@ class PageControl : public QTabWidget
 public:
     explicit PageControl(QWidget *parent = nullptr, int maxTabWidth = 130);
 
-    // Adds a new empty page named name behind the others.
-    QWidget *addPage(const QString &caption, const char *name);
+    // Adds a new empty page named name behind the others; Alt with mnemonic, a letter of the
+    // caption (its first one alike in either case is underlined), brings it to the front.
+    QWidget *addPage(const QString &caption, const char *name, QChar mnemonic);
     // The narrowest the page control can be with every caption in sight, wrapped.
     int narrowestWithCaptions() const;
 };

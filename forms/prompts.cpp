@@ -1,4 +1,9 @@
 #include "forms/prompts.h"
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
 
 #include "compute/texts.h"
 #include "forms/Work1.h"
@@ -164,4 +169,37 @@ QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+namespace {
+
+// How long the sign stays.
+constexpr int kNoticeMs = 8000;
+
+} // namespace
+
+void WindowPrompts::showDone(QWidget *parent, const QString &message)
+{
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (!window)
+        return;
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        main->statusBar()->showMessage(message, kNoticeMs);
+        return;
+    }
+    // A window without a status line: a label at its foot, above everything else in it.
+    delete window->findChild<QLabel *>(QStringLiteral("DoneNotice"), Qt::FindDirectChildrenOnly);
+    auto *notice = new QLabel(message, window);
+    notice->setObjectName("DoneNotice");
+    notice->setAutoFillBackground(true);
+    notice->setPalette(QToolTip::palette());
+    notice->setFrameShape(QFrame::StyledPanel);
+    notice->setMargin(4);
+    notice->setMaximumWidth(window->width() - 16);
+    notice->setWordWrap(true);
+    notice->adjustSize();
+    notice->move((window->width() - notice->width()) / 2, window->height() - notice->height() - 8);
+    notice->show();
+    notice->raise();
+    QTimer::singleShot(kNoticeMs, notice, &QObject::deleteLater);
 }

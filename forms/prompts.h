@@ -41,6 +41,9 @@ public:
     // at. Returns the chosen path, or the empty text when the user cancelled.
     virtual QString askExportTarget(QWidget *parent, ExportTarget target,
                                     const QString &suggested) = 0;
+    // Tells the user, without stopping them, that results were written: in the status line of
+    // the window, or in a notice at its foot that goes by itself.
+    virtual void showDone(QWidget *parent, const QString &message) = 0;
 };
 
 // The real boxes and dialogs.
@@ -64,6 +67,7 @@ public:
     SaveChoice askSaveChanges(QWidget *parent) override;
     QString askExportTarget(QWidget *parent, ExportTarget target,
                             const QString &suggested) override;
+    void showDone(QWidget *parent, const QString &message) override;
 
 private:
     std::unique_ptr<TMistake> m_warningBox;

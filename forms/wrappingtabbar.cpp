@@ -57,10 +57,13 @@ QSize WrappingTabBar::tabSizeHint(int index) const
 QSize WrappingTabBar::wrappedSize(int index) const
 {
     const QRect text = fontMetrics().boundingRect(
-        QRect(0, 0, m_maxTextWidth, 1000), Qt::TextWordWrap | Qt::AlignCenter, tabText(index));
+        QRect(0, 0, m_maxTextWidth, 1000),
+        Qt::TextWordWrap | Qt::AlignCenter | Qt::TextShowMnemonic, tabText(index));
     const QSize plain = QTabBar::tabSizeHint(index);
     const int lineHeight = fontMetrics().height();
-    return QSize(text.width() + plain.width() - fontMetrics().horizontalAdvance(tabText(index)),
+    QString shown = tabText(index);
+    shown.remove(QLatin1Char('&'));
+    return QSize(text.width() + plain.width() - fontMetrics().horizontalAdvance(shown),
                  plain.height() + text.height() - lineHeight);
 }
 

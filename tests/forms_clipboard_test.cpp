@@ -4,8 +4,10 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -30,6 +32,7 @@ private slots:
     void pasteIntoTheConnectivityMatrixResetsTheReservation();
     void exportOfOneGridAndOfEveryResult();
     void reportAsPdf();
+    void theSignOfAnExport();
     void selectAllThenCopy();
     void printShowsAPreview();
 
@@ -238,6 +241,8 @@ void ClipboardTest::exportOfOneGridAndOfEveryResult()
     QVERIFY(stations.readAll().startsWith("\xEF\xBB\xBF"
                                           "Индекс станции;Наименование;Тип станции\r\n"
                                           "МнТС-1;МЦК-1 Минск;МнТС\r\n"));
+    // The user is told that it worked.
+    QCOMPARE(p->prompts.done, QStringList{"Записан файл «" + path("stations.csv") + "»"});
 
     // Before any computation there is nothing to export.
     QAction *exportAll = child<QAction>(m, "ExportCsvItem");
@@ -255,10 +260,12 @@ void ClipboardTest::exportOfOneGridAndOfEveryResult()
                           "Объем сообщений в прямом и обратном направлении.csv",
                           "Объем сообщений, зависящий от исходности вызовов.csv",
                           "Сигнальная нагрузка на один разговорный канал.csv"}));
+    QCOMPARE(p->prompts.done.last(), "Записано 5 файлов в «" + path("results") + "»");
     // A folder that is not there is named in the message.
     p->prompts.exportAnswer = path("missing");
     exportAll->trigger();
     QCOMPARE(p->prompts.fileErrors.size(), 2);
+    QCOMPARE(p->prompts.done.size(), 2);
     QVERIFY(
         p->prompts.fileErrors.last().startsWith("Не удалось записать файл «" + path("missing")));
 }
@@ -275,8 +282,30 @@ void ClipboardTest::reportAsPdf()
     // The network picture is part of it.
     QVERIFY(bytes.contains("/Subtype /Image"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
+    QCOMPARE(p->prompts.done, QStringList{"Записан файл «" + path("report.pdf") + "»"});
     QCOMPARE(p->state.coefficientsRun.kind, report::StageState::Done);
     QCOMPARE(p->state.structureRun.kind, report::StageState::NotRun);
+}
+
+void ClipboardTest::theSignOfAnExport()
+{
+    // In the main window's status line; in another window a notice at its foot that goes by
+    // itself.
+    WindowPrompts real;
+    real.showDone(grid(p->main(), "Emcost_tabl"), QStringLiteral("Записан файл «a.csv»"));
+    QCOMPARE(p->main()->statusBar()->currentMessage(), QStringLiteral("Записан файл «a.csv»"));
+    child<QPushButton>(p->main(), "KoefBtn")->click();
+    QVERIFY(QTest::qWaitForWindowExposed(p->results()));
+    real.showDone(grid(p->results(), "ResultKoef2_tabl"), QStringLiteral("Записан файл «b.csv»"));
+    real.showDone(grid(p->results(), "ResultKoef2_tabl"), QStringLiteral("Записан файл «c.csv»"));
+    const QList<QLabel *> notices =
+        p->results()->findChildren<QLabel *>(QStringLiteral("DoneNotice"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0]->text(), QStringLiteral("Записан файл «c.csv»"));
+    QVERIFY(notices[0]->isVisible());
+    QVERIFY(p->results()->rect().contains(notices[0]->geometry()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        p->results()->findChild<QLabel *>(QStringLiteral("DoneNotice")) == nullptr, 10000);
 }
 
 void ClipboardTest::selectAllThenCopy()

@@ -224,9 +224,10 @@ void OptimalTest::resultsWindowLayout()
 {
     TOptimalForm *o = p->optimal();
     QCOMPARE(o->windowTitle(), QStringLiteral("Результат оптимизации сети ОКС №7"));
-    const QStringList captions = {"Матрица связности", "Матрица резервирования",
-                                  "Сигнальная нагрузка",
-                                  "Оптимальное количество звеньев сигнализации"};
+    // Each with its mnemonic.
+    const QStringList captions = {"Матрица &связности", "Мат&рица резервирования",
+                                  "Сиг&нальная нагрузка",
+                                  "&Оптимальное количество звеньев сигнализации"};
     const QList<QWidget *> sheets = {child<QWidget>(o, "TabSheet1"), child<QWidget>(o, "TabSheet2"),
                                      child<QWidget>(o, "TabSheet4"),
                                      child<QWidget>(o, "TabSheet3")};
@@ -518,7 +519,7 @@ void OptimalTest::closingTheResultsWindow()
     });
     QTest::mouseClick(child<QPushButton>(s, "OptimalBtn"), Qt::LeftButton);
     QVERIFY(*again);
-    QCOMPARE(page, QStringLiteral("Сигнальная нагрузка"));
+    QCOMPARE(page, QStringLiteral("Сиг&нальная нагрузка"));
     QCOMPARE(shown(child<GridView>(o, "OpNagruz_tabl"), 1, 6), QStringLiteral("245"));
 }
 

@@ -31,9 +31,10 @@ void ResultStructureTest::layout()
     TResultStrForm *s = p->str();
     QCOMPARE(s->windowTitle(), QStringLiteral("Результат вычисления структуры сети ОКС №7"));
     QVERIFY(s->width() >= 454 && s->height() >= 385);
-    const QStringList captions = {"Матрица сигнальной нагрузки", "С учетом резервирования",
-                                  "Количество звеньев сигнализации ", "Таблицы маршрутизации",
-                                  "Оптимизация"};
+    // Each with its mnemonic.
+    const QStringList captions = {"&Матрица сигнальной нагрузки", "С &учетом резервирования",
+                                  "&Количество звеньев сигнализации ", "&Таблицы маршрутизации",
+                                  "&Оптимизация"};
     const QList<QWidget *> sheets = {child<QWidget>(s, "TabSheet1"), child<QWidget>(s, "TabSheet2"),
                                      child<QWidget>(s, "TabSheet4"), child<QWidget>(s, "TabSheet5"),
                                      child<QWidget>(s, "TabSheet3")};

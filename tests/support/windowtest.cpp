@@ -41,6 +41,11 @@ QString RecordingPrompts::askExportTarget(QWidget *, ExportTarget target, const 
     return exportAnswer;
 }
 
+void RecordingPrompts::showDone(QWidget *, const QString &message)
+{
+    done << message;
+}
+
 SaveChoice RecordingPrompts::askSaveChanges(QWidget *)
 {
     ++saveQuestions;

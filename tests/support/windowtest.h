@@ -47,10 +47,13 @@ public:
     SaveChoice askSaveChanges(QWidget *parent) override;
     QString askExportTarget(QWidget *parent, ExportTarget target,
                             const QString &suggested) override;
+    void showDone(QWidget *parent, const QString &message) override;
 
     QStringList errors;
     QStringList warnings;
     QStringList fileErrors;
+    // The signs that an export worked.
+    QStringList done;
     // The answer of every export dialog, and what each was asked for.
     QString exportAnswer;
     QList<ExportTarget> exportsAsked;
