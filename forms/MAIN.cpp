@@ -43,6 +43,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -101,6 +102,19 @@ void addFieldRow(QGridLayout *layout, QWidget *caption, QLineEdit *field, UpDown
         box->addSpacing(16);
     layout->addLayout(box, row, 1);
 }
+
+// A scroll area that asks for room for all of what it holds, where Qt's own would stop at a
+// few dozen characters.
+class WholeScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
 
 } // namespace
 
@@ -280,8 +294,10 @@ void TMainForm::buildHiddenPages()
     showDesignState();
     // Grow, around the same centre, where a page now needs more room than the first two did;
     // once the new pages have been laid out.
-    for (QTabWidget *pages : {PageControl1, PC2})
+    for (PageControl *pages : {PageControl1, PC2}) {
+        pages->setMinimumWidth(pages->narrowestWithCaptions());
         pages->updateGeometry();
+    }
     QMetaObject::invokeMethod(this, &TMainForm::growToContents, Qt::QueuedConnection);
 }
 
@@ -536,7 +552,19 @@ void TMainForm::buildConstantsPage()
 
 void TMainForm::buildServicesPage()
 {
-    auto *layout = new QGridLayout(TabSheet2);
+    // Two groups side by side, each caption on one line: the page is as wide as they need and
+    // scrolls rather than cuts them where the window is narrower (a small screen).
+    auto *fieldsPage = new QWidget;
+    fieldsPage->setObjectName("ServicesFields");
+    auto *layout = new QGridLayout(fieldsPage);
+    auto *scroll = new WholeScrollArea(TabSheet2);
+    scroll->setObjectName("ServicesScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(fieldsPage);
+    auto *pageLayout = new QVBoxLayout(TabSheet2);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll);
     using F = compute::Fields;
 
     struct ServiceField
@@ -606,7 +634,7 @@ void TMainForm::buildServicesPage()
     int labelNumber = 7;
     int index = 0;
     for (const ServiceGroup &service : groups) {
-        auto *switched = new SwitchedGroup(QString::fromUtf8(service.title), TabSheet2);
+        auto *switched = new SwitchedGroup(QString::fromUtf8(service.title), fieldsPage);
         switched->setObjectName(QByteArray(service.group) + "Switch");
         QGroupBox *group = switched->group();
         group->setObjectName(service.group);

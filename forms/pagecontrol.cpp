@@ -12,7 +12,12 @@ PageControl::PageControl(QWidget *parent, int maxTabWidth) : QTabWidget(parent)
 int PageControl::narrowestWithCaptions() const
 {
     constexpr int kFrame = 8;
-    return static_cast<const WrappingTabBar *>(tabBar())->wrappedWidth() + kFrame;
+    // A minimum width set on the page control is what its layout keeps to, so it must not cut
+    // the widest page either.
+    int pages = 0;
+    for (int i = 0; i < count(); ++i)
+        pages = qMax(pages, widget(i)->minimumSizeHint().width());
+    return qMax(static_cast<const WrappingTabBar *>(tabBar())->wrappedWidth(), pages) + kFrame;
 }
 
 QWidget *PageControl::addPage(const QString &caption, const char *name, QChar mnemonic)

@@ -15,6 +15,15 @@ class SwitchedGroupBox : public QGroupBox
 public:
     SwitchedGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
 
+    // The caption is not cut off, however narrow the page, and neither is what the group
+    // holds: a minimum width set on the group would stand for both and cut its fields.
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QGroupBox::minimumSizeHint();
+        least.setWidth(qMax(least.width(), fontMetrics().horizontalAdvance(title()) + 24));
+        return least;
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -36,8 +45,6 @@ protected:
 SwitchedGroup::SwitchedGroup(const QString &title, QWidget *parent) : QWidget(parent)
 {
     m_group = new SwitchedGroupBox(title, this);
-    // The caption is not cut off, however narrow the page.
-    m_group->setMinimumWidth(m_group->fontMetrics().horizontalAdvance(title) + 24);
     m_checkBox = new QCheckBox(this);
     m_checkBox->setChecked(true);
     auto *layout = new QVBoxLayout(this);

@@ -1,8 +1,11 @@
 #include "tests/support/windowtest.h"
 
 #include <QAbstractScrollArea>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 // Tests and the windows' own code find each widget by its name: every widget a window builds
 // has one, unique in its window.
@@ -13,6 +16,7 @@ class NamesTest : public WindowTest
 private slots:
     void everyWidgetHasItsOwnName_data();
     void everyWidgetHasItsOwnName();
+    void mnemonicsAreCyrillicAndUnique();
 };
 
 namespace {
@@ -65,6 +69,101 @@ void NamesTest::everyWidgetHasItsOwnName()
         if (names.count(name) > 1 && !twice.contains(name))
             twice << name;
     QCOMPARE(twice, QStringList());
+}
+
+namespace {
+
+// The letter after the mnemonic mark, or a null character where the text has none.
+QChar mnemonicOf(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i; // "&&" is an ampersand
+    }
+    return {};
+}
+
+// The faults of one group of captions that Alt reaches together: a mnemonic that is no Cyrillic
+// letter (a Russian keyboard layout has no Latin letters; digits, as the recent files have,
+// are on every layout) or that another caption of the group has as well.
+QStringList mnemonicFaults(const QString &group, const QStringList &captions)
+{
+    QStringList faults;
+    QHash<QChar, QString> taken;
+    for (const QString &caption : captions) {
+        const QChar letter = mnemonicOf(caption);
+        if (letter.isNull())
+            continue;
+        const bool cyrillic = letter.script() == QChar::Script_Cyrillic && letter.isLetter();
+        if (!cyrillic && !letter.isDigit())
+            faults << group + QStringLiteral(": ") + caption + QStringLiteral(" is not Cyrillic");
+        if (taken.contains(letter))
+            faults << group + QStringLiteral(": ") + caption + QStringLiteral(" and ") +
+                          taken[letter];
+        taken.insert(letter, caption);
+    }
+    return faults;
+}
+
+// Every menu of the window on its own; the window's buttons, tab pages, menu bar titles and
+// labels together; and every tab page has a mnemonic.
+QStringList mnemonicFaults(QWidget *window)
+{
+    QStringList faults;
+    QStringList windowWide;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (!qobject_cast<QTabBar *>(button->parentWidget()))
+            windowWide << button->text();
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy())
+            windowWide << label->text();
+    for (QGroupBox *group : window->findChildren<QGroupBox *>())
+        windowWide << group->title();
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        for (QAction *title : bar->actions())
+            windowWide << title->text();
+    for (QTabWidget *pages : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < pages->count(); ++i) {
+            windowWide << pages->tabText(i);
+            if (mnemonicOf(pages->tabText(i)).isNull())
+                faults << window->objectName() + QStringLiteral(": page ") + pages->tabText(i) +
+                              QStringLiteral(" has no mnemonic");
+        }
+    faults << mnemonicFaults(window->objectName(), windowWide);
+    for (QMenu *menu : window->findChildren<QMenu *>()) {
+        QStringList items;
+        for (QAction *item : menu->actions())
+            items << item->text();
+        faults << mnemonicFaults(window->objectName() + QLatin1Char('/') + menu->objectName(),
+                                 items);
+    }
+    return faults;
+}
+
+} // namespace
+
+void NamesTest::mnemonicsAreCyrillicAndUnique()
+{
+    // Every window built, the recent files listed, the undo items named by a step.
+    p->windows.createHiddenWindows();
+    QTemporaryDir dir;
+    p->prompts.saveAnswer = dir.filePath(QStringLiteral("plan.json"));
+    child<QAction>(p->main(), "SaveAsItem")->trigger();
+    Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "1000");
+    QVERIFY(p->runStructure());
+    child<QAction>(p->main(), "DiagramItem")->trigger();
+    child<QAction>(p->main(), "ItuCheckItem")->trigger();
+    QStringList faults;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (!window->objectName().isEmpty() && !qobject_cast<QMenu *>(window))
+            faults << mnemonicFaults(window);
+    QCOMPARE(faults, QStringList());
+    // The pages are reached from the keyboard too.
+    QTabWidget *pages = child<QTabWidget>(p->main(), "PC2");
+    QCOMPARE(pages->tabText(3), QStringLiteral("Матрица резервир&ования"));
 }
 
 QTEST_MAIN(NamesTest)
