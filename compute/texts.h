@@ -2,8 +2,8 @@
 
 // The texts the user sees, each once: cell markers, captions of the windows, messages, the
 // picture, the reports, the design files and the batch runner. %1, %2, … are filled in by
-// compute::format or QString::arg. A text shown in several places (a window's caption heading a
-// report section, a page that names a CSV file) is taken from here by all of them.
+// compute::formatMessage or QString::arg. A text shown in several places (a window's caption
+// heading a report section, a page that names a CSV file) is taken from here by all of them.
 namespace compute {
 
 // ---- Cell markers, compared as whole texts.
