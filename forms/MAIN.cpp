@@ -5,6 +5,7 @@
 #include "compute/fields.h"
 #include "compute/inputrules.h"
 #include "compute/itucheck.h"
+#include "compute/linksettexts.h"
 #include "compute/network.h"
 #include "compute/texts.h"
 #include "diagram/export.h"
@@ -362,12 +363,17 @@ void TMainForm::buildMenus()
     ItuCheckItem = RunItem->addAction(QStringLiteral("Проверка сети по &E.733"));
     ItuCheckItem->setObjectName("ItuCheckItem");
     ItuCheckItem->setEnabled(false);
+    // Every link set of a computed structure on one table.
+    LinkSetsItem = RunItem->addAction(QString::fromUtf8(compute::kLinkSetCaption));
+    LinkSetsItem->setObjectName("LinkSetsItem");
+    LinkSetsItem->setEnabled(false);
     // The three computations in their order and the check, from any window of the program that
     // is not waiting for a modal one.
     const std::pair<QAction *, int> runKeys[] = {{KoffItem, Qt::Key_F5},
                                                  {StructureItem, Qt::Key_F6},
                                                  {OptimalItem, Qt::Key_F7},
-                                                 {ItuCheckItem, Qt::Key_F8}};
+                                                 {ItuCheckItem, Qt::Key_F8},
+                                                 {LinkSetsItem, Qt::Key_F9}};
     for (const auto &[item, key] : runKeys) {
         item->setShortcut(QKeySequence(key));
         item->setShortcutContext(Qt::ApplicationShortcut);
@@ -403,6 +409,7 @@ void TMainForm::buildMenus()
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
     connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
+    connectCommand(LinkSetsItem, &QAction::triggered, &TMainForm::LinkSetsItemClick);
     connectCommand(DiagramItem, &QAction::triggered, &TMainForm::DiagramItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
@@ -895,6 +902,10 @@ void TMainForm::ExportCsvItemClick()
     const grid::TextGrid ituTable = itu ? compute::ituTable(*itu) : grid::TextGrid();
     if (itu)
         tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
+    const grid::TextGrid linkSetTable =
+        itu ? compute::linkSetTable(m_state.linkSetSummary()) : grid::TextGrid();
+    if (itu)
+        tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSetTable});
     if (tables.empty()) {
         m_state.prompts().showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
         return;
@@ -1079,9 +1090,16 @@ void TMainForm::ItuCheckItemClick()
     emit ituCheckRequested();
 }
 
+void TMainForm::LinkSetsItemClick()
+{
+    emit linkSetsRequested();
+}
+
 void TMainForm::setItuCheckEnabled(bool enabled)
 {
     ItuCheckItem->setEnabled(enabled);
+    // The summary shows the same link sets.
+    LinkSetsItem->setEnabled(enabled);
 }
 
 void TMainForm::Emcost_tablKeyPress(char32_t &key)

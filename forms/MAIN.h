@@ -59,6 +59,7 @@ public:
     void ManualItemClick();
     void AboutItemClick();
     void ItuCheckItemClick();
+    void LinkSetsItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
     void WisdnChange();
@@ -85,7 +86,8 @@ public:
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
 
-    // "Проверка сети по E.733" can be chosen once a structure computation has run to its end.
+    // "Проверка сети по E.733" and "Сводка по пучкам" can be chosen once a structure computation
+    // has run to its end.
     void setItuCheckEnabled(bool enabled);
     // Shows the connectivity matrix with the cell [col, row] current, in front.
     void showConnectivityCell(int col, int row);
@@ -113,6 +115,7 @@ signals:
     void aboutRequested();
     // "Проверка сети по E.733" was chosen.
     void ituCheckRequested();
+    void linkSetsRequested();
     // The optimisation was asked for from the menu or its shortcut.
     void optimisationRequested();
 
@@ -217,6 +220,7 @@ private:
     QAction *KoffItem;
     QAction *StructureItem;
     QAction *ItuCheckItem;
+    QAction *LinkSetsItem;
     QAction *OptimalItem;
     QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;

@@ -6,6 +6,7 @@
 #include "forms/Diagram.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
+#include "forms/LinkSets.h"
 #include "forms/MAIN.h"
 #include "forms/Manual.h"
 #include "forms/Optimal.h"
@@ -36,6 +37,7 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    m_linkSets.reset();
     m_ituCheck.reset();
     m_diagram.reset();
     m_manual.reset();
@@ -94,8 +96,12 @@ void Coordinator::createHiddenWindows()
         connect(m_ituCheck.get(), &TItuCheckForm::rhoChanged, this, [this] {
             if (m_diagram)
                 m_diagram->refresh();
+            if (m_linkSets)
+                m_linkSets->refresh();
         });
     }
+    if (!m_linkSets)
+        m_linkSets = std::make_unique<TLinkSetsForm>(m_state);
 }
 
 void Coordinator::buildPopupMenu()
@@ -126,6 +132,9 @@ void Coordinator::buildPopupMenu()
     PopupItuCheckItem = PopupMenu1->addAction(QStringLiteral("Проверка сети по &E.733"));
     PopupItuCheckItem->setObjectName("PopupItuCheckItem");
     PopupItuCheckItem->setEnabled(false);
+    PopupLinkSetsItem = PopupMenu1->addAction(QStringLiteral("Сводка по &пучкам"));
+    PopupLinkSetsItem->setObjectName("PopupLinkSetsItem");
+    PopupLinkSetsItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
     PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
     PopupAboutItem->setObjectName("PopupAboutItem");
@@ -145,6 +154,8 @@ void Coordinator::buildPopupMenu()
     connect(PopupStructureItem, &QAction::triggered, this, &Coordinator::PopupStructureItemClick);
     connect(PopupItuCheckItem, &QAction::triggered, main,
             [main] { main->command(&TMainForm::ItuCheckItemClick); });
+    connect(PopupLinkSetsItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::LinkSetsItemClick); });
 }
 
 void Coordinator::connectMainWindow()
@@ -159,6 +170,7 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
+    connect(main, &TMainForm::linkSetsRequested, this, &Coordinator::showLinkSets);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
     // The program ends with the main window: every window is kept as the user left it.
     connect(main, &TMainForm::closed, this, &Coordinator::saveWindows);
@@ -276,8 +288,11 @@ void Coordinator::runStructure()
     const bool completed = !m_state.structure.reserveTransit.empty();
     m_main->setItuCheckEnabled(completed);
     PopupItuCheckItem->setEnabled(completed);
-    if (completed)
+    PopupLinkSetsItem->setEnabled(completed);
+    if (completed) {
         m_ituCheck->structureComputed();
+        m_linkSets->structureComputed();
+    }
     if (m_diagram)
         m_diagram->refresh();
 }
@@ -287,6 +302,7 @@ void Coordinator::showOptimisation()
     // The picture shows the new network while its tables are up.
     if (m_diagram)
         m_diagram->refresh();
+    m_linkSets->refresh();
     m_optimal->reloadGrids();
     m_optimal->markComputed();
     m_state.runModal(m_optimal.get());
@@ -301,6 +317,12 @@ void Coordinator::showItuCheck()
 {
     createHiddenWindows();
     runHandler(m_state, m_main.get(), [this] { m_ituCheck->showCheck(); });
+}
+
+void Coordinator::showLinkSets()
+{
+    createHiddenWindows();
+    runHandler(m_state, m_main.get(), [this] { m_linkSets->showSummary(); });
 }
 
 void Coordinator::showDiagram()
