@@ -364,7 +364,7 @@ void TMainForm::buildMenus()
     ItuCheckItem->setObjectName("ItuCheckItem");
     ItuCheckItem->setEnabled(false);
     // Every link set of a computed structure on one table.
-    LinkSetsItem = RunItem->addAction(QString::fromUtf8(compute::kLinkSetCaption));
+    LinkSetsItem = RunItem->addAction(QStringLiteral("Сводка по п&учкам"));
     LinkSetsItem->setObjectName("LinkSetsItem");
     LinkSetsItem->setEnabled(false);
     // The three computations in their order and the check, from any window of the program that

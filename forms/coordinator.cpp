@@ -132,7 +132,7 @@ void Coordinator::buildPopupMenu()
     PopupItuCheckItem = PopupMenu1->addAction(QStringLiteral("Проверка сети по &E.733"));
     PopupItuCheckItem->setObjectName("PopupItuCheckItem");
     PopupItuCheckItem->setEnabled(false);
-    PopupLinkSetsItem = PopupMenu1->addAction(QStringLiteral("Сводка по &пучкам"));
+    PopupLinkSetsItem = PopupMenu1->addAction(QStringLiteral("Сводка по п&учкам"));
     PopupLinkSetsItem->setObjectName("PopupLinkSetsItem");
     PopupLinkSetsItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");

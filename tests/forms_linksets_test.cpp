@@ -118,7 +118,7 @@ void LinkSetsTest::entryPoints()
     if (entry == "LinkSetsItem") {
         QMenu *run = child<QMenu>(p->main(), "RunItem");
         QCOMPARE(run->actions().indexOf(menuItem()), 4);
-        QCOMPARE(menuItem()->text(), QStringLiteral("Сводка по пучкам"));
+        QCOMPARE(menuItem()->text(), QStringLiteral("Сводка по п&учкам"));
         menuItem()->trigger();
     } else if (entry == "PopupLinkSetsItem") {
         child<QAction>(p->main(), "PopupLinkSetsItem")->trigger();
