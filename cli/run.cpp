@@ -48,6 +48,10 @@ void runComputations(const Options &options, Run &run)
         run.linkSets = compute::summariseLinkSets(
             run.design, run.structure, run.errorStage.empty() ? &run.optimisation : nullptr,
             *run.itu);
+    if (run.other)
+        run.comparison = compute::compareWithVariant(
+            run.design, run.linkSets ? &*run.linkSets : nullptr, *run.other,
+            {options.links, options.criterion, options.rho, options.check}, *options.comparePath);
 }
 
 } // namespace cli
