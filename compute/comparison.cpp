@@ -5,7 +5,6 @@
 #include "compute/format.h"
 #include "compute/grids.h"
 #include "compute/itucheck.h"
-#include "compute/linksettexts.h"
 #include "compute/texts.h"
 #include "compute/warnings.h"
 #include "grid/numtext.h"
@@ -456,10 +455,15 @@ std::vector<std::string> comparisonSummaryLines(const Comparison &c)
 {
     std::vector<std::string> lines;
     if (!c.otherErrorStage.empty()) {
+        const std::pair<const char *, const char *> stages[] = {
+            {"check", kStageCheck},
+            {"coefficients", kStageCoefficients},
+            {"structure", kStageStructure},
+            {"optimisation", kStageOptimisation}};
         std::string command = c.otherErrorStage;
-        for (const auto &stage : kStageNames)
-            if (c.otherErrorStage == stage[0])
-                command = stage[1];
+        for (const auto &[name, text] : stages)
+            if (c.otherErrorStage == name)
+                command = text;
         lines.push_back(formatMessage(kCompareOtherStopped, {command, c.otherErrorMessage}));
     }
     if (c.same()) {

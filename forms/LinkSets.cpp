@@ -1,7 +1,7 @@
 #include "forms/LinkSets.h"
 
 #include "compute/linksets.h"
-#include "compute/linksettexts.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/linksetmodel.h"

@@ -1,6 +1,6 @@
 #include "forms/linksetmodel.h"
 
-#include "compute/linksettexts.h"
+#include "compute/texts.h"
 
 #include <QBrush>
 #include <QColor>

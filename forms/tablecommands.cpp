@@ -1,5 +1,6 @@
 #include "forms/tablecommands.h"
 
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridclipboard.h"
 #include "report/csv.h"
@@ -64,11 +65,11 @@ void addCommands(AppState &state, QTableView *view, const QString &csvName)
         QObject::connect(a, &QAction::triggered, view, run);
         view->addAction(a);
     };
-    action(QStringLiteral("Копировать"), "GridCopyItem", QKeySequence::Copy,
+    action(QString::fromUtf8(compute::kCopyItem), "GridCopyItem", QKeySequence::Copy,
            [view] { copySelection(view); });
-    action(QStringLiteral("Копировать таблицу"), "GridCopyTableItem", {},
+    action(QString::fromUtf8(compute::kCopyTableItem), "GridCopyTableItem", {},
            [view] { copyTable(view); });
-    action(QStringLiteral("Экспорт в CSV…"), "GridExportItem", {},
+    action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {},
            [&state, view, csvName] { exportCsv(state, view, csvName); });
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
