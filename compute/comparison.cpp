@@ -236,14 +236,20 @@ int64_t LinkSetDifference::linkChange() const
 
 bool Comparison::same() const
 {
-    const auto equal = [](const TotalPair &t) { return t.a == t.b; };
-    if (!fields.empty() || !grids.empty() || !equal(totals.load) || !equal(totals.reserveLoad) ||
-        !equal(totals.reserveLinks) || !equal(totals.optimisedLinks) || !equal(totals.ituLinks))
+    // A value one variant lacks (a computation that did not run) is no difference in itself.
+    const auto differ = [](const std::optional<int64_t> &a, const std::optional<int64_t> &b) {
+        return a && b && *a != *b;
+    };
+    if (!fields.empty() || !grids.empty())
         return false;
+    for (const TotalPair *t : {&totals.load, &totals.reserveLoad, &totals.reserveLinks,
+                               &totals.optimisedLinks, &totals.ituLinks})
+        if (differ(t->a, t->b))
+            return false;
     for (const LinkSetDifference &s : linkSets)
-        if (s.inA != s.inB || s.loadA != s.loadB || s.reserveLoadA != s.reserveLoadB ||
-            s.reserveLinksA != s.reserveLinksB || s.optimisedLinksA != s.optimisedLinksB ||
-            s.ituLinksA != s.ituLinksB)
+        if (s.inA != s.inB || differ(s.loadA, s.loadB) || differ(s.reserveLoadA, s.reserveLoadB) ||
+            differ(s.reserveLinksA, s.reserveLinksB) ||
+            differ(s.optimisedLinksA, s.optimisedLinksB) || differ(s.ituLinksA, s.ituLinksB))
             return false;
     return true;
 }

@@ -111,7 +111,8 @@ struct Comparison
     std::string otherErrorStage; // where B's computation stopped; empty: it ran to its end
     std::string otherErrorMessage;
 
-    // True when neither the inputs nor any link set nor any total differ.
+    // True when neither the inputs nor any link set nor any total differ; a value one variant
+    // lacks is no difference.
     bool same() const;
 };
 

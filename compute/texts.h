@@ -71,7 +71,7 @@ inline constexpr const char *kRestoreItem = "&Восстановление та�
 inline constexpr const char *kExitItem = "В&ыход";
 inline constexpr const char *kItuCheckItem = "Проверка сети по &E.733";
 inline constexpr const char *kLinkSetsItem = "Сводка по п&учкам";
-inline constexpr const char *kCompareItem = "Сравнить с другим вариантом…";
+inline constexpr const char *kCompareItem = "Сравнить с &другим вариантом…";
 
 // The commands that start the stages of a run, as the buttons name them.
 inline constexpr const char *kStageCheck = "Проверка исходных данных";

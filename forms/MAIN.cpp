@@ -326,6 +326,9 @@ void TMainForm::buildMenus()
     PrintItem = FileItem->addAction(QStringLiteral("Пе&чать…"));
     PrintItem->setObjectName("PrintItem");
     PrintItem->setShortcut(QKeySequence::Print);
+    // Another variant of the network set against this one; the design stays as it is.
+    CompareItem = FileItem->addAction(QString::fromUtf8(compute::kCompareItem));
+    CompareItem->setObjectName("CompareItem");
     FileItem->addSeparator()->setObjectName("N6");
     NewItem = FileItem->addAction(QString::fromUtf8(compute::kRestoreItem));
     NewItem->setObjectName("NewItem");
@@ -406,6 +409,7 @@ void TMainForm::buildMenus()
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
     connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
     connectCommand(LinkSetsItem, &QAction::triggered, &TMainForm::LinkSetsItemClick);
+    connectCommand(CompareItem, &QAction::triggered, &TMainForm::CompareItemClick);
     connectCommand(DiagramItem, &QAction::triggered, &TMainForm::DiagramItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
@@ -1086,6 +1090,13 @@ void TMainForm::ItuCheckItemClick()
 void TMainForm::LinkSetsItemClick()
 {
     emit linkSetsRequested();
+}
+
+void TMainForm::CompareItemClick()
+{
+    const QString path = m_state.prompts().askDesignToOpen(this, m_document->path());
+    if (!path.isEmpty())
+        emit compareRequested(path);
 }
 
 void TMainForm::setItuCheckEnabled(bool enabled)

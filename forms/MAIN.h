@@ -60,6 +60,7 @@ public:
     void AboutItemClick();
     void ItuCheckItemClick();
     void LinkSetsItemClick();
+    void CompareItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
     void WisdnChange();
@@ -116,6 +117,8 @@ signals:
     // "Проверка сети по E.733" was chosen.
     void ituCheckRequested();
     void linkSetsRequested();
+    // The user chose another variant's file to compare the design with.
+    void compareRequested(const QString &path);
     // The optimisation was asked for from the menu or its shortcut.
     void optimisationRequested();
 
@@ -221,6 +224,7 @@ private:
     QAction *StructureItem;
     QAction *ItuCheckItem;
     QAction *LinkSetsItem;
+    QAction *CompareItem;
     QAction *OptimalItem;
     QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;

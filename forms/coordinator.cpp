@@ -4,6 +4,7 @@
 #include "forms/gridview.h"
 
 #include "forms/About.h"
+#include "forms/Compare.h"
 #include "forms/Diagram.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
@@ -38,6 +39,7 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    m_compare.reset();
     m_linkSets.reset();
     m_ituCheck.reset();
     m_diagram.reset();
@@ -99,10 +101,20 @@ void Coordinator::createHiddenWindows()
                 m_diagram->refresh();
             if (m_linkSets)
                 m_linkSets->refresh();
+            if (m_compare)
+                runHandler(m_state, m_compare.get(), [this] { m_compare->refresh(); });
         });
     }
     if (!m_linkSets)
         m_linkSets = std::make_unique<TLinkSetsForm>(m_state);
+    if (!m_compare) {
+        m_compare = std::make_unique<TCompareForm>(m_state);
+        // The picture can show the change of every line's links.
+        connect(m_compare.get(), &TCompareForm::comparisonChanged, this, [this] {
+            if (m_diagram)
+                m_diagram->refresh();
+        });
+    }
 }
 
 void Coordinator::buildPopupMenu()
@@ -172,6 +184,7 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
     connect(main, &TMainForm::linkSetsRequested, this, &Coordinator::showLinkSets);
+    connect(main, &TMainForm::compareRequested, this, &Coordinator::showComparison);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
     // The program ends with the main window: every window is kept as the user left it.
     connect(main, &TMainForm::closed, this, &Coordinator::saveWindows);
@@ -294,6 +307,8 @@ void Coordinator::runStructure()
         m_ituCheck->structureComputed();
         m_linkSets->structureComputed();
     }
+    // The comparison follows every computation of the design, also one that failed.
+    runHandler(m_state, m_main.get(), [this] { m_compare->designComputed(); });
     if (m_diagram)
         m_diagram->refresh();
 }
@@ -304,6 +319,7 @@ void Coordinator::showOptimisation()
     if (m_diagram)
         m_diagram->refresh();
     m_linkSets->refresh();
+    runHandler(m_state, m_main.get(), [this] { m_compare->designComputed(); });
     m_optimal->reloadGrids();
     m_optimal->markComputed();
     m_state.runModal(m_optimal.get());
@@ -324,6 +340,12 @@ void Coordinator::showLinkSets()
 {
     createHiddenWindows();
     runHandler(m_state, m_main.get(), [this] { m_linkSets->showSummary(); });
+}
+
+void Coordinator::showComparison(const QString &path)
+{
+    createHiddenWindows();
+    runHandler(m_state, m_main.get(), [&] { m_compare->compareWith(path); });
 }
 
 void Coordinator::showDiagram()

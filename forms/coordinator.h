@@ -13,6 +13,7 @@ class QActionGroup;
 class QMenu;
 class QPoint;
 class TAboutForm;
+class TCompareForm;
 class TItuCheckForm;
 class TKmForm;
 class TLinkSetsForm;
@@ -48,6 +49,7 @@ public:
     TKmForm *kmForm() const { return m_km.get(); }
     TItuCheckForm *ituCheckForm() const { return m_ituCheck.get(); }
     TLinkSetsForm *linkSetsForm() const { return m_linkSets.get(); }
+    TCompareForm *compareForm() const { return m_compare.get(); }
     // Created the first time the user asks for the manual.
     TManualForm *manualForm() const { return m_manual.get(); }
     // Created the first time the user asks for the picture.
@@ -79,6 +81,7 @@ private:
     void showDistances();
     void showItuCheck();
     void showLinkSets();
+    void showComparison(const QString &path);
     void showDiagram();
     // A line of the picture leads to its cell in the grid the picture was drawn from.
     void showPairCell(compute::DiagramStage stage, int a, int b);
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<TKmForm> m_km;
     std::unique_ptr<TItuCheckForm> m_ituCheck;
     std::unique_ptr<TLinkSetsForm> m_linkSets;
+    std::unique_ptr<TCompareForm> m_compare;
     std::unique_ptr<TManualForm> m_manual;
     std::unique_ptr<TDiagramForm> m_diagram;
 
