@@ -4,6 +4,7 @@
 #include "compute/comparison.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
+#include "compute/runstate.h"
 #include "compute/session.h"
 #include "compute/warnings.h"
 
@@ -21,7 +22,7 @@ struct Run : compute::Session
     std::optional<compute::LinkSetSummary> linkSets; // likewise
     std::optional<compute::Design> other;            // the variant of --compare, as read
     std::optional<compute::Comparison> comparison;   // the design set against it
-    std::string errorStage; // "check", "coefficients", "structure", "optimisation"; empty: none
+    std::optional<compute::Stage> errorStage;        // none: every stage ran to its end
     std::string errorMessage;
 };
 

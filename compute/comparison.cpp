@@ -1,10 +1,9 @@
 #include "compute/comparison.h"
 
 #include "compute/checks.h"
-#include "compute/fields.h"
 #include "compute/format.h"
-#include "compute/grids.h"
 #include "compute/itucheck.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "compute/warnings.h"
 #include "grid/numtext.h"
@@ -19,7 +18,7 @@ namespace compute {
 namespace {
 
 // Runs one stage; a failure ends the variant's run as the error box ends a handler.
-template <typename Stage> bool runStage(Variant &v, const char *name, Stage stage)
+template <typename F> bool runStage(Variant &v, Stage name, F stage)
 {
     try {
         stage();
@@ -34,13 +33,13 @@ template <typename Stage> bool runStage(Variant &v, const char *name, Stage stag
 void runStages(Variant &v, const VariantSettings &settings, RecordedWarnings &warnings)
 {
     if (settings.check &&
-        !runStage(v, "check", [&] { checkWholeDesign(v.session.design, warnings); }))
+        !runStage(v, Stage::Check, [&] { checkWholeDesign(v.session.design, warnings); }))
         return;
-    if (!runStage(v, "coefficients", [&] { runCoefficients(v.session); }))
+    if (!runStage(v, Stage::Coefficients, [&] { runCoefficients(v.session); }))
         return;
-    if (!runStage(v, "structure", [&] { runStructure(v.session, settings.links, warnings); }))
+    if (!runStage(v, Stage::Structure, [&] { runStructure(v.session, settings.links, warnings); }))
         return;
-    runStage(v, "optimisation",
+    runStage(v, Stage::Optimisation,
              [&] { runOptimisation(v.session, settings.links, settings.criterion); });
 }
 
@@ -208,11 +207,11 @@ Variant computeVariant(const Design &design, const VariantSettings &settings)
     v.warnings = std::move(warnings.texts);
     if (!v.session.structure.reserveTransit.empty()) {
         try {
-            v.linkSets = summariseLinkSets(v.session.design, v.session.structure,
-                                           v.errorStage.empty() ? &v.session.optimisation : nullptr,
-                                           settings.rho);
+            v.linkSets =
+                summariseLinkSets(v.session.design, v.session.structure,
+                                  !v.errorStage ? &v.session.optimisation : nullptr, settings.rho);
         } catch (const grid::Error &e) {
-            v.errorStage = "structure";
+            v.errorStage = Stage::Structure;
             v.errorMessage = e.what();
         }
     }
@@ -260,26 +259,33 @@ Comparison compareVariants(const Design &a, const LinkSetSummary *aLinkSets, con
     Comparison c;
     for (const FieldEntry &f : kFieldTable)
         if (a.fields.*f.text != b.fields.*f.text)
-            c.fields.push_back({f.name, a.fields.*f.text, b.fields.*f.text});
-    for (int box = 1; box <= 9; ++box)
-        if (a.checkBoxes[box] != b.checkBoxes[box])
-            c.fields.push_back({"CheckBox" + std::to_string(box),
-                                a.checkBoxes[box] ? kCompareOn : kCompareOff,
-                                b.checkBoxes[box] ? kCompareOn : kCompareOff});
+            c.fields.push_back({f.name, f.caption, a.fields.*f.text, b.fields.*f.text});
+    for (const CheckBoxEntry &box : kCheckBoxTable)
+        if (a.checkBoxes.*box.state != b.checkBoxes.*box.state)
+            c.fields.push_back({box.name, box.caption,
+                                a.checkBoxes.*box.state ? kCompareOn : kCompareOff,
+                                b.checkBoxes.*box.state ? kCompareOn : kCompareOff});
 
     const std::vector<StationPair> stations = matchStations(stationsOf(a), stationsOf(b));
     for (const GridEntry &g : kDesignGridTable) {
         const grid::TextGrid &ga = a.*g.design;
         const grid::TextGrid &gb = b.*g.design;
-        if (g.design == &Design::TipeStation_tabl)
+        switch (g.size) {
+        case GridSize::StationList:
             compareStations(a, b, stations, c.grids);
-        else if (g.design == &Design::Emcost_tabl)
+            break;
+        case GridSize::PairList:
             compareChannels(ga, gb, c.grids);
-        else if (g.design == &Design::Sviaznost_tabl || g.design == &Design::Rez_tabl ||
-                 g.design == &Design::Km_tabl)
+            break;
+        case GridSize::StationMatrix:
+        case GridSize::Distances:
             compareMatrix(g.name, ga, gb, stations, c.grids);
-        else
+            break;
+        case GridSize::Fixed:
+        case GridSize::Results:
             compareCells(g.name, ga, gb, c.grids);
+            break;
+        }
     }
 
     // The link sets by the indexes of their stations, whatever their numbers.
@@ -371,7 +377,7 @@ grid::TextGrid comparisonFieldTable(const Comparison &c)
         t.setCell(k, 0, kCompareFieldHeaders[k]);
     int r = 1;
     for (const FieldDifference &f : c.fields) {
-        t.setCell(0, r, f.name);
+        t.setCell(0, r, f.caption);
         t.setCell(1, r, f.a);
         t.setCell(2, r, f.b);
         ++r;
@@ -460,18 +466,9 @@ grid::TextGrid comparisonLinkSetTable(const Comparison &c)
 std::vector<std::string> comparisonSummaryLines(const Comparison &c)
 {
     std::vector<std::string> lines;
-    if (!c.otherErrorStage.empty()) {
-        const std::pair<const char *, const char *> stages[] = {
-            {"check", kStageCheck},
-            {"coefficients", kStageCoefficients},
-            {"structure", kStageStructure},
-            {"optimisation", kStageOptimisation}};
-        std::string command = c.otherErrorStage;
-        for (const auto &[name, text] : stages)
-            if (c.otherErrorStage == name)
-                command = text;
-        lines.push_back(formatMessage(kCompareOtherStopped, {command, c.otherErrorMessage}));
-    }
+    if (c.otherErrorStage)
+        lines.push_back(formatMessage(kCompareOtherStopped,
+                                      {stageCommand(*c.otherErrorStage), c.otherErrorMessage}));
     if (c.same()) {
         lines.emplace_back(kCompareSame);
         return lines;

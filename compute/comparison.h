@@ -3,6 +3,7 @@
 #include "compute/design.h"
 #include "compute/linksets.h"
 #include "compute/optimisation.h"
+#include "compute/runstate.h"
 #include "compute/session.h"
 #include "compute/structure.h"
 #include "grid/textgrid.h"
@@ -31,7 +32,7 @@ struct Variant
 {
     Session session;
     std::vector<std::string> warnings;
-    std::string errorStage; // "check", "coefficients", "structure", "optimisation"; empty: none
+    std::optional<Stage> errorStage; // none: every stage ran to its end
     std::string errorMessage;
     std::optional<LinkSetSummary> linkSets; // none unless the structure ran to its end
 };
@@ -42,7 +43,8 @@ Variant computeVariant(const Design &design, const VariantSettings &settings);
 // A field or check box whose value differs.
 struct FieldDifference
 {
-    std::string name;
+    std::string name;    // the key in a design file
+    std::string caption; // as the window names it
     std::string a;
     std::string b;
 };
@@ -108,7 +110,7 @@ struct Comparison
     std::vector<GridDifference> grids; // only the grids with a differing cell
     ComparisonTotals totals;
     std::vector<LinkSetDifference> linkSets; // A's in their order, then B's own
-    std::string otherErrorStage; // where B's computation stopped; empty: it ran to its end
+    std::optional<Stage> otherErrorStage; // where B's computation stopped; none: it ran to its end
     std::string otherErrorMessage;
 
     // True when neither the inputs nor any link set nor any total differ; a value one variant

@@ -247,7 +247,7 @@ TEST(Comparison, ABWhoseStructureStopsIsComparedAsFarAsItGot)
     // structure and has no link sets; its inputs still compare.
     compute::VariantSettings settings;
     const compute::Variant a = compute::computeVariant(compute::Design(), settings);
-    ASSERT_TRUE(a.errorStage.empty()) << a.errorMessage;
+    ASSERT_FALSE(a.errorStage) << a.errorMessage;
     ASSERT_TRUE(a.linkSets);
     compute::Design b;
     b.Emcost_tabl.setCell(2, 3, "");
@@ -256,7 +256,7 @@ TEST(Comparison, ABWhoseStructureStopsIsComparedAsFarAsItGot)
         compute::compareWithVariant(a.session.design, &*a.linkSets, b, settings, "b.json");
     EXPECT_EQ(c.other, "b.json");
     EXPECT_EQ(compute::comparisonCaption(c), "Сравнение с вариантом «b.json»");
-    EXPECT_EQ(c.otherErrorStage, "structure");
+    EXPECT_EQ(c.otherErrorStage, compute::Stage::Structure);
     EXPECT_EQ(c.otherErrorMessage, "'' is not a valid integer value");
     EXPECT_TRUE(c.fields.empty());
     ASSERT_EQ(c.grids.size(), 1u);
