@@ -88,11 +88,11 @@ TCompareForm::TCompareForm(AppState &state) : m_state(state)
     auto *linkSetsLayout = new QVBoxLayout(linkSetsPage);
     linkSetsLayout->addWidget(OnlyChanged);
     linkSetsLayout->addWidget(CompareLinkSets_tabl, 1);
-    Pages->addTab(linkSetsPage, QStringLiteral("Пучки"));
+    Pages->addTab(linkSetsPage, QStringLiteral("&Пучки"));
 
     CompareTotals_tabl = makeTable(state, Pages, "CompareTotals_tabl", m_totals,
                                    csv + QStringLiteral(" - Итоги.csv"), false);
-    Pages->addTab(CompareTotals_tabl, QStringLiteral("Итоги"));
+    Pages->addTab(CompareTotals_tabl, QStringLiteral("&Итоги"));
 
     auto *inputsPage = new QWidget(Pages);
     inputsPage->setObjectName("InputsPage");
@@ -107,7 +107,7 @@ TCompareForm::TCompareForm(AppState &state) : m_state(state)
     inputsLayout->addWidget(
         parts::makeLabel(QString::fromUtf8(compute::kCompareCellsCaption), inputsPage, "Label2"));
     inputsLayout->addWidget(CompareCells_tabl, 2);
-    Pages->addTab(inputsPage, QStringLiteral("Исходные данные"));
+    Pages->addTab(inputsPage, QStringLiteral("Исходные &данные"));
 
     CloseBtn = parts::makeCloseButton(this);
     CloseBtn->setDefault(true);

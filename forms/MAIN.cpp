@@ -324,9 +324,11 @@ void TMainForm::giveMatricesTheirWidth()
     QWidget *right = Splitter1->widget(1);
     const int total = Splitter1->width() - Splitter1->handleWidth();
     const int wanted = right->sizeHint().width();
-    // What the left pages need to show their fields uncut, beyond their captions' least width.
-    const int leftLeast = qMax(Splitter1->widget(0)->minimumSizeHint().width(),
-                               PageControl1->minimumSizeHint().width());
+    // What the left pages need to show their fields whole (the services page scrolls where it
+    // must, but not at the start), beyond their captions' least width.
+    const int leftLeast = std::max({Splitter1->widget(0)->minimumSizeHint().width(),
+                                    PageControl1->minimumSizeHint().width(),
+                                    Splitter1->widget(0)->sizeHint().width()});
     if (total <= 0)
         return;
     const int rightWidth = qMax(qMin(wanted, total - leftLeast), right->minimumSizeHint().width());

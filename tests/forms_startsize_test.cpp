@@ -30,6 +30,18 @@ private slots:
 
 namespace {
 
+// Whether the whole of widget lies inside every widget around it, none of them scrolled or
+// clipped over it.
+bool inSight(const QWidget *widget)
+{
+    const QRect own(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    for (const QWidget *outer = widget->parentWidget(); outer && !outer->isWindow();
+         outer = outer->parentWidget())
+        if (!QRect(outer->mapTo(outer->window(), QPoint(0, 0)), outer->size()).contains(own))
+            return false;
+    return true;
+}
+
 // The labels, check boxes, radio buttons and buttons of window that show less than their whole
 // text, named with their page; every page of every page control is looked at in turn.
 QStringList cutTexts(QWidget *window)
@@ -44,7 +56,7 @@ QStringList cutTexts(QWidget *window)
                                    ? label->height() >= label->heightForWidth(label->width())
                                    : label->width() >= label->minimumSizeHint().width() &&
                                          label->height() >= label->minimumSizeHint().height();
-            if (!whole)
+            if (!whole || !inSight(label))
                 cut << page + QStringLiteral(": ") + label->text();
         }
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
@@ -52,7 +64,7 @@ QStringList cutTexts(QWidget *window)
                 !(qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button) ||
                   qobject_cast<QPushButton *>(button)))
                 continue;
-            if (button->width() < button->sizeHint().width())
+            if (button->width() < button->sizeHint().width() || !inSight(button))
                 cut << page + QStringLiteral(": ") + button->text();
         }
     };
