@@ -108,32 +108,38 @@ int GridView::textWidth(const QString &text) const
     return fontMetrics().horizontalAdvance(text) + padding;
 }
 
+int GridView::cellWidth(const std::string &text) const
+{
+    // A grid repeats a few texts many times over ("-", a station index, a count): each is
+    // measured once, until the font or the style changes.
+    auto found = m_widths.find(text);
+    if (found != m_widths.end())
+        return found->second;
+    constexpr std::size_t kMostTexts = 4096;
+    if (m_widths.size() >= kMostTexts)
+        m_widths.clear();
+    return m_widths.emplace(text, textWidth(QString::fromStdString(text))).first->second;
+}
+
+void GridView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_widths.clear();
+    FrozenView::changeEvent(event);
+}
+
 void GridView::fitColumnsToContents()
 {
     if (!m_model)
         return;
-    // Measured on the texts themselves, each distinct text once: much cheaper than asking the
-    // delegate cell by cell, as a large table repeats a few texts many times.
     const grid::TextGrid &g = m_model->grid();
-    const QFontMetrics metrics = fontMetrics();
-    const int padding = textWidth(QString());
-    std::unordered_map<std::string, int> widths;
-    const auto widthOf = [&](const std::string &text) {
-        auto found = widths.find(text);
-        if (found == widths.end())
-            found = widths
-                        .emplace(text,
-                                 metrics.horizontalAdvance(QString::fromStdString(text)) + padding)
-                        .first;
-        return found->second;
-    };
     const int standard = horizontalHeader()->defaultSectionSize();
     for (int c = 0; c < g.colCount(); ++c) {
         const int now =
             c < model()->columnCount() && columnWidth(c) > 0 ? columnWidth(c) : standard;
         int wanted = now;
         for (int r = 0; r < g.rowCount(); ++r)
-            wanted = qMax(wanted, widthOf(g.cell(c, r)));
+            wanted = qMax(wanted, cellWidth(g.cell(c, r)));
         const int width = qMax(now, qMin(wanted, kWidestColumn));
         if (width != columnWidth(c))
             setColumnWidth(c, width);
@@ -147,10 +153,12 @@ void GridView::fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRig
     const grid::TextGrid &g = m_model->grid();
     for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
         const int now = columnWidth(c);
+        if (now >= kWidestColumn)
+            continue;
         int wanted = now;
         for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
-            wanted = qMax(wanted, textWidth(QString::fromStdString(g.cell(c, r))));
-        if (wanted > now && now < kWidestColumn)
+            wanted = qMax(wanted, cellWidth(g.cell(c, r)));
+        if (wanted > now)
             setColumnWidth(c, qMin(wanted, kWidestColumn));
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 class GridModel;
 class QAction;
@@ -116,6 +118,7 @@ protected:
     // A header cell cannot be selected, made current or edited.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     const GridModel *cellModel() const override { return m_model; }
@@ -148,6 +151,8 @@ private:
     // Widens the columns of the cells in the range to their texts.
     void fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int textWidth(const QString &text) const;
+    // The width a cell needs for text, from the cache of measured texts.
+    int cellWidth(const std::string &text) const;
 
     // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next or previous control, as Tab does
     // elsewhere; an open editor's text is stored first. True when the key was one of them.
@@ -174,4 +179,5 @@ private:
     QAction *m_selectAllAction = nullptr;
     QAction *m_exportAction = nullptr;
     QMenu *m_ownMenu = nullptr; // for a window without a pop-up menu of its own
+    mutable std::unordered_map<std::string, int> m_widths; // text → cell width, in pixels
 };
