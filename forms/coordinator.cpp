@@ -116,6 +116,10 @@ bool Coordinator::createNextWindow()
         });
         return true;
     }
+    if (!m_diagram) {
+        createDiagramWindow();
+        return true;
+    }
     m_idleCreation.stop();
     return false;
 }
@@ -243,6 +247,16 @@ void Coordinator::connectMainWindow()
         if (m_resultStr)
             m_resultStr->showThresholds();
     });
+}
+
+void Coordinator::createDiagramWindow()
+{
+    m_diagram = std::make_unique<TDiagramForm>(m_state);
+    connect(m_diagram.get(), &TDiagramForm::pairClicked, this,
+            [this](compute::DiagramStage stage, int a, int b) {
+                // Not under the picture's own mouse handler: the optimised links open modally.
+                QTimer::singleShot(0, this, [this, stage, a, b] { showPairCell(stage, a, b); });
+            });
 }
 
 void Coordinator::connectCoefficientsWindow()
@@ -382,15 +396,6 @@ void Coordinator::showItuCheck()
 void Coordinator::showDiagram()
 {
     createHiddenWindows();
-    if (!m_diagram) {
-        m_diagram = std::make_unique<TDiagramForm>(m_state);
-        connect(m_diagram.get(), &TDiagramForm::pairClicked, this,
-                [this](compute::DiagramStage stage, int a, int b) {
-                    // Not under the picture's own mouse handler: the optimised links open
-                    // modally.
-                    QTimer::singleShot(0, this, [this, stage, a, b] { showPairCell(stage, a, b); });
-                });
-    }
     m_diagram->showInFront();
 }
 

@@ -57,7 +57,7 @@ public:
     TItuCheckForm *ituCheckForm() const { return m_ituCheck.get(); }
     // Created the first time the user asks for the manual.
     TManualForm *manualForm() const { return m_manual.get(); }
-    // Created the first time the user asks for the picture.
+    // The last of the hidden windows.
     TDiagramForm *diagramForm() const { return m_diagram.get(); }
 
     // The windows the selector marks.
@@ -75,6 +75,7 @@ public:
 private:
     void buildPopupMenu();
     void connectMainWindow();
+    void createDiagramWindow();
     void connectCoefficientsWindow();
     void connectStructureWindow();
     void select(Window window);
