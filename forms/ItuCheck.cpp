@@ -47,6 +47,8 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     Label1->setBuddy(Rho);
 
     Totals = parts::makeLabel(QString(), this, "Totals");
+    // The totals come later, and may take more than a line.
+    Totals->setWordWrap(true);
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
     Legend = parts::makeLabel(
         QStringLiteral("Красным выделены пучки больше 16 звеньев, жёлтым — пучки с "
