@@ -232,9 +232,26 @@ void TDiagramForm::refresh()
         return;
     m_refreshLater.stop();
     if (!m_drawnDesign || m_drawnStructureRun != m_state.structureInputs.runs ||
-        m_drawnOptimisationRun != m_state.optimisationInputs.runs || m_drawnRho != m_state.ituRho ||
+        m_drawnOptimisationRun != m_state.optimisationInputs.runs ||
         !compute::sameDesign(*m_drawnDesign, m_state.design))
         redraw();
+    else if (m_drawnRho != m_state.ituRho)
+        showRho();
+}
+
+void TDiagramForm::showRho()
+{
+    // Only the lines' tips tell the check by E.733, and only in the picture of a structure that
+    // ran to its end: the picture keeps everything else as drawn.
+    m_drawnRho = m_state.ituRho;
+    if (m_scene->diagram().stage != compute::DiagramStage::Structure ||
+        !m_state.structureInputs.complete)
+        return;
+    try {
+        m_scene->setItuCheck(compute::checkByItuMethod(m_state.structure, m_state.ituRho));
+    } catch (const grid::Error &) {
+        redraw();
+    }
 }
 
 void TDiagramForm::nodeMoved(int station, QPoint position)

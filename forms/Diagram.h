@@ -71,6 +71,8 @@ private:
     // Runs a handler as a command of this window (see runCommand).
     void command(void (TDiagramForm::*handler)());
     void redraw();
+    // The check by E.733 at the ρ of its window, where nothing else changed.
+    void showRho();
     void nodeMoved(int station, QPoint position);
     compute::Diagram currentDiagram(QString &notice) const;
     bool optimisationAvailable() const;
