@@ -122,9 +122,12 @@ bool Coordinator::createNextWindow()
             if (m_compare)
                 runHandler(m_state, m_compare.get(), [this] { m_compare->refresh(); });
         });
+        return true;
     }
-    if (!m_linkSets)
+    if (!m_linkSets) {
         m_linkSets = std::make_unique<TLinkSetsForm>(m_state);
+        return true;
+    }
     if (!m_compare) {
         m_compare = std::make_unique<TCompareForm>(m_state);
         // The picture can show the change of every line's links.

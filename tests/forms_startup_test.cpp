@@ -1,8 +1,11 @@
 #include "tests/support/windowtest.h"
 
+#include "forms/Compare.h"
 #include "forms/Diagram.h"
 #include "forms/ItuCheck.h"
+#include "forms/LinkSets.h"
 #include "forms/Manual.h"
+#include "io/designfile.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -108,6 +111,14 @@ void StartupTest::typingAtOnceThenEveryWindow()
     QTRY_VERIFY(m_windows->ituCheckForm()->isVisible());
     child<QAction>(main, "DiagramItem")->trigger();
     QTRY_VERIFY(m_windows->diagramForm() && m_windows->diagramForm()->isVisible());
+    child<QAction>(main, "LinkSetsItem")->trigger();
+    QTRY_VERIFY(m_windows->linkSetsForm()->isVisible());
+    // The design compared with itself, as saved.
+    const QString other = m_settings->filePath(QStringLiteral("other.json"));
+    QCOMPARE(io::saveDesign(m_state->design, other), QString());
+    m_prompts->openAnswer = other;
+    child<QAction>(main, "CompareItem")->trigger();
+    QTRY_VERIFY(m_windows->compareForm()->isVisible());
     child<QAction>(main, "ManualItem")->trigger();
     QTRY_VERIFY(m_windows->manualForm() && m_windows->manualForm()->isVisible());
     const auto modal = [&](QDialog *dialog, const char *item) {
