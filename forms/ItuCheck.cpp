@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "report/csv.h"
 
@@ -56,6 +57,8 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     Label1->setBuddy(Rho);
 
     Totals = parts::makeLabel(QString(), this, "Totals");
+    // The totals come later, and may take more than a line.
+    Totals->setWordWrap(true);
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
     Legend = parts::makeLabel(QString::fromUtf8(compute::kItuColoursNote), this, "Legend");
 
@@ -209,6 +212,21 @@ void TItuCheckForm::placeFrozenStations()
 
 void TItuCheckForm::fitColumns()
 {
+    // Measuring every cell takes longer than the check itself: the columns are fitted again
+    // only when the table's shape changes (its number of rows or the length of the longest
+    // text of a column) or its width.
+    const QAbstractItemModel *table = Itu_tabl->model();
+    std::vector<qsizetype> shape{table->rowCount(), table->columnCount(),
+                                 Itu_tabl->viewport()->width()};
+    for (int c = 0; c < table->columnCount(); ++c) {
+        qsizetype longest = 0;
+        for (int r = 0; r < table->rowCount(); ++r)
+            longest = std::max(longest, table->index(r, c).data().toString().size());
+        shape.push_back(longest);
+    }
+    if (shape == m_fittedShape)
+        return;
+    m_fittedShape = std::move(shape);
     // Every column to its two-line caption and its texts, except the notes: they take the width
     // that is left, and a note longer than that shows whole in the tool tip.
     // Qt's own measure of a caption keeps a square as high as the header free for the sort

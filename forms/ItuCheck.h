@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
 #include "grid/textgrid.h"
+
+#include <QWidget>
+#include <vector>
 
 class AppState;
 class ItuCheckModel;
@@ -58,10 +59,12 @@ private:
     void buildFrozenStations();
     // Lays the station columns' view over the table's left edge, as wide as those columns.
     void placeFrozenStations();
-    // The columns to their captions and texts, the notes to the width left.
+    // The columns to their captions and texts, the notes to the width left; again only where
+    // the table has changed its shape or its width.
     void fitColumns();
 
     AppState &m_state;
+    std::vector<qsizetype> m_fittedShape; // rows, columns, width, the longest text of each column
     bool m_shownBefore = false;
 
     QLabel *Label1;
