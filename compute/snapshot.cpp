@@ -51,6 +51,8 @@ bool sameInputs(Computation computation, const Design &a, const Design &b)
         sameGrid(a.Rez_tabl, b.Rez_tabl);
     if (!structure || computation == Computation::Structure)
         return structure;
+    if (computation == Computation::Forecast)
+        return a.forecast == b.forecast;
     return f.Min == g.Min && f.Max == g.Max && sameGrid(a.Km_tabl, b.Km_tabl);
 }
 
@@ -66,7 +68,7 @@ void restoreSnapshot(const DesignSnapshot &snapshot, Design &design)
 
 bool sameDesign(const Design &a, const Design &b)
 {
-    return sameInputs(a, b) && a.nodePositions == b.nodePositions;
+    return sameInputs(a, b) && a.nodePositions == b.nodePositions && a.forecast == b.forecast;
 }
 
 bool sameInputs(const Design &a, const Design &b)

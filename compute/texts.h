@@ -84,4 +84,33 @@ inline constexpr const char *kErrItuReservedLoad =
     "числом: '%3'";
 inline constexpr const char *kErrItuRho = "Нагрузка на звено ρ должна быть от 0.10 до 0.40 Эрл";
 
+// The forecast over the planning period.
+inline constexpr const char *kForecastCaption = "Прогноз на период планирования";
+inline constexpr const char *kGrowthFixed = "Абонент ТфОП";
+inline constexpr const char *kGrowthGsm = "Абонент GSM";
+inline constexpr const char *kGrowthNmt = "Абонент NMT-450";
+// %1: the year; %2: the message of the structure computation or of the check.
+inline constexpr const char *kForecastStopped = "Прогноз остановлен на %1-м году: %2";
+inline constexpr const char *kErrForecastInputs =
+    "Рост каналов должен быть от -50.0 до 100.0 % в год, период планирования — от 1 до 20 лет";
+// %1 … %3: the rates of the fixed network, GSM and NMT-450; %4: the period; %5: ρ.
+inline constexpr const char *kForecastInputsLine =
+    "Рост количества каналов в год, %: Абонент ТфОП %1, Абонент GSM %2, Абонент NMT-450 %3; "
+    "период планирования, лет: %4; ρ = %5 Эрл";
+inline constexpr const char *kForecastStationA = "Станция А";
+inline constexpr const char *kForecastStationB = "Станция Б";
+// %1: the year.
+inline constexpr const char *kForecastLinksColumn = "По программе, год %1";
+inline constexpr const char *kForecastItuColumn = "По E.733, год %1";
+inline constexpr const char *kForecastExhaustColumn = "Год исчерпания по программе";
+inline constexpr const char *kForecastItuExhaustColumn = "Год исчерпания по E.733";
+inline constexpr const char *kForecastOver16Column = "Больше 16 звеньев с года";
+inline constexpr const char *kForecastYearHeaders[4] = {
+    "Год", "Звеньев по программе", "Звеньев по E.733",
+    "Пучков, которым нужно больше звеньев, чем в году 0"};
+inline constexpr const char *kForecastTableCaption = "Пучки звеньев сигнализации по годам:";
+inline constexpr const char *kForecastYearsCaption = "Итоги по годам:";
+inline constexpr const char *kForecastNotRun =
+    "Прогноз не выполнен: структура сети ОКС №7 не вычислена";
+
 } // namespace compute
