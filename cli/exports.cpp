@@ -1,6 +1,7 @@
 #include "cli/exports.h"
 
 #include "cli/picture.h"
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/texts.h"
 #include "report/csv.h"
@@ -88,6 +89,10 @@ std::string writeExports(const Options &options, const Run &run)
         const grid::TextGrid itu = run.itu ? compute::ituTable(*run.itu) : grid::TextGrid();
         if (run.itu)
             tables.push_back({QString::fromUtf8(compute::kItuCaption), &itu});
+        const grid::TextGrid forecast =
+            run.forecast ? compute::forecastTable(*run.forecast) : grid::TextGrid();
+        if (run.forecast)
+            tables.push_back({QString::fromUtf8(compute::kForecastCsvName), &forecast});
         const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
         if (!problem.isEmpty())
             return problem.toStdString();

@@ -1,6 +1,7 @@
 #include "cli/report.h"
 
 #include "cli/texts.h"
+#include "compute/forecast.h"
 #include "compute/grids.h"
 #include "compute/itucheck.h"
 #include "compute/texts.h"
@@ -79,6 +80,8 @@ const char *stageCommand(const std::string &stage)
         return kStageCoefficients;
     if (stage == "structure")
         return kStageStructure;
+    if (stage == "forecast")
+        return kStageForecast;
     return kStageOptimisation;
 }
 
@@ -155,6 +158,100 @@ void writeItu(io::JsonWriter &w, const compute::ItuCheck &check)
     w.key("reserveLinks");
     w.value(check.reserveLinks);
     w.endObject();
+}
+
+void writeYear(io::JsonWriter &w, const std::optional<int> &year)
+{
+    if (year)
+        w.value(*year);
+    else
+        w.null();
+}
+
+void writeForecast(io::JsonWriter &w, const compute::Forecast &f)
+{
+    const auto station = [&](int k) { return f.stations[static_cast<size_t>(k)]; };
+    w.beginObject();
+    w.key("growth");
+    w.beginObject();
+    for (const compute::GrowthEntry &g : compute::kGrowthTable) {
+        w.key(g.key);
+        w.value(compute::growthText(f.inputs.*g.value));
+    }
+    w.endObject();
+    w.key("years");
+    w.value(f.inputs.years);
+    w.key("rho");
+    w.value(compute::rhoText(f.rho));
+    w.key("perYear");
+    w.beginArray();
+    for (const compute::ForecastYear &y : f.years) {
+        w.beginObject();
+        w.key("year");
+        w.value(y.year);
+        w.key("links");
+        w.value(y.links);
+        w.key("ituLinks");
+        w.value(y.ituLinks);
+        w.key("linksetsOver");
+        w.value(y.linkSetsOver);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("linksets");
+    w.beginArray();
+    for (const compute::ForecastLinkSet &s : f.linkSets) {
+        w.beginObject();
+        w.key("a");
+        w.value(station(s.a));
+        w.key("b");
+        w.value(station(s.b));
+        w.key("links");
+        w.beginArray(true);
+        for (int64_t links : s.links)
+            w.value(links);
+        w.endArray();
+        w.key("ituLinks");
+        w.beginArray(true);
+        for (int64_t links : s.ituLinks)
+            w.value(links);
+        w.endArray();
+        w.key("exhaustYear");
+        writeYear(w, s.exhaustYear);
+        w.key("ituExhaustYear");
+        writeYear(w, s.ituExhaustYear);
+        w.key("over16Year");
+        writeYear(w, s.over16Year);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("stop");
+    if (f.stopYear) {
+        w.beginObject();
+        w.key("year");
+        w.value(*f.stopYear);
+        w.key("message");
+        w.value(f.stopMessage);
+        w.endObject();
+    } else {
+        w.null();
+    }
+    w.endObject();
+}
+
+void printForecast(std::ostream &out, const Options &options, const Run &run)
+{
+    printSection(out, compute::kForecastCaption);
+    out << compute::forecastInputsLine(run.design.forecast, options.rho) << '\n';
+    if (!run.forecast) {
+        out << compute::kForecastNotRun << "\n\n";
+        return;
+    }
+    if (run.forecast->stopYear)
+        out << showText(run.forecast->stopMessage).text << '\n';
+    out << '\n';
+    printGrid(out, compute::kForecastYearsCaption, compute::forecastYearTable(*run.forecast));
+    printGrid(out, compute::kForecastTableCaption, compute::forecastTable(*run.forecast));
 }
 
 } // namespace
@@ -236,10 +333,12 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     out << compute::kItuRhoCaption << compute::rhoText(options.rho) << '\n';
     if (!run.itu) {
         out << compute::kItuNotRun << "\n\n";
-        return;
+    } else {
+        out << compute::ituTotals(*run.itu) << "\n\n";
+        printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
     }
-    out << compute::ituTotals(*run.itu) << "\n\n";
-    printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
+    if (run.forecastAsked)
+        printForecast(out, options, run);
 }
 
 void printJsonReport(std::ostream &out, const Run &run)
@@ -287,6 +386,13 @@ void printJsonReport(std::ostream &out, const Run &run)
         writeItu(w, *run.itu);
     else
         w.null();
+    if (run.forecastAsked) {
+        w.key("forecast");
+        if (run.forecast)
+            writeForecast(w, *run.forecast);
+        else
+            w.null();
+    }
     w.endObject();
     out << text;
 }

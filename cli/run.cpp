@@ -21,6 +21,28 @@ template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
     }
 }
 
+// The forecast reads the design as the structure left it and the coefficients; the optimisation
+// has no part in it.
+void runForecast(const Options &options, Run &run)
+{
+    if (!run.itu)
+        return;
+    try {
+        run.forecast =
+            compute::computeForecast(run.design, run.coefficients, run.design.forecast, options.rho);
+    } catch (const grid::Error &e) {
+        if (run.errorStage.empty()) {
+            run.errorStage = "forecast";
+            run.errorMessage = e.what();
+        }
+        return;
+    }
+    if (run.forecast->stopYear && run.errorStage.empty()) {
+        run.errorStage = "forecast";
+        run.errorMessage = run.forecast->stopMessage;
+    }
+}
+
 } // namespace
 
 void runComputations(const Options &options, Run &run)
@@ -37,6 +59,9 @@ void runComputations(const Options &options, Run &run)
         return;
     runStage(run, "optimisation",
              [&] { compute::runOptimisation(run, options.links, options.criterion); });
+    run.forecastAsked = options.forecast;
+    if (options.forecast)
+        runForecast(options, run);
 }
 
 } // namespace cli

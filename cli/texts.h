@@ -18,6 +18,9 @@ inline constexpr const char *kMsgBadChoice = "«%1»: недопустимое �
 inline constexpr const char *kMsgBadDiagram = "«%1»: «%2» — ожидается файл .svg или .png";
 inline constexpr const char *kMsgBadReport = "«%1»: «%2» — ожидается файл .pdf или .html";
 inline constexpr const char *kMsgBadThreshold = "«%1»: «%2» не является целым числом от %3 до %4";
+inline constexpr const char *kMsgBadGrowth =
+    "«%1»: «%2» не является числом от -50.0 до 100.0 с одним знаком после точки";
+inline constexpr const char *kMsgNeedsForecast = "«%1» действует только вместе с «--forecast»";
 inline constexpr const char *kMsgBadRho =
     "«%1»: «%2» не является числом от 0.10 до 0.40 с шагом 0.01";
 
@@ -36,6 +39,7 @@ inline constexpr const char *kStageCheck = "Проверка исходных д
 inline constexpr const char *kStageCoefficients = "Нахождение коэффициентов сигнальной нагрузки";
 inline constexpr const char *kStageStructure = "Вычисление структуры сети ОКС №7";
 inline constexpr const char *kStageOptimisation = "Показать результат оптимизации";
+inline constexpr const char *kStageForecast = "Прогноз на период планирования";
 
 inline constexpr const char *kNrcCaption =
     "Количество разговорных каналов, обслуживаемых одним звеном сигнализации ОКС №7: ";

@@ -110,6 +110,8 @@ inline constexpr const char *kForecastYearHeaders[4] = {
     "Пучков, которым нужно больше звеньев, чем в году 0"};
 inline constexpr const char *kForecastTableCaption = "Пучки звеньев сигнализации по годам:";
 inline constexpr const char *kForecastYearsCaption = "Итоги по годам:";
+// The name of its CSV file, "Прогноз.csv".
+inline constexpr const char *kForecastCsvName = "Прогноз";
 inline constexpr const char *kForecastNotRun =
     "Прогноз не выполнен: структура сети ОКС №7 не вычислена";
 
