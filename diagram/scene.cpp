@@ -300,6 +300,12 @@ void NodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 
 QVariant NodeItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    // A drag stops at the edge of the range a design file holds.
+    if (change == ItemPositionChange) {
+        constexpr qreal limit = compute::kMaxNodePlace;
+        const QPointF to = value.toPointF();
+        return QPointF(std::clamp(to.x(), -limit, limit), std::clamp(to.y(), -limit, limit));
+    }
     if (change == ItemPositionHasChanged && m_scene)
         m_scene->nodeDragged(m_station);
     return QGraphicsItem::itemChange(change, value);

@@ -32,7 +32,6 @@ QString tr(const char *text)
 constexpr const char *kFormat = "ss7plan-design";
 constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
-constexpr int kMaxPosition = 100000;
 constexpr const char *kPositionsKey = "nodePositions";
 
 const char *const kCheckBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
@@ -355,7 +354,7 @@ bool positionCoordinate(const QJsonValue &v, int &out)
     if (!v.isDouble())
         return false;
     const double d = v.toDouble();
-    if (d != std::floor(d) || d < -kMaxPosition || d > kMaxPosition)
+    if (d != std::floor(d) || d < -compute::kMaxNodePlace || d > compute::kMaxNodePlace)
         return false;
     out = static_cast<int>(d);
     return true;
