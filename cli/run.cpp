@@ -47,6 +47,7 @@ void runForecast(const Options &options, Run &run)
 
 void runComputations(const Options &options, Run &run)
 {
+    run.forecastAsked = options.forecast;
     if (options.check &&
         !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
         return;
@@ -59,7 +60,6 @@ void runComputations(const Options &options, Run &run)
         return;
     runStage(run, "optimisation",
              [&] { compute::runOptimisation(run, options.links, options.criterion); });
-    run.forecastAsked = options.forecast;
     if (options.forecast)
         runForecast(options, run);
 }

@@ -51,6 +51,10 @@ inline constexpr const char *kMsgPositionStation =
     "Ключ «nodePositions»: «%1» не является номером станции от 1 до 20";
 inline constexpr const char *kMsgPositionValue =
     "Ключ «nodePositions», станция %1: ожидается [x, y], два целых числа от -100000 до 100000";
+inline constexpr const char *kMsgForecastGrowth =
+    "Ключ «%1»: «%2» не является числом от -50.0 до 100.0 с одним знаком после точки (текст в "
+    "кавычках)";
+inline constexpr const char *kMsgForecastYears = "Ключ «%1»: ожидается целое число от 1 до 20";
 inline constexpr const char *kMsgMissingKeys =
     "В файле нет ключей %1: для них взяты значения по умолчанию";
 

@@ -36,7 +36,9 @@ const char *const kUsage =
     "                           [--criterion load|delay] [--links "
     "reserve|own]\n"
     "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
-    "                           [--report FILE] [--csv DIR]\n";
+    "                           [--report FILE] [--csv DIR] [--forecast]\n"
+    "                           [--growth-fixed PERCENT] [--growth-gsm PERCENT]\n"
+    "                           [--growth-nmt PERCENT] [--years N]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -117,6 +119,11 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --rho VALUE ", "По умолчанию: 0.20."},
         {"  --report FILE ", "По умолчанию: отчёт не записывается."},
         {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
+        {"  --forecast ", "По умолчанию: прогноз не выполняется."},
+        {"  --growth-fixed PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --growth-gsm PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --growth-nmt PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --years N ", "По умолчанию: значение проекта, иначе 5."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };
