@@ -4,6 +4,8 @@
 #include "compute/forecast.h"
 #include "compute/grids.h"
 #include "compute/itucheck.h"
+#include "compute/linksets.h"
+#include "compute/linksettexts.h"
 #include "compute/texts.h"
 #include "io/jsonwriter.h"
 
@@ -158,6 +160,80 @@ void writeItu(io::JsonWriter &w, const compute::ItuCheck &check)
     w.key("reserveLinks");
     w.value(check.reserveLinks);
     w.endObject();
+}
+
+void writeLinkSets(io::JsonWriter &w, const compute::LinkSetSummary &summary)
+{
+    const auto station = [&](int k) { return summary.itu.stations[static_cast<size_t>(k)]; };
+    w.beginArray();
+    for (const compute::LinkSetRow &row : summary.rows) {
+        w.beginObject();
+        w.key("a");
+        w.value(row.indexA);
+        w.key("b");
+        w.value(row.indexB);
+        w.key("nameA");
+        w.value(row.nameA);
+        w.key("nameB");
+        w.value(row.nameB);
+        w.key("load");
+        w.value(row.load);
+        w.key("reserveLoad");
+        w.value(row.reserveLoad);
+        w.key("links");
+        w.value(row.links);
+        w.key("reserveLinks");
+        w.value(row.reserveLinks);
+        w.key("optimised");
+        if (!row.optimised) {
+            w.null();
+        } else {
+            // A relation moved through a transit point has no link set of its own left.
+            const compute::OptimisedLinkSet &o = *row.optimised;
+            w.beginObject();
+            w.key("via");
+            if (o.viaIndex.empty())
+                w.null();
+            else
+                w.value(o.viaIndex);
+            w.key("load");
+            if (o.viaIndex.empty())
+                w.value(o.load);
+            else
+                w.null();
+            w.key("links");
+            if (o.viaIndex.empty())
+                w.value(o.links);
+            else
+                w.null();
+            w.endObject();
+        }
+        w.key("itu");
+        w.beginObject();
+        w.key("failureLoad");
+        w.value(row.itu.failureLoad);
+        w.key("failureOf");
+        if (row.itu.failureOfA == 0) {
+            w.null();
+        } else {
+            w.beginArray(true);
+            w.value(station(row.itu.failureOfA));
+            w.value(station(row.itu.failureOfB));
+            w.endArray();
+        }
+        w.key("links");
+        w.value(row.itu.links);
+        w.key("difference");
+        w.value(row.itu.difference());
+        w.key("notes");
+        w.beginArray(true);
+        for (const std::string &note : compute::ituNotes(row.itu))
+            w.value(note);
+        w.endArray();
+        w.endObject();
+        w.endObject();
+    }
+    w.endArray();
 }
 
 void writeYear(io::JsonWriter &w, const std::optional<int> &year)
@@ -337,6 +413,16 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
         out << compute::ituTotals(*run.itu) << "\n\n";
         printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
     }
+
+    printSection(out, compute::kLinkSetCaption);
+    if (!run.linkSets) {
+        out << compute::kLinkSetNotRun << "\n\n";
+    } else {
+        for (const std::string &line : compute::linkSetTotalsLines(*run.linkSets))
+            out << showText(line).text << '\n';
+        out << '\n';
+        printGrid(out, compute::kLinkSetTableCaption, compute::linkSetTable(*run.linkSets));
+    }
     if (run.forecastAsked)
         printForecast(out, options, run);
 }
@@ -384,6 +470,11 @@ void printJsonReport(std::ostream &out, const Run &run)
     w.key("itu");
     if (run.itu)
         writeItu(w, *run.itu);
+    else
+        w.null();
+    w.key("linksets");
+    if (run.linkSets)
+        writeLinkSets(w, *run.linkSets);
     else
         w.null();
     if (run.forecastAsked) {

@@ -28,8 +28,8 @@ void runForecast(const Options &options, Run &run)
     if (!run.itu)
         return;
     try {
-        run.forecast =
-            compute::computeForecast(run.design, run.coefficients, run.design.forecast, options.rho);
+        run.forecast = compute::computeForecast(run.design, run.coefficients, run.design.forecast,
+                                                options.rho);
     } catch (const grid::Error &e) {
         if (run.errorStage.empty()) {
             run.errorStage = "forecast";
@@ -43,11 +43,8 @@ void runForecast(const Options &options, Run &run)
     }
 }
 
-} // namespace
-
-void runComputations(const Options &options, Run &run)
+void runStages(const Options &options, Run &run)
 {
-    run.forecastAsked = options.forecast;
     if (options.check &&
         !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
         return;
@@ -60,6 +57,20 @@ void runComputations(const Options &options, Run &run)
         return;
     runStage(run, "optimisation",
              [&] { compute::runOptimisation(run, options.links, options.criterion); });
+}
+
+} // namespace
+
+void runComputations(const Options &options, Run &run)
+{
+    runStages(options, run);
+    // The check has read every load of the structure, and a completed optimisation wrote whole
+    // numbers only, so the summary cannot fail where the check did not.
+    if (run.itu)
+        run.linkSets = compute::summariseLinkSets(
+            run.design, run.structure, run.errorStage.empty() ? &run.optimisation : nullptr,
+            *run.itu);
+    run.forecastAsked = options.forecast;
     if (options.forecast)
         runForecast(options, run);
 }

@@ -422,8 +422,7 @@ QString readForecast(const QJsonObject &root, compute::ForecastInputs &inputs)
     if (object.contains(QLatin1String("years"))) {
         const QJsonValue v = object.value(QLatin1String("years"));
         const double d = v.isDouble() ? v.toDouble() : 0;
-        if (!v.isDouble() || d != std::floor(d) || d < compute::kYearsMin ||
-            d > compute::kYearsMax)
+        if (!v.isDouble() || d != std::floor(d) || d < compute::kYearsMin || d > compute::kYearsMax)
             return tr(kMsgForecastYears).arg(name + QLatin1String(".years"));
         read.years = static_cast<int>(d);
     }
