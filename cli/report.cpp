@@ -1,6 +1,5 @@
 #include "cli/report.h"
 
-#include "cli/texts.h"
 #include "compute/forecast.h"
 #include "compute/grids.h"
 #include "compute/itucheck.h"
@@ -77,14 +76,14 @@ Shown showText(const std::string &text)
 const char *stageCommand(const std::string &stage)
 {
     if (stage == "check")
-        return kStageCheck;
+        return compute::kStageCheck;
     if (stage == "coefficients")
-        return kStageCoefficients;
+        return compute::kStageCoefficients;
     if (stage == "structure")
-        return kStageStructure;
+        return compute::kStageStructure;
     if (stage == "forecast")
-        return kStageForecast;
-    return kStageOptimisation;
+        return compute::kStageForecast;
+    return compute::kStageOptimisation;
 }
 
 void printSection(std::ostream &out, const char *caption)
@@ -367,9 +366,9 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
 {
     // Warnings and errors may quote a cell, so they are shown as cells are.
     for (const std::string &text : run.warnings.texts)
-        out << kWarningPrefix << showText(text).text << '\n';
+        out << compute::kWarningCaption << ": " << showText(text).text << '\n';
     if (!run.errorStage.empty())
-        out << kErrorPrefix << " (" << stageCommand(run.errorStage)
+        out << compute::kErrorCaption << " (" << stageCommand(run.errorStage)
             << "): " << showText(run.errorMessage).text << '\n';
     if (!run.warnings.texts.empty() || !run.errorStage.empty())
         out << '\n';
@@ -378,30 +377,32 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     const bool reserve = options.links == compute::LinkSource::WithReservation;
     const auto printPart = [&](compute::GridPart part) {
         for (const compute::GridEntry &g : compute::kGridTable) {
-            if (g.part != part || !g.caption)
+            std::string caption = compute::gridCaption(g);
+            if (g.part != part || caption.empty())
                 continue;
-            std::string caption = g.caption;
             // The link counts follow the radio button selected.
             if (g.structure == &compute::StructureResults::Zveno_tabl)
-                caption +=
-                    std::string(" (") + (reserve ? kWithReservation : kWithoutReservation) + ")";
+                caption += std::string(" (") +
+                           (reserve ? compute::kWithReservation : compute::kWithoutReservation) +
+                           ")";
             printGrid(out, caption, compute::gridOf(run, g));
         }
     };
-    printSection(out, kMainSection);
+    printSection(out, compute::kNetworkInput);
     printPart(compute::GridPart::Design);
 
-    printSection(out, kCoefficientSection);
+    printSection(out, compute::kCoefficientSection);
     printPart(compute::GridPart::Coefficients);
-    out << kNrcCaption << showText(run.coefficients.Nrc).text << "\n\n";
+    out << compute::kNrcCaption << ' ' << showText(run.coefficients.Nrc).text << "\n\n";
 
-    printSection(out, kStructureSection);
+    printSection(out, compute::kStructureSection);
     printPart(compute::GridPart::Structure);
 
-    printSection(out, kOptimisationSection);
-    out << kMinCaption << showText(d.fields.Min).text << '\n'
-        << kMaxCaption << showText(d.fields.Max).text << '\n'
-        << (options.criterion == compute::Criterion::Delay ? kDelayCriterion : kLoadCriterion)
+    printSection(out, compute::kOptimisationSection);
+    out << compute::kMinLine << showText(d.fields.Min).text << '\n'
+        << compute::kMaxLine << showText(d.fields.Max).text << '\n'
+        << (options.criterion == compute::Criterion::Delay ? compute::kDelayCriterion
+                                                           : compute::kLoadCriterion)
         << "\n\n";
     printPart(compute::GridPart::Optimisation);
 
@@ -454,7 +455,7 @@ void printJsonReport(std::ostream &out, const Run &run)
         w.key(key);
         w.beginObject();
         for (const compute::GridEntry &g : compute::kGridTable)
-            if (g.part == part && g.caption)
+            if (g.part == part && !compute::gridCaption(g).empty())
                 writeGrid(w, g.name, compute::gridOf(run, g));
         if (part == compute::GridPart::Coefficients) {
             w.key("Nrc");
