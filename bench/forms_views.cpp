@@ -2,6 +2,7 @@
 // refreshed, and opening a design file with every window's views, on a 20-station full mesh.
 // Runs on the offscreen platform, as the window tests do.
 #include "compute/warnings.h"
+#include "forms/Forecast.h"
 #include "forms/MAIN.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
@@ -10,8 +11,10 @@
 #include "io/designfile.h"
 #include "tests/support/fullmesh.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -91,6 +94,28 @@ void BM_OpenDesignWithViews(benchmark::State &s)
         s.SkipWithError("the design file could not be opened");
 }
 BENCHMARK(BM_OpenDesignWithViews)->Unit(benchmark::kMillisecond);
+
+// A new period in the forecast's window: 20 years of the full mesh (190 link sets) computed
+// anew, with the window's table, totals and chart refreshed and painted.
+void BM_ForecastWindowRefresh(benchmark::State &s)
+{
+    MeshProgram program;
+    program.windows.mainForm()->findChild<QAction *>("ForecastItem")->trigger();
+    QApplication::processEvents();
+    TForecastForm *forecast = program.windows.forecastForm();
+    auto *years = forecast->findChild<QSpinBox *>("Years");
+    int period = 20;
+    for (auto _ : s) {
+        // 19 and 20 years in turn, so that every step is a change.
+        period = period == 20 ? 19 : 20;
+        years->setValue(period);
+        QApplication::processEvents();
+    }
+    if (!program.prompts.errors.isEmpty() || forecast->forecast().linkSets.size() != 190 ||
+        forecast->forecast().lastYear() < 19)
+        s.SkipWithError("the forecast did not complete");
+}
+BENCHMARK(BM_ForecastWindowRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "compute/linksets.h"
 #include "compute/linksettexts.h"
 #include "compute/texts.h"
+#include "diagram/forecastchart.h"
 #include "report/csv.h"
 #include "report/report.h"
 
@@ -56,6 +57,8 @@ QString writeReportFile(report::ReportData data, const QString &target, const Op
 {
     const OffscreenApplication app;
     data.picture = diagramImage(options, run, 2);
+    if (data.forecast)
+        data.forecastChart = diagram::forecastImage(*data.forecast, 2);
     return report::writeReport(data, target);
 }
 
@@ -75,6 +78,7 @@ std::string writeExports(const Options &options, const Run &run)
     data.links = options.links;
     data.criterion = options.criterion;
     data.itu = run.itu;
+    data.forecast = run.forecast;
     data.rho = options.rho;
     if (options.designPath)
         data.designName = QFileInfo(path(*options.designPath)).fileName();

@@ -429,11 +429,12 @@ inline constexpr const char *kForecastYearsStep = "Период планиров
 inline constexpr const char *kChartYears = "Год";
 inline constexpr const char *kChartTotalLinks = "Звеньев в сети";
 inline constexpr const char *kChartLinkSetLinks = "Звеньев в пучке";
-inline constexpr const char *kChartLinks = "Звеньев по программе";
-inline constexpr const char *kChartItuLinks = "Звеньев по E.733";
-// %1: the link set, "МнТС-1 – АМТС-2".
-inline constexpr const char *kChartLinkSetSeries = "%1: по программе";
-inline constexpr const char *kChartLinkSetItuSeries = "%1: по E.733";
+inline constexpr const char *kChartLinks = "Сеть: по программе";
+inline constexpr const char *kChartItuLinks = "Сеть: по E.733";
+inline constexpr const char *kChartLinkSetSeries = "Пучок: по программе";
+inline constexpr const char *kChartLinkSetItuSeries = "Пучок: по E.733";
+// %1: the caption of the forecast; %2: the link set, "МнТС-1 – АМТС-2".
+inline constexpr const char *kChartLinkSetTitle = "%1: пучок %2";
 
 // The design file's key forecast; %1: the key, %2: the text found.
 inline constexpr const char *kMsgForecastGrowth =

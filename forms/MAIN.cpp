@@ -8,6 +8,7 @@
 #include "compute/network.h"
 #include "compute/texts.h"
 #include "diagram/export.h"
+#include "diagram/forecastchart.h"
 #include "diagram/scene.h"
 #include "forms/appstate.h"
 #include "forms/designdocument.h"
@@ -359,6 +360,13 @@ void TMainForm::buildMenus()
     ItuCheckItem = RunItem->addAction(QString::fromUtf8(compute::kItuCheckItem));
     ItuCheckItem->setObjectName("ItuCheckItem");
     ItuCheckItem->setEnabled(false);
+    // The forecast runs the structure on the design as it stands, with the coefficients as
+    // computed: it can be chosen once they have been.
+    ForecastItem = RunItem->addAction(QString::fromUtf8(compute::kForecastMenuItem));
+    ForecastItem->setObjectName("ForecastItem");
+    ForecastItem->setEnabled(false);
+    ForecastItem->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    ForecastItem->setShortcutContext(Qt::ApplicationShortcut);
     // The three computations in their order and the check, from any window of the program that
     // is not waiting for a modal one.
     const std::pair<QAction *, int> runKeys[] = {{KoffItem, Qt::Key_F5},
@@ -400,6 +408,7 @@ void TMainForm::buildMenus()
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
     connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
+    connectCommand(ForecastItem, &QAction::triggered, &TMainForm::ForecastItemClick);
     connectCommand(DiagramItem, &QAction::triggered, &TMainForm::DiagramItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
@@ -848,6 +857,10 @@ report::ReportData TMainForm::reportData() const
     // The check by E.733 at the ρ its window shows.
     out.rho = m_state.ituRho;
     out.itu = m_state.ituCheck();
+    // The forecast its window shows, with its chart.
+    out.forecast = m_state.forecast;
+    if (out.forecast)
+        out.forecastChart = diagram::forecastImage(*out.forecast, 2);
     // The picture of what was computed last: the optimised network, else the structure, else
     // the design.
     compute::Diagram picture;
@@ -889,6 +902,10 @@ void TMainForm::ExportCsvItemClick()
     const grid::TextGrid ituTable = itu ? compute::ituTable(*itu) : grid::TextGrid();
     if (itu)
         tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
+    const grid::TextGrid forecastTable =
+        m_state.forecast ? compute::forecastTable(*m_state.forecast) : grid::TextGrid();
+    if (m_state.forecast)
+        tables.push_back({QString::fromUtf8(compute::kForecastCsvName), &forecastTable});
     if (tables.empty()) {
         m_state.prompts().showFileError(this, QString::fromUtf8(compute::kMsgNothingComputed));
         return;
@@ -1010,6 +1027,7 @@ void TMainForm::KoefBtnClick()
     // it enabled.
     StructureBtn->setEnabled(true);
     StructureItem->setEnabled(true);
+    ForecastItem->setEnabled(true);
     emit coefficientCommandStarted();
     AppState::recordRun(m_state.coefficientsRun, [this] { compute::runCoefficients(m_state); });
     emit coefficientsComputed();
@@ -1071,6 +1089,11 @@ void TMainForm::AboutItemClick()
 void TMainForm::ItuCheckItemClick()
 {
     emit ituCheckRequested();
+}
+
+void TMainForm::ForecastItemClick()
+{
+    emit forecastRequested();
 }
 
 void TMainForm::setItuCheckEnabled(bool enabled)

@@ -59,6 +59,7 @@ public:
     void ManualItemClick();
     void AboutItemClick();
     void ItuCheckItemClick();
+    void ForecastItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
     void WisdnChange();
@@ -113,6 +114,8 @@ signals:
     void aboutRequested();
     // "Проверка сети по E.733" was chosen.
     void ituCheckRequested();
+    // "Прогноз на период планирования" was chosen.
+    void forecastRequested();
     // The optimisation was asked for from the menu or its shortcut.
     void optimisationRequested();
 
@@ -217,6 +220,7 @@ private:
     QAction *KoffItem;
     QAction *StructureItem;
     QAction *ItuCheckItem;
+    QAction *ForecastItem; // "Прогноз на период планирования"
     QAction *OptimalItem;
     QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;

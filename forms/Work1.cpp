@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -70,7 +71,8 @@ void TMistake::showWarning(const QString &text)
 {
     // The box has no owner window, so give the activation back to the window that raised it:
     // its cell editor or field carries on where the user was typing.
-    QWidget *previous = QApplication::activeWindow();
+    // A pop-up that was active (a completer's list) may be gone once the box closes.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     Label2->setText(text);
     BitBtn1->setFocus();
     exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/session.h"
 #include "compute/snapshot.h"
@@ -42,6 +43,10 @@ public:
     compute::Criterion criterion = compute::Criterion::Load;
     // ρ of the check by the ITU-T method, hundredths of an Erlang, as its window shows it.
     int ituRho = compute::kRhoDefault;
+
+    // The forecast its window computed last, for the report and the result files; none before
+    // the window first showed one.
+    std::optional<compute::Forecast> forecast;
 
     // The structure checked at ituRho; none unless the last structure computation ran to its end.
     std::optional<compute::ItuCheck> ituCheck() const;

@@ -5,6 +5,7 @@
 
 #include "forms/About.h"
 #include "forms/Diagram.h"
+#include "forms/Forecast.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
 #include "forms/MAIN.h"
@@ -15,6 +16,8 @@
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/windowmemory.h"
+
+#include "compute/texts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -37,6 +40,7 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    m_forecast.reset();
     m_ituCheck.reset();
     m_diagram.reset();
     m_manual.reset();
@@ -95,6 +99,7 @@ void Coordinator::createHiddenWindows()
         connect(m_ituCheck.get(), &TItuCheckForm::rhoChanged, this, [this] {
             if (m_diagram)
                 m_diagram->refresh();
+            forecastInputsComputed();
         });
     }
 }
@@ -127,6 +132,9 @@ void Coordinator::buildPopupMenu()
     PopupItuCheckItem = PopupMenu1->addAction(QString::fromUtf8(compute::kItuCheckItem));
     PopupItuCheckItem->setObjectName("PopupItuCheckItem");
     PopupItuCheckItem->setEnabled(false);
+    PopupForecastItem = PopupMenu1->addAction(QString::fromUtf8(compute::kForecastMenuItem));
+    PopupForecastItem->setObjectName("PopupForecastItem");
+    PopupForecastItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
     PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
     PopupAboutItem->setObjectName("PopupAboutItem");
@@ -146,6 +154,8 @@ void Coordinator::buildPopupMenu()
     connect(PopupStructureItem, &QAction::triggered, this, &Coordinator::PopupStructureItemClick);
     connect(PopupItuCheckItem, &QAction::triggered, main,
             [main] { main->command(&TMainForm::ItuCheckItemClick); });
+    connect(PopupForecastItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::ForecastItemClick); });
 }
 
 void Coordinator::connectMainWindow()
@@ -155,11 +165,13 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::popupRequested, this, &Coordinator::popupAt);
     connect(main, &TMainForm::coefficientCommandStarted, this, [this] {
         PopupStructureItem->setEnabled(true);
+        PopupForecastItem->setEnabled(true);
         select(Window::Coefficients);
     });
     connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
+    connect(main, &TMainForm::forecastRequested, this, &Coordinator::showForecast);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
     // The program ends with the main window: every window is kept as the user left it.
     connect(main, &TMainForm::closed, this, &Coordinator::saveWindows);
@@ -201,8 +213,9 @@ void Coordinator::saveWindows() const
 {
     // The warning and about boxes have their size and place fixed.
     QSettings settings;
-    for (const QWidget *window : std::initializer_list<const QWidget *>{
-             m_main.get(), m_resultKoef.get(), m_resultStr.get(), m_optimal.get(), m_km.get()})
+    for (const QWidget *window :
+         std::initializer_list<const QWidget *>{m_main.get(), m_resultKoef.get(), m_resultStr.get(),
+                                                m_optimal.get(), m_km.get(), m_forecast.get()})
         if (window)
             saveWindowState(settings, window);
 }
@@ -266,6 +279,7 @@ void Coordinator::showCoefficients()
     m_resultKoef->reloadGrids();
     m_resultKoef->markComputed();
     m_resultKoef->showResults();
+    forecastInputsComputed();
 }
 
 void Coordinator::runStructure()
@@ -281,6 +295,8 @@ void Coordinator::runStructure()
         m_ituCheck->structureComputed();
     if (m_diagram)
         m_diagram->refresh();
+    // The structure may have filled the reservation matrix of the design.
+    forecastInputsComputed();
 }
 
 void Coordinator::showOptimisation()
@@ -302,6 +318,23 @@ void Coordinator::showItuCheck()
 {
     createHiddenWindows();
     runHandler(m_state, m_main.get(), [this] { m_ituCheck->showCheck(); });
+}
+
+void Coordinator::showForecast()
+{
+    createHiddenWindows();
+    if (!m_forecast) {
+        m_forecast = std::make_unique<TForecastForm>(m_state);
+        GridView::setWindowMenu(m_forecast.get(), PopupMenu1);
+        remembered(m_forecast.get());
+    }
+    runHandler(m_state, m_main.get(), [this] { m_forecast->showForecast(); });
+}
+
+void Coordinator::forecastInputsComputed()
+{
+    if (m_forecast)
+        m_forecast->inputsComputed();
 }
 
 void Coordinator::showDiagram()

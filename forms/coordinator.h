@@ -16,6 +16,7 @@ class TAboutForm;
 class TItuCheckForm;
 class TKmForm;
 class TDiagramForm;
+class TForecastForm;
 class TManualForm;
 class TMainForm;
 class TOptimalForm;
@@ -50,6 +51,8 @@ public:
     TManualForm *manualForm() const { return m_manual.get(); }
     // Created the first time the user asks for the picture.
     TDiagramForm *diagramForm() const { return m_diagram.get(); }
+    // Created the first time the user asks for the forecast.
+    TForecastForm *forecastForm() const { return m_forecast.get(); }
 
     // The windows the selector marks.
     enum class Window { Main, Coefficients, Structure };
@@ -77,6 +80,9 @@ private:
     void showDistances();
     void showItuCheck();
     void showDiagram();
+    void showForecast();
+    // The coefficients, the structure or ρ of the check changed: a forecast on screen follows.
+    void forecastInputsComputed();
     // A line of the picture leads to its cell in the grid the picture was drawn from.
     void showPairCell(compute::DiagramStage stage, int a, int b);
 
@@ -92,6 +98,7 @@ private:
     std::unique_ptr<TItuCheckForm> m_ituCheck;
     std::unique_ptr<TManualForm> m_manual;
     std::unique_ptr<TDiagramForm> m_diagram;
+    std::unique_ptr<TForecastForm> m_forecast;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *PopupNewItem = nullptr;
@@ -99,6 +106,7 @@ private:
     QAction *PopupKoefItem = nullptr;
     QAction *PopupStructureItem = nullptr;
     QAction *PopupItuCheckItem = nullptr;
+    QAction *PopupForecastItem = nullptr;
     QAction *PopupAboutItem = nullptr;
     QAction *PopupExitItem = nullptr;
     QActionGroup *WindowSelector = nullptr;

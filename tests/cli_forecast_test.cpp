@@ -270,6 +270,38 @@ TEST(ForecastCommandLine, CsvHasTheForecastTableOnlyWhenAskedFor)
     EXPECT_EQ(lines[1].toStdString(), "МнТС-1;АМТС-2;7;7;2;2;-;-;-\r");
 }
 
+TEST(ForecastCommandLine, TheReportHasTheForecastWithItsChart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto report = [&](const std::vector<std::string> &more) {
+        const std::string path = dir.filePath(QStringLiteral("report.html")).toStdString();
+        std::vector<std::string> args = {"--report", path};
+        args.insert(args.end(), more.begin(), more.end());
+        EXPECT_EQ(runCli(args).status, 0);
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString plain = report({});
+    EXPECT_FALSE(plain.contains(QStringLiteral("Прогноз")));
+    const QString html = report({"--forecast", "--growth-nmt", "-50", "--years", "2"});
+    const qsizetype section = html.indexOf(QStringLiteral(
+        "<h2 style=\"page-break-before: always\">Прогноз на период планирования</h2>"));
+    ASSERT_GE(section, 0);
+    // After the check by E.733, before the network picture.
+    EXPECT_GT(section, html.indexOf(QStringLiteral(">Проверка сети по E.733</h2>")));
+    EXPECT_LT(section, html.indexOf(QStringLiteral(">Схема сети</h2>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<p>Рост количества каналов в год, %: Абонент ТфОП 0.0, Абонент GSM 0.0, Абонент NMT-450 "
+        "-50.0; период планирования, лет: 2; ρ = 0.20 Эрл</p>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Итоги по годам:")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Пучки звеньев сигнализации по годам:")));
+    EXPECT_TRUE(html.contains(QStringLiteral("По E.733, год 2")));
+    // The chart is one picture more than the report without the forecast has.
+    EXPECT_EQ(html.count(QStringLiteral("<img ")), plain.count(QStringLiteral("<img ")) + 1);
+}
+
 // Year 0 equals the structure and its check on every generated design, whatever its options,
 // with growth.
 TEST(ForecastCommandLine, YearZeroIsTheStructureOnEveryGeneratedDesign)
