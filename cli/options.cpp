@@ -220,12 +220,12 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             options.rho = *rho;
         } else if (name == QLatin1String("years")) {
             const std::optional<int> years =
-                compute::arrowValue(v, compute::kYearsMin, compute::kYearsMax);
+                compute::arrowValue(v, compute::kYearsEntry.min, compute::kYearsEntry.max);
             if (!years)
                 return compute::formatMessage(compute::kMsgBadThreshold,
                                               {option.c_str(), v.c_str(),
-                                               std::to_string(compute::kYearsMin),
-                                               std::to_string(compute::kYearsMax)});
+                                               std::to_string(compute::kYearsEntry.min),
+                                               std::to_string(compute::kYearsEntry.max)});
             options.years = years;
         } else if (name.startsWith(QLatin1String("growth-"))) {
             for (size_t k = 0; k < compute::kGrowthTable.size(); ++k) {

@@ -9,7 +9,7 @@ namespace {
 
 // Runs one stage; a failure ends the run as the error box ends a handler, with every cell
 // written so far kept.
-template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
+template <typename F> bool runStage(Run &run, compute::Stage name, F stage)
 {
     try {
         stage();
@@ -31,31 +31,31 @@ void runForecast(const Options &options, Run &run)
         run.forecast = compute::computeForecast(run.design, run.coefficients, run.design.forecast,
                                                 options.rho);
     } catch (const grid::Error &e) {
-        if (run.errorStage.empty()) {
-            run.errorStage = "forecast";
+        if (!run.errorStage) {
+            run.errorStage = compute::Stage::Forecast;
             run.errorMessage = e.what();
         }
         return;
     }
-    if (run.forecast->stopYear && run.errorStage.empty()) {
-        run.errorStage = "forecast";
+    if (run.forecast->stopYear && !run.errorStage) {
+        run.errorStage = compute::Stage::Forecast;
         run.errorMessage = run.forecast->stopMessage;
     }
 }
 
 void runStages(const Options &options, Run &run)
 {
-    if (options.check &&
-        !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
+    if (options.check && !runStage(run, compute::Stage::Check,
+                                   [&] { compute::checkWholeDesign(run.design, run.warnings); }))
         return;
-    if (!runStage(run, "coefficients", [&] { compute::runCoefficients(run); }))
+    if (!runStage(run, compute::Stage::Coefficients, [&] { compute::runCoefficients(run); }))
         return;
-    if (!runStage(run, "structure", [&] {
+    if (!runStage(run, compute::Stage::Structure, [&] {
             compute::runStructure(run, options.links, run.warnings);
             run.itu = compute::checkByItuMethod(run.structure, options.rho);
         }))
         return;
-    runStage(run, "optimisation",
+    runStage(run, compute::Stage::Optimisation,
              [&] { compute::runOptimisation(run, options.links, options.criterion); });
 }
 
@@ -68,8 +68,7 @@ void runComputations(const Options &options, Run &run)
     // numbers only, so the summary cannot fail where the check did not.
     if (run.itu)
         run.linkSets = compute::summariseLinkSets(
-            run.design, run.structure, run.errorStage.empty() ? &run.optimisation : nullptr,
-            *run.itu);
+            run.design, run.structure, !run.errorStage ? &run.optimisation : nullptr, *run.itu);
     run.forecastAsked = options.forecast;
     if (options.forecast)
         runForecast(options, run);

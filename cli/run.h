@@ -4,6 +4,7 @@
 #include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
+#include "compute/runstate.h"
 #include "compute/session.h"
 #include "compute/warnings.h"
 
@@ -23,8 +24,7 @@ struct Run : compute::Session
     // The forecast with the design's rates and period; none when not asked for or when the
     // structure did not run to its end.
     std::optional<compute::Forecast> forecast;
-    // "check", "coefficients", "structure", "optimisation", "forecast"; empty: none
-    std::string errorStage;
+    std::optional<compute::Stage> errorStage; // none: every stage ran to its end
     std::string errorMessage;
 };
 

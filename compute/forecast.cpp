@@ -11,12 +11,6 @@
 
 namespace compute {
 
-const std::array<GrowthEntry, 3> kGrowthTable = {{
-    {"fixed", "growth-fixed", kGrowthFixed, kCoefficientRowFixed, &ForecastInputs::growthFixed},
-    {"gsm", "growth-gsm", kGrowthGsm, kCoefficientRowGsm, &ForecastInputs::growthGsm},
-    {"nmt", "growth-nmt", kGrowthNmt, kCoefficientRowNmt, &ForecastInputs::growthNmt},
-}};
-
 namespace {
 
 // The warnings of the copies' structure computations are those the user saw, or will see, on
@@ -29,10 +23,10 @@ public:
 
 bool inRange(const ForecastInputs &inputs)
 {
-    for (const GrowthEntry &g : kGrowthTable)
-        if (inputs.*g.value < kGrowthMin || inputs.*g.value > kGrowthMax)
+    for (const ForecastEntry &g : kGrowthTable)
+        if (inputs.*g.value < g.min || inputs.*g.value > g.max)
             return false;
-    return inputs.years >= kYearsMin && inputs.years <= kYearsMax;
+    return inputs.years >= kYearsEntry.min && inputs.years <= kYearsEntry.max;
 }
 
 // The first year after 0 whose count exceeds that of year 0.
@@ -53,7 +47,7 @@ std::string yearText(const std::optional<int> &year)
 
 int growthForRow(const ForecastInputs &inputs, int coefficientRow)
 {
-    for (const GrowthEntry &g : kGrowthTable)
+    for (const ForecastEntry &g : kGrowthTable)
         if (g.coefficientRow == coefficientRow)
             return inputs.*g.value;
     return 0;
@@ -61,7 +55,10 @@ int growthForRow(const ForecastInputs &inputs, int coefficientRow)
 
 bool isDefault(const ForecastInputs &inputs)
 {
-    return inputs == ForecastInputs();
+    for (const ForecastEntry &g : kGrowthTable)
+        if (inputs.*g.value != g.byDefault)
+            return false;
+    return inputs.years == kYearsEntry.byDefault;
 }
 
 std::string growthText(int tenths)

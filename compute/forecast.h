@@ -2,6 +2,7 @@
 
 #include "compute/coefficients.h"
 #include "compute/design.h"
+#include "compute/schema.h"
 #include "grid/textgrid.h"
 
 #include <array>
@@ -12,28 +13,6 @@
 #include <vector>
 
 namespace compute {
-
-// The annual growth of the voice channels, in tenths of a percent: -50.0 … +100.0 %.
-inline constexpr int kGrowthMin = -500;
-inline constexpr int kGrowthMax = 1000;
-// The planning period, in years.
-inline constexpr int kYearsMin = 1;
-inline constexpr int kYearsMax = 20;
-
-// One growth rate of the forecast: its key in a design file and in the JSON report, its
-// command-line option, the caption of its row (that of ResultKoef2_tabl) and the row of
-// ResultKoef2_tabl whose pairs it applies to.
-struct GrowthEntry
-{
-    const char *key;
-    const char *option;
-    const char *caption;
-    int coefficientRow;
-    int ForecastInputs::*value;
-};
-
-// The three rates in the order of the load coefficients.
-extern const std::array<GrowthEntry, 3> kGrowthTable;
 
 // The rate of the pairs whose coefficient is the given row of ResultKoef2_tabl.
 int growthForRow(const ForecastInputs &inputs, int coefficientRow);

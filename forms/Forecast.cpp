@@ -50,7 +50,7 @@ TForecastForm::TForecastForm(AppState &state) : m_state(state)
     inputs->addWidget(Label1);
     const char *const names[] = {"GrowthFixed", "GrowthGsm", "GrowthNmt"};
     for (size_t k = 0; k < compute::kGrowthTable.size(); ++k) {
-        const compute::GrowthEntry &entry = compute::kGrowthTable[k];
+        const compute::ForecastEntry &entry = compute::kGrowthTable[k];
         auto *label = parts::makeLabel(ui(entry.caption), this, nullptr);
         label->setWordWrap(false);
         auto *box = new QDoubleSpinBox(this);
@@ -58,7 +58,7 @@ TForecastForm::TForecastForm(AppState &state) : m_state(state)
         // The point as the design files and the batch runner write the rates.
         box->setLocale(QLocale::c());
         box->setDecimals(1);
-        box->setRange(compute::kGrowthMin / 10.0, compute::kGrowthMax / 10.0);
+        box->setRange(entry.min / 10.0, entry.max / 10.0);
         box->setSingleStep(0.1);
         // A typed rate counts once it is complete (Enter or leaving the field), an arrow step
         // at once: each is one step of the design.
@@ -78,7 +78,7 @@ TForecastForm::TForecastForm(AppState &state) : m_state(state)
     Label2->setWordWrap(false);
     Years = new QSpinBox(this);
     Years->setObjectName("Years");
-    Years->setRange(compute::kYearsMin, compute::kYearsMax);
+    Years->setRange(compute::kYearsEntry.min, compute::kYearsEntry.max);
     Years->setKeyboardTracking(false);
     Label2->setBuddy(Years);
     inputs->addSpacing(16);
@@ -268,7 +268,7 @@ void TForecastForm::exportChart()
 
 void TForecastForm::GrowthChange(int rate)
 {
-    const compute::GrowthEntry &entry = compute::kGrowthTable[static_cast<size_t>(rate)];
+    const compute::ForecastEntry &entry = compute::kGrowthTable[static_cast<size_t>(rate)];
     const int tenths = qRound(m_growth[static_cast<size_t>(rate)]->value() * 10);
     runCommand(
         m_state, this,
