@@ -4,7 +4,6 @@
 #include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
-#include "compute/linksettexts.h"
 #include "compute/texts.h"
 #include "diagram/forecastchart.h"
 #include "report/csv.h"

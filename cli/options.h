@@ -28,6 +28,7 @@ struct Options
     int rho = compute::kRhoDefault;         // hundredths of an Erlang
     std::optional<std::string> reportPath;  // the report, .pdf or .html
     std::optional<std::string> csvFolder;   // one CSV file per result table goes there
+    std::optional<std::string> comparePath; // the other variant to set against the design
     bool forecast = false;                  // the forecast over the planning period
     // Rates in tenths of a percent in the order of compute::kGrowthTable, and the period, in
     // place of the design's; none: the design's.

@@ -113,8 +113,8 @@ TForecastForm::TForecastForm(AppState &state) : m_state(state)
     // rows of 45 columns would cost more than the forecast itself.
     Forecast_tabl->horizontalHeader()->setResizeContentsPrecision(0);
     Forecast_tabl->setToolTip(ui(compute::kForecastTableHint));
-    tablecommands::add(m_state, Forecast_tabl,
-                       ui(compute::kForecastCsvName) + QStringLiteral(".csv"));
+    tablecmd::addCommands(m_state, Forecast_tabl,
+                          ui(compute::kForecastCsvName) + QStringLiteral(".csv"));
     connect(Forecast_tabl->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TForecastForm::selectLinkSet);
 

@@ -59,6 +59,8 @@ public:
     void ManualItemClick();
     void AboutItemClick();
     void ItuCheckItemClick();
+    void LinkSetsItemClick();
+    void CompareItemClick();
     void ForecastItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
@@ -86,7 +88,8 @@ public:
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
 
-    // "Проверка сети по E.733" can be chosen once a structure computation has run to its end.
+    // "Проверка сети по E.733" and "Сводка по пучкам" can be chosen once a structure computation
+    // has run to its end.
     void setItuCheckEnabled(bool enabled);
     // Shows the connectivity matrix with the cell [col, row] current, in front.
     void showConnectivityCell(int col, int row);
@@ -114,6 +117,9 @@ signals:
     void aboutRequested();
     // "Проверка сети по E.733" was chosen.
     void ituCheckRequested();
+    void linkSetsRequested();
+    // The user chose another variant's file to compare the design with.
+    void compareRequested(const QString &path);
     // "Прогноз на период планирования" was chosen.
     void forecastRequested();
     // The optimisation was asked for from the menu or its shortcut.
@@ -220,6 +226,8 @@ private:
     QAction *KoffItem;
     QAction *StructureItem;
     QAction *ItuCheckItem;
+    QAction *LinkSetsItem;
+    QAction *CompareItem;
     QAction *ForecastItem; // "Прогноз на период планирования"
     QAction *OptimalItem;
     QAction *DiagramItem; // "Схема сети"

@@ -4,10 +4,12 @@
 #include "forms/gridview.h"
 
 #include "forms/About.h"
+#include "forms/Compare.h"
 #include "forms/Diagram.h"
 #include "forms/Forecast.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
+#include "forms/LinkSets.h"
 #include "forms/MAIN.h"
 #include "forms/Manual.h"
 #include "forms/Optimal.h"
@@ -40,6 +42,8 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    m_compare.reset();
+    m_linkSets.reset();
     m_forecast.reset();
     m_ituCheck.reset();
     m_diagram.reset();
@@ -100,6 +104,20 @@ void Coordinator::createHiddenWindows()
             if (m_diagram)
                 m_diagram->refresh();
             forecastInputsComputed();
+            if (m_linkSets)
+                m_linkSets->refresh();
+            if (m_compare)
+                runHandler(m_state, m_compare.get(), [this] { m_compare->refresh(); });
+        });
+    }
+    if (!m_linkSets)
+        m_linkSets = std::make_unique<TLinkSetsForm>(m_state);
+    if (!m_compare) {
+        m_compare = std::make_unique<TCompareForm>(m_state);
+        // The picture can show the change of every line's links.
+        connect(m_compare.get(), &TCompareForm::comparisonChanged, this, [this] {
+            if (m_diagram)
+                m_diagram->refresh();
         });
     }
 }
@@ -117,11 +135,11 @@ void Coordinator::buildPopupMenu()
     WindowSelector = new QActionGroup(m_main.get());
     WindowSelector->setObjectName("WindowSelector");
     WindowSelector->setExclusive(true);
-    PopupMainItem = PopupMenu1->addAction(QStringLiteral("&Основная форма"));
+    PopupMainItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupMainItem));
     PopupMainItem->setObjectName("PopupMainItem");
-    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("&Коэффициенты ОКС №7"));
+    PopupKoefItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupKoefItem));
     PopupKoefItem->setObjectName("PopupKoefItem");
-    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("&Структура ОКС №7"));
+    PopupStructureItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupStructureItem));
     PopupStructureItem->setObjectName("PopupStructureItem");
     for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
         item->setCheckable(true);
@@ -132,11 +150,14 @@ void Coordinator::buildPopupMenu()
     PopupItuCheckItem = PopupMenu1->addAction(QString::fromUtf8(compute::kItuCheckItem));
     PopupItuCheckItem->setObjectName("PopupItuCheckItem");
     PopupItuCheckItem->setEnabled(false);
+    PopupLinkSetsItem = PopupMenu1->addAction(QString::fromUtf8(compute::kLinkSetsItem));
+    PopupLinkSetsItem->setObjectName("PopupLinkSetsItem");
+    PopupLinkSetsItem->setEnabled(false);
     PopupForecastItem = PopupMenu1->addAction(QString::fromUtf8(compute::kForecastMenuItem));
     PopupForecastItem->setObjectName("PopupForecastItem");
     PopupForecastItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
-    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
+    PopupAboutItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupAboutItem));
     PopupAboutItem->setObjectName("PopupAboutItem");
     PopupMenu1->addSeparator()->setObjectName("N3");
     PopupExitItem = PopupMenu1->addAction(QString::fromUtf8(compute::kExitItem));
@@ -154,6 +175,8 @@ void Coordinator::buildPopupMenu()
     connect(PopupStructureItem, &QAction::triggered, this, &Coordinator::PopupStructureItemClick);
     connect(PopupItuCheckItem, &QAction::triggered, main,
             [main] { main->command(&TMainForm::ItuCheckItemClick); });
+    connect(PopupLinkSetsItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::LinkSetsItemClick); });
     connect(PopupForecastItem, &QAction::triggered, main,
             [main] { main->command(&TMainForm::ForecastItemClick); });
 }
@@ -171,6 +194,8 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
+    connect(main, &TMainForm::linkSetsRequested, this, &Coordinator::showLinkSets);
+    connect(main, &TMainForm::compareRequested, this, &Coordinator::showComparison);
     connect(main, &TMainForm::forecastRequested, this, &Coordinator::showForecast);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
     // The program ends with the main window: every window is kept as the user left it.
@@ -291,8 +316,13 @@ void Coordinator::runStructure()
     const bool completed = !m_state.structure.reserveTransit.empty();
     m_main->setItuCheckEnabled(completed);
     PopupItuCheckItem->setEnabled(completed);
-    if (completed)
+    PopupLinkSetsItem->setEnabled(completed);
+    if (completed) {
         m_ituCheck->structureComputed();
+        m_linkSets->structureComputed();
+    }
+    // The comparison follows every computation of the design, also one that failed.
+    runHandler(m_state, m_main.get(), [this] { m_compare->designComputed(); });
     if (m_diagram)
         m_diagram->refresh();
     // The structure may have filled the reservation matrix of the design.
@@ -304,6 +334,8 @@ void Coordinator::showOptimisation()
     // The picture shows the new network while its tables are up.
     if (m_diagram)
         m_diagram->refresh();
+    m_linkSets->refresh();
+    runHandler(m_state, m_main.get(), [this] { m_compare->designComputed(); });
     m_optimal->reloadGrids();
     m_optimal->markComputed();
     m_state.runModal(m_optimal.get());
@@ -318,6 +350,18 @@ void Coordinator::showItuCheck()
 {
     createHiddenWindows();
     runHandler(m_state, m_main.get(), [this] { m_ituCheck->showCheck(); });
+}
+
+void Coordinator::showLinkSets()
+{
+    createHiddenWindows();
+    runHandler(m_state, m_main.get(), [this] { m_linkSets->showSummary(); });
+}
+
+void Coordinator::showComparison(const QString &path)
+{
+    createHiddenWindows();
+    runHandler(m_state, m_main.get(), [&] { m_compare->compareWith(path); });
 }
 
 void Coordinator::showForecast()

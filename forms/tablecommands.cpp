@@ -11,9 +11,19 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
-namespace tablecommands {
+namespace tablecmd {
 
-namespace {
+grid::TextGrid shownTable(const QTableView *view)
+{
+    const QAbstractItemModel *m = view->model();
+    grid::TextGrid table(m->columnCount(), m->rowCount() + 1, 0, 1);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        table.setCell(c, 0, m->headerData(c, Qt::Horizontal).toString().toStdString());
+        for (int r = 0; r < m->rowCount(); ++r)
+            table.setCell(c, r + 1, m->index(r, c).data().toString().toStdString());
+    }
+    return table;
+}
 
 void copySelection(const QTableView *view)
 {
@@ -45,39 +55,23 @@ void exportCsv(AppState &state, QTableView *view, const QString &csvName)
         state.prompts().showFileError(view->window(), problem);
 }
 
-} // namespace
-
-grid::TextGrid shownTable(const QTableView *view)
+void addCommands(AppState &state, QTableView *view, const QString &csvName)
 {
-    const QAbstractItemModel *m = view->model();
-    grid::TextGrid table(m->columnCount(), m->rowCount() + 1, 0, 1);
-    for (int c = 0; c < m->columnCount(); ++c) {
-        table.setCell(c, 0, m->headerData(c, Qt::Horizontal).toString().toStdString());
-        for (int r = 0; r < m->rowCount(); ++r)
-            table.setCell(c, r + 1, m->index(r, c).data().toString().toStdString());
-    }
-    return table;
-}
-
-void add(AppState &state, QTableView *view, const QString &csvName)
-{
-    const auto action = [view](const QString &text, const char *name, QKeySequence key) {
+    const auto action = [view](const QString &text, const char *name, QKeySequence key, auto run) {
         auto *a = new QAction(text, view);
         a->setObjectName(name);
         a->setShortcut(key);
         a->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(a, &QAction::triggered, view, run);
         view->addAction(a);
-        return a;
     };
-    QObject::connect(
-        action(QString::fromUtf8(compute::kCopyItem), "GridCopyItem", QKeySequence::Copy),
-        &QAction::triggered, view, [view] { copySelection(view); });
-    QObject::connect(action(QString::fromUtf8(compute::kCopyTableItem), "GridCopyTableItem", {}),
-                     &QAction::triggered, view, [view] { copyTable(view); });
-    QObject::connect(action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {}),
-                     &QAction::triggered, view,
-                     [&state, view, csvName] { exportCsv(state, view, csvName); });
+    action(QString::fromUtf8(compute::kCopyItem), "GridCopyItem", QKeySequence::Copy,
+           [view] { copySelection(view); });
+    action(QString::fromUtf8(compute::kCopyTableItem), "GridCopyTableItem", {},
+           [view] { copyTable(view); });
+    action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {},
+           [&state, view, csvName] { exportCsv(state, view, csvName); });
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-} // namespace tablecommands
+} // namespace tablecmd

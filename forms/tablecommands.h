@@ -2,18 +2,25 @@
 
 #include "grid/textgrid.h"
 
+#include <QString>
+
 class AppState;
-class QString;
 class QTableView;
 
-// The commands every grid has, for a table view over a model of its own (sorted, say): its
-// context menu carries "Копировать" (Ctrl+C), "Копировать таблицу" and "Экспорт в CSV…".
-namespace tablecommands {
+// The commands every grid has, for a table view over a model of its own (the summaries): the
+// selected cells or the whole table as it is sorted and filtered, with its column captions, on
+// the clipboard as the grids put them there, and into a CSV file the user chooses.
+namespace tablecmd {
 
-// Adds the three commands to view; the CSV file is suggested as csvName.
-void add(AppState &state, QTableView *view, const QString &csvName);
-
-// The table as the view shows it, sorted, with the captions in row 0.
+// The table as the view shows it, the captions in row 0.
 grid::TextGrid shownTable(const QTableView *view);
 
-} // namespace tablecommands
+void copySelection(const QTableView *view);
+void copyTable(const QTableView *view);
+// csvName: the file name the dialog proposes.
+void exportCsv(AppState &state, QTableView *view, const QString &csvName);
+
+// "Копировать" (Ctrl+C), "Копировать таблицу" and "Экспорт в CSV…" in the view's context menu.
+void addCommands(AppState &state, QTableView *view, const QString &csvName);
+
+} // namespace tablecmd

@@ -36,9 +36,10 @@ const char *const kUsage =
     "                           [--criterion load|delay] [--links "
     "reserve|own]\n"
     "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
-    "                           [--report FILE] [--csv DIR] [--forecast]\n"
-    "                           [--growth-fixed PERCENT] [--growth-gsm PERCENT]\n"
-    "                           [--growth-nmt PERCENT] [--years N]\n";
+    "                           [--report FILE] [--csv DIR] [--compare FILE]\n"
+    "                           [--forecast] [--growth-fixed PERCENT]\n"
+    "                           [--growth-gsm PERCENT] [--growth-nmt PERCENT]\n"
+    "                           [--years N]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -119,6 +120,7 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --rho VALUE ", "По умолчанию: 0.20."},
         {"  --report FILE ", "По умолчанию: отчёт не записывается."},
         {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
+        {"  --compare FILE ", "По умолчанию: сравнение не выполняется."},
         {"  --forecast ", "По умолчанию: прогноз не выполняется."},
         {"  --growth-fixed PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
         {"  --growth-gsm PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
