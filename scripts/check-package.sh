@@ -43,6 +43,10 @@ mime_of() {
 grep -qx 'MimeType=application/x-ss7plan-design;' "$root/usr/share/applications/ss7plan.desktop" ||
     { echo "the desktop entry does not name application/x-ss7plan-design"; failed=1; }
 
+# The libraries come from dpkg-shlibdeps; the forecast's chart needs Qt Charts among them.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' ||
+    { echo "$deb does not depend on libqt6charts6"; failed=1; }
+
 # Warnings are shown; only errors fail. (The notice that root runs lintian is no finding.)
 status=0
 findings=$(lintian --fail-on error "$deb" 2>&1) || status=$?
