@@ -103,6 +103,12 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     QAbstractItemView *popup = completer->popup();
     popup->setProperty(kEditorOfPopup, QVariant::fromValue<QObject *>(line));
     popup->installEventFilter(const_cast<GridDelegate *>(this));
+    // The popup may outlive its editor for a while (a warning box up while the editor goes):
+    // it then takes no more keys for it, nor events through this filter.
+    connect(line, &QObject::destroyed, popup, [popup, this] {
+        popup->setProperty(kEditorOfPopup, QVariant());
+        popup->removeEventFilter(const_cast<GridDelegate *>(this));
+    });
     connect(line, &QLineEdit::textEdited, completer, [completer](const QString &text) {
         if (completer->property(kTypingOffer).toBool())
             return;

@@ -41,8 +41,10 @@ GridView::GridView(QWidget *parent) : FrozenView(parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // The widget that has the focus as this grid hears of it: an earlier receiver of the signal
+    // may have run a warning box, whose loop deletes the editor the signal names.
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { focusMoved(now); });
+            [this](QWidget *, QWidget *) { focusMoved(QApplication::focusWidget()); });
     // A block of cells can be selected, copied and pasted in every grid.
     setSelectionMode(QAbstractItemView::ContiguousSelection);
 

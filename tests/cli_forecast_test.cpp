@@ -263,10 +263,12 @@ TEST(ForecastCommandLine, CsvHasTheForecastTableOnlyWhenAskedFor)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 27); // header, 25 link sets, the empty text after the last CR LF
-    EXPECT_EQ(lines[0].toStdString(),
-              "\xEF\xBB\xBFСтанция А;Станция Б;По программе, год 0;По программе, год 1;По E.733, "
-              "год 0;По E.733, год 1;Год исчерпания по программе;Год исчерпания по E.733;Больше "
-              "16 звеньев с года\r");
+    EXPECT_EQ(
+        lines[0].toStdString(),
+        "\xEF\xBB\xBFСтанция А;Станция Б;\"По программе, год 0\";\"По программе, год 1\";\"По "
+        "E.733, "
+        "год 0\";\"По E.733, год 1\";Год исчерпания по программе;Год исчерпания по E.733;Больше "
+        "16 звеньев с года\r");
     EXPECT_EQ(lines[1].toStdString(), "МнТС-1;АМТС-2;7;7;2;2;-;-;-\r");
 }
 

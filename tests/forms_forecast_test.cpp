@@ -468,8 +468,8 @@ void ForecastTest::copyAndCsv()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> rows = file.readAll().split('\n');
     QCOMPARE(rows.size(), 27);
-    QCOMPARE(rows[0], QByteArray("\xEF\xBB\xBFСтанция А;Станция Б;По программе, год 0;По "
-                                 "программе, год 1;По E.733, год 0;По E.733, год 1;Год "
+    QCOMPARE(rows[0], QByteArray("\xEF\xBB\xBFСтанция А;Станция Б;\"По программе, год 0\";\"По "
+                                 "программе, год 1\";\"По E.733, год 0\";\"По E.733, год 1\";Год "
                                  "исчерпания по программе;Год исчерпания по E.733;Больше 16 "
                                  "звеньев с года\r"));
     QCOMPARE(rows[1], QByteArray("МнТС-1;АМТС-2;7;7;2;2;-;-;-\r"));
