@@ -1,9 +1,7 @@
 #include "cli/exports.h"
 
+#include "cli/batch.h"
 #include "cli/picture.h"
-#include "compute/itucheck.h"
-#include "compute/texts.h"
-#include "report/csv.h"
 #include "report/report.h"
 
 #include <QDateTime>
@@ -13,16 +11,6 @@
 namespace cli {
 
 namespace {
-
-// The place of a stage in the run; past the last one for no stage at all.
-int stageIndex(const std::string &stage)
-{
-    const char *const order[] = {"check", "coefficients", "structure", "optimisation"};
-    for (int i = 0; i < 4; ++i)
-        if (stage == order[i])
-            return i;
-    return 4;
-}
 
 // How far one computation of the run got: the stages before a failure ran to their end.
 report::StageState stageState(const Run &run, const char *stage)
@@ -45,20 +33,9 @@ QString path(const std::string &bytes)
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-// The report is laid out with the fonts of a GUI application, and its network picture is drawn
-// with widgets: the runner starts one on the offscreen platform only for the report, so that it
-// runs where there is no display.
-QString writeReportFile(report::ReportData data, const QString &target, const Options &options,
-                        const Run &run)
-{
-    const OffscreenApplication app;
-    data.picture = diagramImage(options, run, 2);
-    return report::writeReport(data, target);
-}
-
 } // namespace
 
-std::string writeExports(const Options &options, const Run &run)
+std::string writeReportFile(const Options &options, const Run &run)
 {
     report::ReportData data;
     data.date = QDateTime::currentDateTime();
@@ -75,26 +52,20 @@ std::string writeExports(const Options &options, const Run &run)
     data.rho = options.rho;
     if (options.designPath)
         data.designName = QFileInfo(path(*options.designPath)).fileName();
+    // The report is laid out with the fonts of a GUI application, and its network picture is
+    // drawn with widgets: the runner starts one on the offscreen platform only for the report,
+    // so that it runs where there is no display.
+    const OffscreenApplication app;
+    data.picture = diagramImage(options, run, 2);
+    return report::writeReport(data, path(*options.reportPath)).toStdString();
+}
 
-    if (options.csvFolder) {
-        std::vector<report::NamedGrid> tables;
-        auto add = [&](const report::StageState &state, std::vector<report::NamedGrid> more) {
-            if (state.ran())
-                tables.insert(tables.end(), more.begin(), more.end());
-        };
-        add(data.coefficientsState, report::coefficientTables(run.coefficients));
-        add(data.structureState, report::structureTables(run.structure));
-        add(data.optimisationState, report::optimisationTables(run.optimisation));
-        const grid::TextGrid itu = run.itu ? compute::ituTable(*run.itu) : grid::TextGrid();
-        if (run.itu)
-            tables.push_back({QString::fromUtf8(compute::kItuCaption), &itu});
-        const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
-        if (!problem.isEmpty())
-            return problem.toStdString();
-    }
-    if (options.reportPath)
-        return writeReportFile(data, path(*options.reportPath), options, run).toStdString();
-    return {};
+int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    Drawing drawing;
+    drawing.writeDiagram = &writeDiagram;
+    drawing.writeReport = &writeReportFile;
+    return runBatch(args, out, err, drawing);
 }
 
 } // namespace cli

@@ -4,7 +4,7 @@
 #include "cli/texts.h"
 #include "compute/fields.h"
 #include "compute/format.h"
-#include "report/report.h"
+#include "report/reportpath.h"
 
 #include <QCommandLineParser>
 

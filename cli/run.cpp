@@ -23,6 +23,20 @@ template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
 
 } // namespace
 
+int stageIndex(const std::string &stage)
+{
+    const char *const order[] = {"check", "coefficients", "structure", "optimisation"};
+    for (int i = 0; i < 4; ++i)
+        if (stage == order[i])
+            return i;
+    return 4;
+}
+
+bool stageRan(const Run &run, const char *stage)
+{
+    return stageIndex(stage) <= stageIndex(run.errorStage);
+}
+
 void runComputations(const Options &options, Run &run)
 {
     if (options.check &&

@@ -20,6 +20,13 @@ struct Run : compute::Session
     std::string errorMessage;
 };
 
+// The place of a stage ("check", "coefficients", "structure", "optimisation") in the run; 4,
+// past the last one, for any other text, the empty one included.
+int stageIndex(const std::string &stage);
+
+// True when the stage ran in the run, to its end or to its error.
+bool stageRan(const Run &run, const char *stage);
+
 // What a user of the windows does with the design on screen: the checks when asked for, then
 // the coefficients, the structure (checked by the ITU-T method at options.rho) and the
 // optimisation, stopping at the first error. The thresholds must already be in the design's

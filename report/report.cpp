@@ -516,18 +516,11 @@ int paintReport(QTextDocument &doc, QPagedPaintDevice &device)
     return pages;
 }
 
-bool isReportPath(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("pdf") || suffix == QLatin1String("html") ||
-           suffix == QLatin1String("htm");
-}
-
 QString writeReport(const ReportData &data, const QString &path)
 {
     if (!isReportPath(path))
         return tr(kMsgWriteFailed).arg(path, tr(kMsgUnknownReportType));
-    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
+    if (!isPdfPath(path)) {
         const QByteArray html = reportHtml(data, a4TextWidth()).toUtf8();
         return saveFile(path, [&](QIODevice &file) { return file.write(html) == html.size(); });
     }

@@ -5,6 +5,7 @@
 #include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
+#include "report/reportpath.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -69,8 +70,5 @@ int paintReport(QTextDocument &doc, QPagedPaintDevice &device);
 // Writes the report to path, as PDF for ".pdf" and as HTML for ".html" or ".htm" (any case),
 // through saveFile; the message for the user, or the empty text.
 QString writeReport(const ReportData &data, const QString &path);
-
-// True when writeReport knows the kind of file path names.
-bool isReportPath(const QString &path);
 
 } // namespace report
