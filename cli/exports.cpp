@@ -37,6 +37,10 @@ QString path(const std::string &bytes)
 
 std::string writeReportFile(const Options &options, const Run &run)
 {
+    // The report is laid out with the fonts of a GUI application, and its network picture is
+    // drawn with widgets: the runner starts one on the offscreen platform only for the report,
+    // so that it runs where there is no display. It outlives the picture.
+    const OffscreenApplication app;
     report::ReportData data;
     data.date = QDateTime::currentDateTime();
     data.design = &run.design;
@@ -52,11 +56,7 @@ std::string writeReportFile(const Options &options, const Run &run)
     data.rho = options.rho;
     if (options.designPath)
         data.designName = QFileInfo(path(*options.designPath)).fileName();
-    // The report is laid out with the fonts of a GUI application, and its network picture is
-    // drawn with widgets: the runner starts one on the offscreen platform only for the report,
-    // so that it runs where there is no display.
-    const OffscreenApplication app;
-    data.picture = diagramImage(options, run, 2);
+    data.picture = reportPicture(options, run);
     return report::writeReport(data, path(*options.reportPath)).toStdString();
 }
 

@@ -14,7 +14,6 @@ namespace cli {
 
 namespace {
 
-
 // The folder of the running program, from the kernel, whatever PATH or argv[0] say.
 std::string ownFolder()
 {
@@ -43,9 +42,9 @@ int handOverToDrawing(char **argv, std::ostream &err)
     execv(program.c_str(), argv);
     const int cause = errno;
     err << "ss7plan-cli: "
-        << (cause == ENOENT
-                ? compute::formatMessage(kMsgDrawingMissing, {program.c_str()})
-                : compute::formatMessage(kMsgDrawingFailed, {program.c_str(), std::strerror(cause)}))
+        << (cause == ENOENT ? compute::formatMessage(kMsgDrawingMissing, {program.c_str()})
+                            : compute::formatMessage(kMsgDrawingFailed,
+                                                     {program.c_str(), std::strerror(cause)}))
         << '\n';
     return 2;
 }

@@ -58,11 +58,16 @@ std::string writeDiagram(const Options &options, const Run &run)
     return message.toStdString();
 }
 
-QImage diagramImage(const Options &options, const Run &run, qreal scale)
+report::PictureSource reportPicture(const Options &options, const Run &run)
 {
-    diagram::NetworkScene scene;
-    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
-    return diagram::toImage(scene, scale);
+    auto scene = std::make_shared<diagram::NetworkScene>();
+    scene->setDiagram(runDiagram(options, run), run.design.nodePositions, {});
+    report::PictureSource picture;
+    picture.size = scene->pictureRect().size();
+    picture.draw = [scene](QPainter &painter, const QRectF &target) {
+        diagram::render(*scene, painter, target);
+    };
+    return picture;
 }
 
 } // namespace cli

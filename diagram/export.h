@@ -2,13 +2,18 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 class QGraphicsScene;
+class QPainter;
 
 namespace diagram {
 
 class NetworkScene;
+
+// Draws the picture into target, its proportions kept, as vector graphics and text.
+void render(NetworkScene &scene, QPainter &painter, const QRectF &target);
 
 // The picture as an SVG document, every text kept as text.
 QByteArray toSvg(NetworkScene &scene);

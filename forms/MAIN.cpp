@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -48,12 +49,12 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -867,9 +868,12 @@ report::ReportData TMainForm::reportData() const
     } else {
         picture = compute::designDiagram(m_design);
     }
-    diagram::NetworkScene scene;
-    scene.setDiagram(picture, m_design.nodePositions, {});
-    out.picture = diagram::toImage(scene, 2);
+    auto scene = std::make_shared<diagram::NetworkScene>();
+    scene->setDiagram(picture, m_design.nodePositions, {});
+    out.picture.size = scene->pictureRect().size();
+    out.picture.draw = [scene](QPainter &painter, const QRectF &target) {
+        diagram::render(*scene, painter, target);
+    };
     return out;
 }
 
@@ -931,11 +935,8 @@ void TMainForm::PrintItemClick()
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("PrintPreview");
     const report::ReportData shown = reportData();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&shown](QPrinter *target) {
-        QTextDocument doc;
-        report::buildReport(doc, shown, target->width() * 96.0 / target->logicalDpiX());
-        report::paintReport(doc, *target);
-    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&shown](QPrinter *target) { report::paintReport(shown, *target); });
     m_state.runModal(&preview);
 }
 
