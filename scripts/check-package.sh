@@ -26,7 +26,7 @@ done
 unpacked=$(mktemp -d)
 dpkg-deb -x "$deb" "$unpacked"
 if ! QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/ss7plan-cli" --report "$unpacked/r.html" \
-        >/dev/null || ! grep -q 'Схема сети' "$unpacked/r.html"; then
+        >/dev/null || ! grep -q '<svg' "$unpacked/r.html"; then
     echo "$deb: the installed ss7plan-cli does not write the report"; failed=1
 fi
 rm -rf "$unpacked"
