@@ -4,9 +4,9 @@
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/run.h"
-#include "cli/texts.h"
 #include "compute/fields.h"
 #include "compute/format.h"
+#include "compute/texts.h"
 #include "grid/numtext.h"
 #include "io/designfile.h"
 
@@ -28,7 +28,7 @@ std::string applyThresholds(const Options &options, compute::Fields &fields)
     if (options.max) {
         if (*options.max < lowest)
             return compute::formatMessage(
-                kMsgBadThreshold,
+                compute::kMsgBadThreshold,
                 {"--max", grid::fromInt(*options.max).c_str(), std::to_string(lowest),
                  std::to_string(compute::fieldEntry(&compute::Fields::Max).max)});
         fields.Max = grid::fromInt(*options.max);
@@ -80,11 +80,12 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     // A file that cannot be written ends the run before the report, like a wrong design file:
     // the picture first, then the CSV files, then the report.
     if (options.diagramPath)
-        problem = drawing.writeDiagram ? drawing.writeDiagram(options, run) : kMsgNoDrawing;
+        problem =
+            drawing.writeDiagram ? drawing.writeDiagram(options, run) : compute::kMsgNoDrawing;
     if (problem.empty() && options.csvFolder)
         problem = writeCsvTables(options, run);
     if (problem.empty() && options.reportPath)
-        problem = drawing.writeReport ? drawing.writeReport(options, run) : kMsgNoDrawing;
+        problem = drawing.writeReport ? drawing.writeReport(options, run) : compute::kMsgNoDrawing;
     if (!problem.empty()) {
         err << kProgram << problem << '\n';
         return 2;

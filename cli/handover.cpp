@@ -1,8 +1,8 @@
 #include "cli/handover.h"
 
 #include "cli/options.h"
-#include "cli/texts.h"
 #include "compute/format.h"
+#include "compute/texts.h"
 
 #include <cerrno>
 #include <climits>
@@ -42,8 +42,8 @@ int handOverToDrawing(char **argv, std::ostream &err)
     execv(program.c_str(), argv);
     const int cause = errno;
     err << "ss7plan-cli: "
-        << (cause == ENOENT ? compute::formatMessage(kMsgDrawingMissing, {program.c_str()})
-                            : compute::formatMessage(kMsgDrawingFailed,
+        << (cause == ENOENT ? compute::formatMessage(compute::kMsgDrawingMissing, {program.c_str()})
+                            : compute::formatMessage(compute::kMsgDrawingFailed,
                                                      {program.c_str(), std::strerror(cause)}))
         << '\n';
     return 2;

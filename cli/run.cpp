@@ -21,6 +21,22 @@ template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
     }
 }
 
+void runStages(const Options &options, Run &run)
+{
+    if (options.check &&
+        !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
+        return;
+    if (!runStage(run, "coefficients", [&] { compute::runCoefficients(run); }))
+        return;
+    if (!runStage(run, "structure", [&] {
+            compute::runStructure(run, options.links, run.warnings);
+            run.itu = compute::checkByItuMethod(run.structure, options.rho);
+        }))
+        return;
+    runStage(run, "optimisation",
+             [&] { compute::runOptimisation(run, options.links, options.criterion); });
+}
+
 } // namespace
 
 int stageIndex(const std::string &stage)
@@ -39,18 +55,13 @@ bool stageRan(const Run &run, const char *stage)
 
 void runComputations(const Options &options, Run &run)
 {
-    if (options.check &&
-        !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
-        return;
-    if (!runStage(run, "coefficients", [&] { compute::runCoefficients(run); }))
-        return;
-    if (!runStage(run, "structure", [&] {
-            compute::runStructure(run, options.links, run.warnings);
-            run.itu = compute::checkByItuMethod(run.structure, options.rho);
-        }))
-        return;
-    runStage(run, "optimisation",
-             [&] { compute::runOptimisation(run, options.links, options.criterion); });
+    runStages(options, run);
+    // The check has read every load of the structure, and a completed optimisation wrote whole
+    // numbers only, so the summary cannot fail where the check did not.
+    if (run.itu)
+        run.linkSets = compute::summariseLinkSets(
+            run.design, run.structure, run.errorStage.empty() ? &run.optimisation : nullptr,
+            *run.itu);
 }
 
 } // namespace cli

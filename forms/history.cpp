@@ -1,4 +1,5 @@
 #include "forms/history.h"
+#include "compute/texts.h"
 
 #include <QAbstractItemModel>
 #include <QUndoCommand>
@@ -103,5 +104,5 @@ DesignHistory::StepScope::~StepScope()
 void recordCellEdits(DesignHistory &history, QAbstractItemModel *model)
 {
     QObject::connect(model, &QAbstractItemModel::dataChanged, &history,
-                     [&history] { history.record(QStringLiteral("Правка ячейки")); });
+                     [&history] { history.record(QString::fromUtf8(compute::kCellEditStep)); });
 }

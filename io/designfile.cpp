@@ -7,7 +7,6 @@
 #include "grid/numtext.h"
 #include "io/fileaccess.h"
 #include "io/jsonwriter.h"
-#include "io/messages.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -33,7 +32,6 @@ QString tr(const char *text)
 constexpr const char *kFormat = "ss7plan-design";
 constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
-constexpr int kMaxPosition = 100000;
 constexpr const char *kPositionsKey = "nodePositions";
 
 const char *const kCheckBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
@@ -135,7 +133,7 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
     }
     const QJsonValue section = root.value(QLatin1String("fields"));
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(QLatin1String("fields"));
+        return tr(compute::kMsgNotJsonObject).arg(QLatin1String("fields"));
     const QJsonObject object = section.toObject();
     // Max is read after Min, and may not go below it.
     int lowestMax = 0;
@@ -146,7 +144,7 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
         if (object.contains(name)) {
             const QJsonValue v = object.value(name);
             if (!v.isString())
-                return tr(kMsgFieldNotText).arg(name);
+                return tr(compute::kMsgFieldNotText).arg(name);
             fields.*f.text = v.toString().toStdString();
         } else {
             missing << QStringLiteral("fields.") + name;
@@ -158,7 +156,10 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
             continue;
         const std::string &text = fields.*f.text;
         if (!compute::arrowValue(text, min, f.max))
-            return tr(kMsgFieldRange).arg(name, QString::fromStdString(text)).arg(min).arg(f.max);
+            return tr(compute::kMsgFieldRange)
+                .arg(name, QString::fromStdString(text))
+                .arg(min)
+                .arg(f.max);
         if (f.text == &compute::Fields::Min)
             lowestMax = *compute::arrowValue(text, f.min, f.max);
     }
@@ -173,7 +174,7 @@ QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes, QStr
     }
     const QJsonValue section = root.value(QLatin1String("checkBoxes"));
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(QLatin1String("checkBoxes"));
+        return tr(compute::kMsgNotJsonObject).arg(QLatin1String("checkBoxes"));
     const QJsonObject object = section.toObject();
     for (int box = 1; box <= 9; ++box) {
         const QString name = QLatin1String(kCheckBoxes[box - 1]);
@@ -183,7 +184,7 @@ QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes, QStr
         }
         const QJsonValue v = object.value(name);
         if (!v.isBool())
-            return tr(kMsgCheckBoxNotBool).arg(name);
+            return tr(compute::kMsgCheckBoxNotBool).arg(name);
         boxes[box] = v.toBool();
     }
     return {};
@@ -198,9 +199,9 @@ QString readSize(const QJsonObject &object, const QString &gridName, const char 
     const QJsonValue v = object.value(name);
     const double d = v.toDouble(-1);
     if (!v.isDouble() || d < 0 || d != std::floor(d))
-        return tr(kMsgGridSizeNotInt).arg(gridName, name);
+        return tr(compute::kMsgGridSizeNotInt).arg(gridName, name);
     if (d > kMaxGridSize)
-        return tr(kMsgGridTooLarge).arg(gridName);
+        return tr(compute::kMsgGridTooLarge).arg(gridName);
     size = static_cast<int>(d);
     return {};
 }
@@ -211,29 +212,33 @@ QString readCells(const QJsonObject &object, const QString &gridName, Cells kind
         return {};
     const QJsonValue cells = object.value(QLatin1String("cells"));
     if (!cells.isArray())
-        return tr(kMsgGridCellsNotArray).arg(gridName);
+        return tr(compute::kMsgGridCellsNotArray).arg(gridName);
     const QJsonArray rows = cells.toArray();
     if (rows.size() > kMaxGridSize)
-        return tr(kMsgGridTooLarge).arg(gridName);
+        return tr(compute::kMsgGridTooLarge).arg(gridName);
     // Every cell is read once, straight from the parsed document, and checked before the
     // first write, so that the store is replaced as a whole.
     std::vector<std::vector<std::string>> texts(static_cast<size_t>(rows.size()));
     qsizetype r = 0;
     for (auto rowIt = rows.begin(); rowIt != rows.end(); ++rowIt, ++r) {
         if (!(*rowIt).isArray())
-            return tr(kMsgGridRowNotArray).arg(gridName).arg(r);
+            return tr(compute::kMsgGridRowNotArray).arg(gridName).arg(r);
         const QJsonArray row = (*rowIt).toArray();
         if (row.size() > kMaxGridSize)
-            return tr(kMsgGridTooLarge).arg(gridName);
+            return tr(compute::kMsgGridTooLarge).arg(gridName);
         std::vector<std::string> &line = texts[static_cast<size_t>(r)];
         line.reserve(static_cast<size_t>(row.size()));
         qsizetype c = 0;
         for (auto it = row.begin(); it != row.end(); ++it, ++c) {
             if (!(*it).isString())
-                return tr(kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
+                return tr(compute::kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
             const QString text = (*it).toString();
             if (!cellAccepted(kind, g, c, r, text))
-                return tr(kMsgGridCellNotDigits).arg(gridName).arg(c).arg(r).arg(shownText(text));
+                return tr(compute::kMsgGridCellNotDigits)
+                    .arg(gridName)
+                    .arg(c)
+                    .arg(r)
+                    .arg(shownText(text));
             line.push_back(text.toStdString());
         }
     }
@@ -287,7 +292,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     if (section) {
         const QJsonValue v = root.value(QLatin1String("grids"));
         if (!v.isObject())
-            return tr(kMsgNotJsonObject).arg(QLatin1String("grids"));
+            return tr(compute::kMsgNotJsonObject).arg(QLatin1String("grids"));
         grids = v.toObject();
     } else {
         missing << QStringLiteral("grids");
@@ -315,7 +320,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
         }
         const QJsonValue v = grids.value(name);
         if (!v.isObject())
-            return tr(kMsgGridNotObject).arg(name);
+            return tr(compute::kMsgGridNotObject).arg(name);
         const QJsonObject object = v.toObject();
         for (const char *part : {"colCount", "rowCount", "cells"})
             if (!object.contains(QLatin1String(part)))
@@ -331,7 +336,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
             return error;
         const QString expected = sizeMismatch(key.fit, d, n, cols, rows);
         if (!expected.isEmpty())
-            return tr(kMsgGridSize).arg(name).arg(cols).arg(rows).arg(n).arg(expected);
+            return tr(compute::kMsgGridSize).arg(name).arg(cols).arg(rows).arg(n).arg(expected);
         g.setColCount(cols);
         g.setRowCount(rows);
     }
@@ -359,7 +364,7 @@ bool positionCoordinate(const QJsonValue &v, int &out)
     if (!v.isDouble())
         return false;
     const double d = v.toDouble();
-    if (d != std::floor(d) || d < -kMaxPosition || d > kMaxPosition)
+    if (d != std::floor(d) || d < -compute::kMaxNodePlace || d > compute::kMaxNodePlace)
         return false;
     out = static_cast<int>(d);
     return true;
@@ -373,18 +378,18 @@ QString readPositions(const QJsonObject &root, compute::NodePositions &positions
         return {};
     const QJsonValue section = root.value(name);
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(name);
+        return tr(compute::kMsgNotJsonObject).arg(name);
     const QJsonObject object = section.toObject();
     compute::NodePositions read;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
         if (station == 0)
-            return tr(kMsgPositionStation).arg(it.key());
+            return tr(compute::kMsgPositionStation).arg(it.key());
         const QJsonArray pair = it.value().toArray();
         compute::NodePosition p;
         if (!it.value().isArray() || pair.size() != 2 || !positionCoordinate(pair[0], p.x) ||
             !positionCoordinate(pair[1], p.y))
-            return tr(kMsgPositionValue).arg(station);
+            return tr(compute::kMsgPositionValue).arg(station);
         read[station] = p;
     }
     positions = read;
@@ -464,7 +469,7 @@ QString missingKeysWarning(const QStringList &missingKeys)
     QStringList quoted;
     for (const QString &key : missingKeys)
         quoted << QStringLiteral("«%1»").arg(key);
-    return tr(kMsgMissingKeys).arg(quoted.join(QStringLiteral(", ")));
+    return tr(compute::kMsgMissingKeys).arg(quoted.join(QStringLiteral(", ")));
 }
 
 QByteArray designToJson(const compute::Design &design)
@@ -497,16 +502,16 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return tr(kMsgNotJson).arg(parseError.errorString()).arg(parseError.offset);
+        return tr(compute::kMsgNotJson).arg(parseError.errorString()).arg(parseError.offset);
     if (!doc.isObject())
-        return tr(kMsgNotObject);
+        return tr(compute::kMsgNotObject);
     const QJsonObject root = doc.object();
 
     if (root.value(QLatin1String("format")) != QJsonValue(QLatin1String(kFormat)))
-        return tr(kMsgWrongFormat);
+        return tr(compute::kMsgWrongFormat);
     const QJsonValue version = root.value(QLatin1String("version"));
     if (version != QJsonValue(kVersion))
-        return tr(kMsgUnknownVersion);
+        return tr(compute::kMsgUnknownVersion);
 
     compute::Design fresh;
     QStringList missing;
@@ -539,7 +544,7 @@ QString loadDesignFromNativePath(const QByteArray &nativePath, compute::Design &
     QByteArray json;
     const QString reason = readRegularFile(nativePath, json);
     if (!reason.isEmpty())
-        return tr(kMsgOpenFailed).arg(QFile::decodeName(nativePath), reason);
+        return tr(compute::kMsgOpenFailed).arg(QFile::decodeName(nativePath), reason);
     return designFromJson(json, out, missingKeys);
 }
 
@@ -547,7 +552,7 @@ QString saveDesign(const compute::Design &design, const QString &path)
 {
     const QString reason = writeRegularFile(QFile::encodeName(path), designToJson(design));
     if (!reason.isEmpty())
-        return tr(kMsgSaveFailed).arg(path, reason);
+        return tr(compute::kMsgSaveFailed).arg(path, reason);
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "report/layout.h"
 
-#include "report/texts.h"
+#include "compute/texts.h"
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -199,7 +199,7 @@ public:
             painter.setFont(m_footerFont.font());
             painter.drawText(QRectF(0, m_height, m_width, m_footer),
                              Qt::AlignHCenter | Qt::AlignBottom,
-                             QString::fromUtf8(kPageFooter).arg(page + 1).arg(count));
+                             QString::fromUtf8(compute::kPageFooter).arg(page + 1).arg(count));
         }
         return count;
     }
