@@ -242,9 +242,10 @@ QString readCells(const QJsonObject &object, const QString &gridName, Cells kind
             line.push_back(text.toStdString());
         }
     }
+    // From the last cell back, so that the store makes each of its rows once, at its length.
     g.clearCells();
-    for (size_t row = 0; row < texts.size(); ++row)
-        for (size_t col = 0; col < texts[row].size(); ++col)
+    for (size_t row = texts.size(); row-- > 0;)
+        for (size_t col = texts[row].size(); col-- > 0;)
             if (!texts[row][col].empty())
                 g.setCell(static_cast<int>(col), static_cast<int>(row), std::move(texts[row][col]));
     return {};
