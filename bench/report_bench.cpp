@@ -11,12 +11,10 @@
 #include "diagram/scene.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -57,14 +55,10 @@ void BM_ReportPdfFullMesh20(benchmark::State &state)
     data.optimisationState.kind = report::StageState::Done;
     data.date = QDateTime::currentDateTime();
     data.itu = compute::checkByItuMethod(structure, compute::kRhoDefault);
-    auto scene = std::make_shared<diagram::NetworkScene>();
-    scene->setDiagram(compute::optimisedDiagram(design, structure, optimisation,
-                                                compute::LinkSource::WithReservation),
-                      design.nodePositions, {});
-    data.picture.size = scene->pictureRect().size();
-    data.picture.draw = [scene](QPainter &painter, const QRectF &target) {
-        diagram::render(*scene, painter, target);
-    };
+    data.picture.draw =
+        diagram::pictureRoutine(compute::optimisedDiagram(design, structure, optimisation,
+                                                          compute::LinkSource::WithReservation),
+                                design.nodePositions, data.picture.size);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");

@@ -3,6 +3,7 @@
 #include "cli/options.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
+#include "compute/runstate.h"
 #include "compute/session.h"
 #include "compute/warnings.h"
 
@@ -18,16 +19,9 @@ struct Run : compute::Session
     compute::RecordedWarnings warnings;
     std::optional<compute::ItuCheck> itu; // none when the structure did not run to its end
     std::optional<compute::LinkSetSummary> linkSets; // likewise
-    std::string errorStage; // "check", "coefficients", "structure", "optimisation"; empty: none
+    std::optional<compute::Stage> errorStage;        // none: every stage ran to its end
     std::string errorMessage;
 };
-
-// The place of a stage ("check", "coefficients", "structure", "optimisation") in the run; 4,
-// past the last one, for any other text, the empty one included.
-int stageIndex(const std::string &stage);
-
-// True when the stage ran in the run, to its end or to its error.
-bool stageRan(const Run &run, const char *stage);
 
 // What a user of the windows does with the design on screen: the checks when asked for, then
 // the coefficients, the structure (checked by the ITU-T method at options.rho) and the

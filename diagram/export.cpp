@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include <csetjmp>
+#include <memory>
 
 namespace diagram {
 
@@ -72,6 +73,15 @@ void render(NetworkScene &scene, QPainter &painter, const QRectF &target)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     scene.render(&painter, target, scene.pictureRect());
+}
+
+std::function<void(QPainter &, const QRectF &)>
+pictureRoutine(const compute::Diagram &d, const compute::NodePositions &positions, QSizeF &size)
+{
+    auto scene = std::make_shared<NetworkScene>();
+    scene->setDiagram(d, positions, {});
+    size = scene->pictureRect().size();
+    return [scene](QPainter &painter, const QRectF &target) { render(*scene, painter, target); };
 }
 
 QByteArray toSvg(NetworkScene &scene)

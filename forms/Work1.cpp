@@ -1,4 +1,5 @@
 #include "forms/Work1.h"
+
 #include "compute/texts.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -70,7 +72,9 @@ void TMistake::showWarning(const QString &text)
 {
     // The box has no owner window, so give the activation back to the window that raised it:
     // its cell editor or field carries on where the user was typing.
-    QWidget *previous = QApplication::activeWindow();
+    // The window may be gone when the box closes (a completer's list is deleted while it
+    // shows), so it is held by a guarded pointer.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     Label2->setText(text);
     BitBtn1->setFocus();
     exec();
