@@ -113,6 +113,8 @@ void runEach(benchmark::State &state, const std::vector<std::string> &command)
 
 // What each benchmark asks of the runner, after its path.
 const std::vector<std::pair<const char *, std::vector<std::string> (*)()>> kRuns = {
+    // The floor of the runner: loading it and printing one line.
+    {"Version", [] { return std::vector<std::string>{"--version"}; }},
     {"PlainBuiltIn", [] { return std::vector<std::string>{}; }},
     {"PlainFullMesh20",
      [] {
