@@ -1,7 +1,6 @@
 #include "cli/csvexport.h"
 
 #include "compute/linksets.h"
-#include "compute/linksettexts.h"
 #include "compute/runstate.h"
 #include "compute/texts.h"
 #include "report/csv.h"
