@@ -1,5 +1,6 @@
 #include "cli/csvexport.h"
 
+#include "compute/forecast.h"
 #include "compute/linksets.h"
 #include "compute/runstate.h"
 #include "compute/texts.h"
@@ -18,6 +19,10 @@ std::string writeCsvTables(const Options &options, const Run &run)
         run.linkSets ? compute::linkSetTable(*run.linkSets) : grid::TextGrid();
     if (run.linkSets)
         tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSets});
+    const grid::TextGrid forecast =
+        run.forecast ? compute::forecastTable(*run.forecast) : grid::TextGrid();
+    if (run.forecast)
+        tables.push_back({QString::fromUtf8(compute::kForecastCsvName), &forecast});
     // The file system takes a path of the command line byte for byte.
     const QString folder = QFile::decodeName(QByteArray::fromStdString(*options.csvFolder));
     return report::writeCsvFiles(tables, folder).toStdString();

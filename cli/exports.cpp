@@ -2,6 +2,7 @@
 
 #include "cli/batch.h"
 #include "cli/picture.h"
+#include "diagram/forecastchart.h"
 #include "report/report.h"
 
 #include <QFile>
@@ -30,7 +31,10 @@ std::string writeReportFile(const Options &options, const Run &run)
     report::ReportData data =
         report::reportData(run, compute::runUpTo(run.errorStage, run.errorMessage), options.links,
                            options.criterion, options.rho, run.itu, designName);
+    data.forecast = run.forecast;
     data.picture = reportPicture(options, run);
+    if (data.forecast)
+        data.forecastChart.draw = diagram::forecastRoutine(*data.forecast, data.forecastChart.size);
     return report::writeReport(data, path(*options.reportPath)).toStdString();
 }
 

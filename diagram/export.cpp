@@ -131,6 +131,11 @@ QString savePicture(NetworkScene &scene, const QString &path)
         if (!toPng(toImage(scene), bytes))
             return tr(compute::kMsgImageFailed).arg(path, QStringLiteral("PNG"));
     }
+    return writePictureFile(path, bytes);
+}
+
+QString writePictureFile(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))

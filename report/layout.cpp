@@ -120,6 +120,7 @@ struct Op
     QColor colour;
     QString text;
     const QFont *font = nullptr;
+    const PictureSource *picture = nullptr;
 };
 
 class Pages
@@ -138,7 +139,7 @@ public:
         m_pages.emplace_back();
     }
 
-    void lay(const std::vector<LayoutBlock> &blocks, const PictureSource &picture)
+    void lay(const std::vector<LayoutBlock> &blocks)
     {
         for (size_t i = 0; i < blocks.size(); ++i) {
             const LayoutBlock &block = blocks[i];
@@ -161,7 +162,8 @@ public:
                 table(block);
                 break;
             case LayoutBlock::Picture:
-                drawPicture(picture);
+                if (block.picture)
+                    drawPicture(*block.picture);
                 break;
             }
         }
@@ -190,7 +192,7 @@ public:
                     break;
                 case Op::Picture:
                     painter.save();
-                    m_picture->draw(painter, op.rect);
+                    op.picture->draw(painter, op.rect);
                     painter.restore();
                     current = nullptr;
                     break;
@@ -447,13 +449,12 @@ private:
     {
         if (picture.isNull())
             return;
-        m_picture = &picture;
         m_y += before(kPictureBefore);
         // As large as the HTML report shows it, and no larger than the room left on the page.
         const qreal scale = std::min(
             {m_px, m_width / picture.size.width(), (m_height - m_y) / picture.size.height()});
         const QRectF rect(0, m_y, picture.size.width() * scale, picture.size.height() * scale);
-        m_pages.back().push_back(Op{Op::Picture, rect, {}, {}, nullptr});
+        m_pages.back().push_back(Op{Op::Picture, rect, {}, {}, nullptr, &picture});
         m_y += rect.height();
     }
 
@@ -469,17 +470,16 @@ private:
     std::array<std::unique_ptr<MeasuredFont>, 4> m_headings;
     std::map<const LayoutBlock *, LaidTable> m_tables;
     std::vector<std::vector<Op>> m_pages;
-    const PictureSource *m_picture = nullptr;
     qreal m_y = 0;
 };
 
 } // namespace
 
-int paintLaidOut(const std::vector<LayoutBlock> &blocks, const PictureSource &picture,
-                 const QFont &font, QPagedPaintDevice &device)
+int paintLaidOut(const std::vector<LayoutBlock> &blocks, const QFont &font,
+                 QPagedPaintDevice &device)
 {
     Pages pages(font, device);
-    pages.lay(blocks, picture);
+    pages.lay(blocks);
     return pages.paint();
 }
 

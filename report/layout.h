@@ -13,6 +13,16 @@ class QPainter;
 
 namespace report {
 
+// A picture of the report: its size in picture units and the routine that draws it into a
+// rectangle of a painter, as vector graphics and text.
+struct PictureSource
+{
+    QSizeF size;
+    std::function<void(QPainter &, const QRectF &)> draw;
+
+    bool isNull() const { return !draw || size.isEmpty(); }
+};
+
 // One cell of a report table.
 struct LayoutCell
 {
@@ -33,16 +43,7 @@ struct LayoutBlock
     QString text;         // of a heading, a paragraph, a caption
     int headerRows = 0;   // of a table: repeated at the head of every page it continues on
     std::vector<std::vector<LayoutCell>> rows;
-};
-
-// The network picture: its size in picture units and the routine that draws it into a
-// rectangle of a painter, as vector graphics and text.
-struct PictureSource
-{
-    QSizeF size;
-    std::function<void(QPainter &, const QRectF &)> draw;
-
-    bool isNull() const { return !draw || size.isEmpty(); }
+    const PictureSource *picture = nullptr; // of a picture; must outlive the painting
 };
 
 // Lays the blocks out once on the pages of device and paints them, each page with its number
@@ -50,7 +51,7 @@ struct PictureSource
 // a page break; a table that goes on over a page break repeats its header rows; a heading or a
 // caption stands on the page of what follows it; a word wider than its column is hyphenated.
 // The painter is given the device's text area (its margins set by the device).
-int paintLaidOut(const std::vector<LayoutBlock> &blocks, const PictureSource &picture,
-                 const QFont &font, QPagedPaintDevice &device);
+int paintLaidOut(const std::vector<LayoutBlock> &blocks, const QFont &font,
+                 QPagedPaintDevice &device);
 
 } // namespace report

@@ -113,7 +113,7 @@ QImage *fixedResolution(QImage &device)
 
 // The picture as an SVG element of an HTML page, shown width x height pixels, every text kept
 // as text.
-QString inlineSvg(const PictureSource &source, const QSizeF &shown)
+QString inlineSvg(const PictureSource &source, const QSizeF &shown, const QString &title)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -121,7 +121,7 @@ QString inlineSvg(const PictureSource &source, const QSizeF &shown)
     svg.setOutputDevice(&buffer);
     svg.setSize(source.size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), source.size));
-    svg.setTitle(tr(compute::kPictureSection));
+    svg.setTitle(title);
     {
         QPainter painter(&svg);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -309,15 +309,16 @@ public:
         }
     }
 
-    void picture(const PictureSource &source, qreal textWidth)
+    void picture(const PictureSource &source, qreal textWidth, const QString &title)
     {
         // As large as the picture's own units, fitted to the page width.
         const qreal width = std::min(textWidth, source.size.width());
         const qreal height = width * source.size.height() / source.size.width();
-        m_html += QStringLiteral("<p>") + inlineSvg(source, QSizeF(width, height)) +
+        m_html += QStringLiteral("<p>") + inlineSvg(source, QSizeF(width, height), title) +
                   QStringLiteral("</p>\n");
         LayoutBlock block;
         block.kind = LayoutBlock::Picture;
+        block.picture = &source;
         add(std::move(block));
     }
 
@@ -577,9 +578,20 @@ QString reportHtml(const ReportData &data, qreal textWidth, std::vector<LayoutBl
                 shownTable.setCell(c, r, table.cell(c, r));
         w.grid(tr(compute::kItuTableCaption), shownTable);
     }
+    if (data.forecast) {
+        const compute::Forecast &f = *data.forecast;
+        w.heading(2, tr(compute::kForecastCaption), true);
+        w.paragraph(text(compute::forecastInputsLine(f.inputs, f.rho)));
+        if (f.stopYear)
+            w.paragraph(text(f.stopMessage), true);
+        w.grid(tr(compute::kForecastYearsCaption), compute::forecastYearTable(f));
+        w.grid(tr(compute::kForecastTableCaption), compute::forecastTable(f));
+        if (!data.forecastChart.isNull())
+            w.picture(data.forecastChart, textWidth, tr(compute::kForecastCaption));
+    }
     if (!data.picture.isNull()) {
         w.heading(2, tr(compute::kPictureSection), true);
-        w.picture(data.picture, textWidth);
+        w.picture(data.picture, textWidth, tr(compute::kPictureSection));
     }
     w.html() += QStringLiteral("</body>\n</html>\n");
     if (blocks)
@@ -594,7 +606,7 @@ int paintReport(const ReportData &data, QPagedPaintDevice &device)
     // Column blocks are made for the page's text width in pixels of 1/96 inch, as in HTML.
     std::vector<LayoutBlock> blocks;
     reportHtml(data, device.width() * 96.0 / device.logicalDpiX(), &blocks);
-    return paintLaidOut(blocks, data.picture, reportFont(), device);
+    return paintLaidOut(blocks, reportFont(), device);
 }
 
 QString writeReport(const ReportData &data, const QString &path)
