@@ -14,7 +14,8 @@ appstreamcli validate --no-net build/release/data/org.ss7plan.ss7plan.metainfo.x
     { appstreamcli validate --no-net build/release/data/org.ss7plan.ss7plan.metainfo.xml; failed=1; }
 
 listing=$(dpkg -c "$deb")
-for file in usr/bin/ss7plan usr/bin/ss7plan-cli usr/share/applications/ss7plan.desktop \
+for file in usr/bin/ss7plan usr/bin/ss7plan-cli usr/libexec/ss7plan/ss7plan-draw \
+            usr/share/applications/ss7plan.desktop \
             usr/share/icons/hicolor/scalable/apps/ss7plan.svg \
             usr/share/icons/hicolor/scalable/mimetypes/application-x-ss7plan-design.svg \
             usr/share/mime/packages/ss7plan.xml \
@@ -42,6 +43,15 @@ mime_of() {
     { echo "other JSON file: $(mime_of "$root/other.json"), not application/json"; failed=1; }
 grep -qx 'MimeType=application/x-ss7plan-design;' "$root/usr/share/applications/ss7plan.desktop" ||
     { echo "the desktop entry does not name application/x-ss7plan-design"; failed=1; }
+
+# The runner as installed hands a run that writes the report over to its drawing program.
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+if ! QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/ss7plan-cli" --report "$unpacked/r.html" \
+        >/dev/null || ! grep -q '<svg' "$unpacked/r.html"; then
+    echo "$deb: the installed ss7plan-cli does not write the report"; failed=1
+fi
+rm -rf "$unpacked"
 
 # The libraries come from dpkg-shlibdeps; the forecast's chart needs Qt Charts among them.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' ||
