@@ -66,7 +66,9 @@ void restoreSnapshot(const DesignSnapshot &snapshot, Design &design)
 
 bool sameDesign(const Design &a, const Design &b)
 {
-    return sameInputs(a, b) && a.nodePositions == b.nodePositions;
+    return sameInputs(a, b) && a.nodePositions == b.nodePositions &&
+           sameGrid(a.Koord_tabl, b.Koord_tabl) && a.Ktrass == b.Ktrass &&
+           a.pictureLayout == b.pictureLayout;
 }
 
 bool sameInputs(const Design &a, const Design &b)

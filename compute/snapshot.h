@@ -18,10 +18,12 @@ DesignSnapshot takeSnapshot(const Design &design);
 void restoreSnapshot(const DesignSnapshot &snapshot, Design &design);
 
 // True when the two designs hold the same data: visible sizes, every stored cell (a cell never
-// written equals the empty text), field texts, check boxes, enabled states and node positions.
+// written equals the empty text), field texts, check boxes, enabled states, the coordinates and
+// the route factor, and the picture's node positions and layout.
 bool sameDesign(const Design &a, const Design &b);
 
-// The same without the node positions: what the computations read.
+// The same without the coordinates, the route factor and the picture: what the computations
+// read.
 bool sameInputs(const Design &a, const Design &b);
 
 // The computations, each reading a part of the design.

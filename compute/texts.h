@@ -84,4 +84,21 @@ inline constexpr const char *kErrItuReservedLoad =
     "числом: '%3'";
 inline constexpr const char *kErrItuRho = "Нагрузка на звено ρ должна быть от 0.10 до 0.40 Эрл";
 
+// Coordinates and the distances computed from them.
+inline constexpr const char *kCoordinateHeaders[4] = {"Индекс станции", "Наименование", "Широта",
+                                                      "Долгота"};
+// %1: the stations without coordinates, each as kStationQuoted, joined by ", ".
+inline constexpr const char *kWarnNoCoordinates =
+    "Нет координат у станций %1: расстояния до них оставлены как были";
+inline constexpr const char *kStationQuoted = "«%1»";
+// %1: the station number, %2: its index, %3: the text.
+inline constexpr const char *kErrLatitude = "Координаты станции %1 («%2»): широта «%3» не является "
+                                            "числом от -90 до 90 с не более чем 4 знаками после "
+                                            "точки";
+inline constexpr const char *kErrLongitude =
+    "Координаты станции %1 («%2»): долгота «%3» не является числом от -180 до 180 с не более чем "
+    "4 знаками после точки";
+inline constexpr const char *kErrRouteFactor =
+    "Коэффициент трассы «%1» не является числом от 1.00 до 3.00";
+
 } // namespace compute
