@@ -1,5 +1,6 @@
 #include "io/designfile.h"
 
+#include "compute/coordinates.h"
 #include "compute/fields.h"
 #include "compute/grids.h"
 #include "compute/inputrules.h"
@@ -34,6 +35,12 @@ constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
 constexpr int kMaxPosition = 100000;
 constexpr const char *kPositionsKey = "nodePositions";
+constexpr const char *kCoordinatesKey = "coordinates";
+constexpr const char *kRouteFactorKey = "routeFactor";
+constexpr const char *kLayoutKey = "pictureLayout";
+constexpr const char *kLayoutCircle = "circle";
+constexpr const char *kLayoutCoordinates = "coordinates";
+constexpr const char *kDefaultRouteFactor = "1.00";
 
 const char *const kCheckBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
                                    "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"};
@@ -401,6 +408,91 @@ void writePositions(JsonWriter &w, const compute::NodePositions &positions)
     w.endObject();
 }
 
+// The stations' coordinates as typed; a file without them leaves every station without one.
+QString readCoordinates(const QJsonObject &root, compute::Design &design)
+{
+    const QString name = QLatin1String(kCoordinatesKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue section = root.value(name);
+    if (!section.isObject())
+        return tr(kMsgNotJsonObject).arg(name);
+    const QJsonObject object = section.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const int station = positionStation(it.key());
+        if (station == 0)
+            return tr(kMsgCoordinateStation).arg(it.key());
+        const QJsonArray pair = it.value().toArray();
+        if (!it.value().isArray() || pair.size() != 2 || !pair[0].isString() || !pair[1].isString())
+            return tr(kMsgCoordinatePair).arg(station);
+        const QString latitude = pair[0].toString();
+        const QString longitude = pair[1].toString();
+        if (!latitude.isEmpty() && !compute::coordinateValue(latitude.toStdString(), 90))
+            return tr(kMsgLatitude).arg(station).arg(latitude);
+        if (!longitude.isEmpty() && !compute::coordinateValue(longitude.toStdString(), 180))
+            return tr(kMsgLongitude).arg(station).arg(longitude);
+        design.Koord_tabl.setCell(compute::kLatitudeColumn, station, latitude.toStdString());
+        design.Koord_tabl.setCell(compute::kLongitudeColumn, station, longitude.toStdString());
+    }
+    return {};
+}
+
+QString readRouteFactor(const QJsonObject &root, compute::Design &design)
+{
+    const QString name = QLatin1String(kRouteFactorKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue value = root.value(name);
+    const std::optional<int> factor =
+        value.isString() ? compute::routeFactorValue(value.toString().toStdString()) : std::nullopt;
+    if (!value.isString())
+        return tr(kMsgRouteFactorNotText);
+    if (!factor)
+        return tr(kMsgRouteFactor).arg(value.toString());
+    // Kept as the window's field shows it, with two decimals.
+    design.Ktrass = QString::asprintf("%d.%02d", *factor / 100, *factor % 100).toStdString();
+    return {};
+}
+
+QString readLayout(const QJsonObject &root, compute::Design &design)
+{
+    const QString name = QLatin1String(kLayoutKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue value = root.value(name);
+    if (value == QJsonValue(QLatin1String(kLayoutCircle)))
+        design.pictureLayout = compute::PictureLayout::Circle;
+    else if (value == QJsonValue(QLatin1String(kLayoutCoordinates)))
+        design.pictureLayout = compute::PictureLayout::Coordinates;
+    else
+        return tr(kMsgPictureLayout);
+    return {};
+}
+
+void writeCoordinates(JsonWriter &w, const compute::Design &design)
+{
+    w.key(kCoordinatesKey);
+    w.beginObject();
+    for (int k = 1; k <= 20; ++k) {
+        if (!compute::hasCoordinateText(design, k))
+            continue;
+        w.key(std::to_string(k));
+        w.beginArray(true);
+        w.value(design.Koord_tabl.cell(compute::kLatitudeColumn, k));
+        w.value(design.Koord_tabl.cell(compute::kLongitudeColumn, k));
+        w.endArray();
+    }
+    w.endObject();
+}
+
+bool anyCoordinates(const compute::Design &design)
+{
+    for (int k = 1; k <= 20; ++k)
+        if (compute::hasCoordinateText(design, k))
+            return true;
+    return false;
+}
+
 void writeFields(JsonWriter &w, const compute::Fields &fields)
 {
     w.key("fields");
@@ -481,9 +573,19 @@ QByteArray designToJson(const compute::Design &design)
         writeGrid(w, design.*key.grid());
     }
     w.endObject();
-    // Only a design whose picture was arranged has the key, so other files stay as they were.
+    // Each optional key only where the design has it, so that other files stay as they were.
+    if (anyCoordinates(design))
+        writeCoordinates(w, design);
+    if (design.Ktrass != kDefaultRouteFactor) {
+        w.key(kRouteFactorKey);
+        w.value(design.Ktrass);
+    }
     if (!design.nodePositions.empty())
         writePositions(w, design.nodePositions);
+    if (design.pictureLayout == compute::PictureLayout::Coordinates) {
+        w.key(kLayoutKey);
+        w.value(kLayoutCoordinates);
+    }
     w.endObject();
     return QByteArray::fromStdString(out);
 }
@@ -512,12 +614,19 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     if (error.isEmpty())
         error = readGrids(root, fresh, missing);
     if (error.isEmpty())
+        error = readCoordinates(root, fresh);
+    if (error.isEmpty())
+        error = readRouteFactor(root, fresh);
+    if (error.isEmpty())
         error = readPositions(root, fresh.nodePositions);
+    if (error.isEmpty())
+        error = readLayout(root, fresh);
     if (!error.isEmpty())
         return error;
     if (missingKeys)
         *missingKeys = missing;
     fresh.enabled = compute::deriveEnabledStates(fresh);
+    compute::prepareCoordinateGrid(fresh);
 
     // Assigning keeps the views of the design on screen attached to its grids.
     out = std::move(fresh);

@@ -51,6 +51,22 @@ inline constexpr const char *kMsgPositionStation =
     "Ключ «nodePositions»: «%1» не является номером станции от 1 до 20";
 inline constexpr const char *kMsgPositionValue =
     "Ключ «nodePositions», станция %1: ожидается [x, y], два целых числа от -100000 до 100000";
+inline constexpr const char *kMsgCoordinateStation =
+    "Ключ «coordinates»: «%1» не является номером станции от 1 до 20";
+inline constexpr const char *kMsgCoordinatePair =
+    "Ключ «coordinates», станция %1: ожидается [широта, долгота], два текста в кавычках";
+inline constexpr const char *kMsgLatitude =
+    "Ключ «coordinates», станция %1: широта «%2» не является числом от -90 до 90 с не более чем "
+    "4 знаками после точки";
+inline constexpr const char *kMsgLongitude =
+    "Ключ «coordinates», станция %1: долгота «%2» не является числом от -180 до 180 с не более "
+    "чем 4 знаками после точки";
+inline constexpr const char *kMsgRouteFactorNotText =
+    "Ключ «routeFactor»: ожидается текст в кавычках с числом от 1.00 до 3.00";
+inline constexpr const char *kMsgRouteFactor =
+    "Ключ «routeFactor»: «%1» не является числом от 1.00 до 3.00";
+inline constexpr const char *kMsgPictureLayout =
+    "Ключ «pictureLayout»: ожидается «circle» или «coordinates»";
 inline constexpr const char *kMsgMissingKeys =
     "В файле нет ключей %1: для них взяты значения по умолчанию";
 
