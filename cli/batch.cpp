@@ -6,12 +6,15 @@
 #include "cli/report.h"
 #include "cli/run.h"
 #include "cli/texts.h"
+#include "compute/coordinates.h"
 #include "compute/fields.h"
 #include "compute/format.h"
 #include "grid/numtext.h"
 #include "io/designfile.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace cli {
 
@@ -33,6 +36,21 @@ std::string applyThresholds(const Options &options, compute::Fields &fields)
                 {"--max", grid::fromInt(*options.max).c_str(), std::to_string(lowest),
                  std::to_string(compute::fieldEntry(&compute::Fields::Max).max)});
         fields.Max = grid::fromInt(*options.max);
+    }
+    return {};
+}
+
+std::string fillDistances(Run &run)
+{
+    const std::vector<std::optional<compute::Coordinate>> places =
+        compute::stationCoordinates(run.design);
+    if (std::none_of(places.begin(), places.end(),
+                     [](const std::optional<compute::Coordinate> &c) { return c.has_value(); }))
+        return kMsgNoCoordinates;
+    try {
+        compute::fillDistancesFromCoordinates(run.design, run.warnings);
+    } catch (const grid::Error &e) {
+        return e.what();
     }
     return {};
 }
@@ -76,6 +94,16 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         return 2;
     }
 
+    if (options.distancesFromCoordinates) {
+        // As the window's button does, before anything is computed, so that the delay criterion
+        // reads the distances it writes.
+        problem = fillDistances(run);
+        if (!problem.empty()) {
+            err << kProgram << (options.designPath ? *options.designPath + ": " : std::string())
+                << problem << '\n';
+            return 2;
+        }
+    }
     runComputations(options, run);
     if (options.diagramPath) {
         // A picture that cannot be written ends the run before the report, like a wrong file.
@@ -94,7 +122,9 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         }
     }
     if (options.format == Format::Json)
-        printJsonReport(out, run);
+        printJsonReport(out, run,
+                        options.distancesFromCoordinates ||
+                            options.criterion == compute::Criterion::Delay);
     else
         printTextReport(out, options, run);
     return run.errorStage.empty() ? 0 : 1;

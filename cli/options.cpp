@@ -68,6 +68,13 @@ const std::vector<OptionEntry> &batchOptions()
                         "расчётов в файл CSV в существующей папке DIR, с именем по странице её "
                         "окна (UTF-8 с меткой порядка байтов, разделитель «;»)."),
          QStringLiteral("файлы CSV не записываются")},
+        {QCommandLineOption(QStringLiteral("distances-from-coordinates")),
+         QStringLiteral("перед расчётами заполнить матрицу расстояний по координатам станций, "
+                        "как кнопка «Расстояния по координатам»: расстояние по дуге большого "
+                        "круга (радиус 6371.0 км), умноженное на коэффициент трассы проекта и "
+                        "округлённое до целых километров; пары станций без координат остаются "
+                        "как были. Проект без координат — ошибка проекта."),
+         QStringLiteral("матрица расстояний берётся из проекта")},
     };
     return entries;
 }
@@ -149,6 +156,7 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
     options.help = parser.isSet(standard.help);
     options.version = parser.isSet(standard.version);
     options.check = parser.isSet(QStringLiteral("check"));
+    options.distancesFromCoordinates = parser.isSet(QStringLiteral("distances-from-coordinates"));
     // Values are checked in the order they were given, so the first one at fault is named.
     const QStringList given = parser.optionNames();
     for (const QString &name : given) {

@@ -26,6 +26,7 @@ struct Options
     int rho = compute::kRhoDefault;         // hundredths of an Erlang
     std::optional<std::string> reportPath;  // the report, .pdf or .html
     std::optional<std::string> csvFolder;   // one CSV file per result table goes there
+    bool distancesFromCoordinates = false;  // Km_tabl from the coordinates before computing
     bool help = false;
     bool version = false;
 };

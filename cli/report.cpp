@@ -242,7 +242,7 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
 }
 
-void printJsonReport(std::ostream &out, const Run &run)
+void printJsonReport(std::ostream &out, const Run &run, bool distances)
 {
     std::string text;
     io::JsonWriter w(text);
@@ -271,6 +271,8 @@ void printJsonReport(std::ostream &out, const Run &run)
         for (const compute::GridEntry &g : compute::kGridTable)
             if (g.part == part && g.caption)
                 writeGrid(w, g.name, compute::gridOf(run, g));
+        if (part == compute::GridPart::Design && distances)
+            writeGrid(w, "Km_tabl", run.design.Km_tabl);
         if (part == compute::GridPart::Coefficients) {
             w.key("Nrc");
             w.value(run.coefficients.Nrc);

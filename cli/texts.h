@@ -21,6 +21,9 @@ inline constexpr const char *kMsgBadThreshold = "«%1»: «%2» не являе�
 inline constexpr const char *kMsgBadRho =
     "«%1»: «%2» не является числом от 0.10 до 0.40 с шагом 0.01";
 
+inline constexpr const char *kMsgNoCoordinates =
+    "в проекте нет координат станций, расстояния по координатам не вычислить";
+
 // Window captions head the sections of the text report.
 inline constexpr const char *kMainSection = "Исходные данные для вычисления сети ОКС:";
 inline constexpr const char *kCoefficientSection =

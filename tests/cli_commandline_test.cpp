@@ -36,7 +36,8 @@ const char *const kUsage =
     "                           [--criterion load|delay] [--links "
     "reserve|own]\n"
     "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
-    "                           [--report FILE] [--csv DIR]\n";
+    "                           [--report FILE] [--csv DIR]\n"
+    "                           [--distances-from-coordinates]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -117,6 +118,8 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --rho VALUE ", "По умолчанию: 0.20."},
         {"  --report FILE ", "По умолчанию: отчёт не записывается."},
         {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
+        {"  --distances-from-coordinates\n",
+         "По умолчанию: матрица расстояний берётся из проекта."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };
