@@ -2,6 +2,7 @@
 
 #include "compute/distances.h"
 #include "compute/format.h"
+#include "compute/inputrules.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
 
@@ -87,6 +88,15 @@ std::optional<int> routeFactorValue(std::string_view text)
     if (!v || *v < 100 || *v > 300)
         return std::nullopt;
     return static_cast<int>(*v);
+}
+
+char32_t filterCoordinateKey(char32_t typed, Warnings &warnings)
+{
+    if (typed == U',')
+        return U'.';
+    if (typed == U'.' || typed == U'-')
+        return typed;
+    return filterDigit(typed, warnings);
 }
 
 void prepareCoordinateGrid(Design &design)

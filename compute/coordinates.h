@@ -32,6 +32,10 @@ std::optional<long double> coordinateValue(std::string_view text, int limit);
 // The route factor in hundredths, 100..300, of a text "1", "1.5" or "1.50"; none for any other.
 std::optional<int> routeFactorValue(std::string_view text);
 
+// The key filter of Koord_tabl: Backspace, Enter, '0'..'9', '.' and '-' pass and a comma becomes
+// the point; any other character shows one warning and becomes '0', as in the digit grids.
+char32_t filterCoordinateKey(char32_t typed, Warnings &warnings);
+
 // Koord_tabl as the distance window shows it: its captions, the station indices and names of
 // TipeStation_tabl in columns 0 and 1, n + 1 rows visible. The coordinates stay as entered.
 void prepareCoordinateGrid(Design &design);

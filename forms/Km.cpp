@@ -1,5 +1,6 @@
 #include "forms/Km.h"
 
+#include "compute/coordinates.h"
 #include "compute/distances.h"
 #include "compute/inputrules.h"
 #include "forms/appstate.h"
@@ -9,12 +10,36 @@
 #include "forms/history.h"
 #include "forms/windowparts.h"
 
+#include <QDoubleSpinBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr const char *kCoordinatesCaption = "Координаты станций";
+constexpr const char *kCoordinatesHint =
+    "Широта и долгота станций в градусах, до 4 знаков после точки (север и восток — плюс)";
+constexpr const char *kRouteFactorCaption = "Коэффициент трассы";
+constexpr const char *kRouteFactorHint =
+    "Длина кабельной трассы, деленная на расстояние по прямой (1.00 … 3.00)";
+constexpr const char *kCoordinatesButton = "Расстояния по координатам";
+constexpr const char *kCoordinatesButtonHint =
+    "Заполнить матрицу расстояниями по дуге большого круга между станциями с координатами, "
+    "умноженными на коэффициент трассы";
+constexpr const char *kRouteFactorStep = "Изменение поля «Коэффициент трассы»";
+
+QString uiText(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
 
 TKmForm::TKmForm(AppState &state) : m_state(state)
 {
@@ -36,6 +61,55 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     });
     recordCellEdits(state.history(), Km_tabl->gridModel());
 
+    GroupBox1 = new QGroupBox(uiText(kCoordinatesCaption), this);
+    GroupBox1->setObjectName("GroupBox1");
+    Koord_tabl = parts::createGridView(state.views(), this, "Koord_tabl", state.design.Koord_tabl,
+                                       uiText(kCoordinatesHint),
+                                       parts::GridLook{false, 84, 18, false}, GroupBox1);
+    Koord_tabl->setKeyPressHook([this](char32_t key) {
+        runCommand(
+            m_state, this, [&] { Koord_tablKeyPress(key); }, OpenEdits::Leave);
+        return key;
+    });
+    recordCellEdits(state.history(), Koord_tabl->gridModel());
+    Label2 = parts::makeLabel(uiText(kRouteFactorCaption), GroupBox1, "Label2");
+    Ktrass = new QDoubleSpinBox(GroupBox1);
+    Ktrass->setObjectName("Ktrass");
+    Ktrass->setLocale(QLocale::c());
+    Ktrass->setDecimals(2);
+    Ktrass->setRange(1.0, 3.0);
+    Ktrass->setSingleStep(0.01);
+    // A typed value counts when it is complete: on Enter or when the field is left.
+    Ktrass->setKeyboardTracking(false);
+    Ktrass->setToolTip(uiText(kRouteFactorHint));
+    Label2->setToolTip(Ktrass->toolTip());
+    Label2->setBuddy(Ktrass);
+    KoordBtn = new QPushButton(uiText(kCoordinatesButton), GroupBox1);
+    KoordBtn->setObjectName("KoordBtn");
+    KoordBtn->setToolTip(uiText(kCoordinatesButtonHint));
+    KoordBtn->setAutoDefault(false);
+    showRouteFactor();
+    connect(Ktrass, &QDoubleSpinBox::valueChanged, this, [this] {
+        runCommand(
+            m_state, this, [this] { KtrassChange(); }, OpenEdits::Store,
+            uiText(kRouteFactorStep));
+    });
+    connect(KoordBtn, &QPushButton::clicked, this, [this] {
+        runCommand(
+            m_state, this, [this] { KoordBtnClick(); }, OpenEdits::Store,
+            uiText(kCoordinatesButton));
+    });
+    // Undo and redo put the factor back into the design; the field follows.
+    connect(&state.history(), &DesignHistory::changed, this, [this] { showRouteFactor(); });
+    auto *factorRow = new QHBoxLayout;
+    factorRow->addWidget(Label2);
+    factorRow->addWidget(Ktrass);
+    factorRow->addStretch(1);
+    auto *coordinates = new QVBoxLayout(GroupBox1);
+    coordinates->addWidget(Koord_tabl, 1);
+    coordinates->addLayout(factorRow);
+    coordinates->addWidget(KoordBtn);
+
     // The hint "Закончить" is not shown for this button.
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("Все"), this);
@@ -46,9 +120,12 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     connect(CloseBtn, &QPushButton::clicked, this,
             [this] { runCommand(m_state, this, [this] { CloseBtnClick(); }); });
 
+    auto *tables = new QHBoxLayout;
+    tables->addWidget(Km_tabl, 1);
+    tables->addWidget(GroupBox1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
-    layout->addWidget(Km_tabl, 1);
+    layout->addLayout(tables, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
     resize(parts::fittingSize(this, nullptr, 10));
@@ -57,8 +134,33 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
 void TKmForm::FormActivate()
 {
     runCommand(
-        m_state, this, [this] { compute::prepareDistanceMatrix(m_state.design); }, OpenEdits::Leave,
-        QStringLiteral("Матрица расстояний"));
+        m_state, this,
+        [this] {
+            compute::prepareDistanceMatrix(m_state.design);
+            compute::prepareCoordinateGrid(m_state.design);
+        },
+        OpenEdits::Leave, QStringLiteral("Матрица расстояний"));
+}
+
+void TKmForm::Koord_tablKeyPress(char32_t &key)
+{
+    key = compute::filterCoordinateKey(key, m_state.warnings());
+}
+
+void TKmForm::KtrassChange()
+{
+    m_state.design.Ktrass = QString::number(Ktrass->value(), 'f', 2).toStdString();
+}
+
+void TKmForm::KoordBtnClick()
+{
+    compute::fillDistancesFromCoordinates(m_state.design, m_state.warnings());
+}
+
+void TKmForm::showRouteFactor()
+{
+    const QSignalBlocker quiet(Ktrass);
+    Ktrass->setValue(compute::routeFactorValue(m_state.design.Ktrass).value_or(100) / 100.0);
 }
 
 void TKmForm::Km_tablKeyPress(char32_t &key)
