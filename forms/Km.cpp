@@ -91,8 +91,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     showRouteFactor();
     connect(Ktrass, &QDoubleSpinBox::valueChanged, this, [this] {
         runCommand(
-            m_state, this, [this] { KtrassChange(); }, OpenEdits::Store,
-            uiText(kRouteFactorStep));
+            m_state, this, [this] { KtrassChange(); }, OpenEdits::Store, uiText(kRouteFactorStep));
     });
     connect(KoordBtn, &QPushButton::clicked, this, [this] {
         runCommand(
