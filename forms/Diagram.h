@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace diagram {
 class NetworkScene;
@@ -25,12 +26,25 @@ class DiagramView : public QGraphicsView
 public:
     explicit DiagramView(QWidget *parent = nullptr);
 
-    // Shows the whole picture.
+    // Shows the whole picture; from now on a resize fits it again, until the user zooms.
     void fitPicture();
     double zoom() const;
+    bool userZoomed() const { return m_userZoomed; }
+
+signals:
+    // The background was clicked (pressed and released without a drag).
+    void backgroundClicked();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_userZoomed = false;
+    bool m_backgroundPress = false;
+    QPoint m_pressAt;
 };
 
 // The window "Схема сети": the signalling network as a picture, before and after the
@@ -53,7 +67,12 @@ public:
     void AfterRBtnClick();
     void TransitBoxClick();
     void RezBoxClick();
+    void CircleRBtnClick();
+    void CoordRBtnClick();
+    void MinLoadBoxChange();
     void FitBtnClick();
+    void UndoClick();
+    void RedoClick();
     void ExportBtnClick();
     void CloseBtnClick();
 
@@ -70,6 +89,10 @@ private:
     void command(void (TDiagramForm::*handler)());
     void redraw();
     void nodeMoved(int station, QPoint position);
+    void nodePicked(int station);
+    void setLayout(compute::PictureLayout layout);
+    // The layout buttons as the design holds it.
+    void showLayout();
     compute::Diagram currentDiagram(QString &notice) const;
     bool optimisationAvailable() const;
 
@@ -78,6 +101,10 @@ private:
     QRadioButton *AfterRBtn;
     QCheckBox *RezBox;
     QCheckBox *TransitBox;
+    QRadioButton *CircleRBtn;
+    QRadioButton *CoordRBtn;
+    QLabel *MinLoadLabel;
+    QSpinBox *MinLoadBox;
     QPushButton *FitBtn;
     QPushButton *ExportBtn;
     QPushButton *CloseBtn;

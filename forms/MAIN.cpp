@@ -867,8 +867,12 @@ report::ReportData TMainForm::reportData() const
     } else {
         picture = compute::designDiagram(m_design);
     }
+    // As the picture window shows it: its hidden relations and picked station too.
+    diagram::SceneOptions options;
+    options.minLoad = m_state.pictureMinLoad;
+    options.picked = m_state.pictureStation;
     diagram::NetworkScene scene;
-    scene.setDiagram(picture, m_design.nodePositions, {});
+    scene.setDiagram(picture, m_design.nodePositions, options);
     out.picture = diagram::toImage(scene, 2);
     return out;
 }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -69,11 +70,12 @@ void TMistake::showWarning(const QString &text)
 {
     // The box has no owner window, so give the activation back to the window that raised it:
     // its cell editor or field carries on where the user was typing.
-    QWidget *previous = QApplication::activeWindow();
+    // The window may go while the box is up (a completer's popup does), so it is watched.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     Label2->setText(text);
     BitBtn1->setFocus();
     exec();
-    if (previous && previous != this && previous->isVisible())
+    if (previous && previous.data() != this && previous->isVisible())
         previous->activateWindow();
 }
 

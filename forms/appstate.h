@@ -42,6 +42,11 @@ public:
     compute::Criterion criterion = compute::Criterion::Load;
     // ρ of the check by the ITU-T method, hundredths of an Erlang, as its window shows it.
     int ituRho = compute::kRhoDefault;
+    // What the picture window shows beside the design's layout: relations lighter than
+    // pictureMinLoad hidden, pictureStation's relations picked out (0: none). The report's
+    // picture follows them.
+    int32_t pictureMinLoad = 0;
+    int pictureStation = 0;
 
     // The structure checked at ituRho; none unless the last structure computation ran to its end.
     std::optional<compute::ItuCheck> ituCheck() const;

@@ -443,14 +443,13 @@ QString readRouteFactor(const QJsonObject &root, compute::Design &design)
     if (!root.contains(name))
         return {};
     const QJsonValue value = root.value(name);
-    const std::optional<int> factor =
-        value.isString() ? compute::routeFactorValue(value.toString().toStdString()) : std::nullopt;
     if (!value.isString())
         return tr(kMsgRouteFactorNotText);
-    if (!factor)
+    const int factor = compute::routeFactorValue(value.toString().toStdString()).value_or(0);
+    if (factor == 0)
         return tr(kMsgRouteFactor).arg(value.toString());
     // Kept as the window's field shows it, with two decimals.
-    design.Ktrass = QString::asprintf("%d.%02d", *factor / 100, *factor % 100).toStdString();
+    design.Ktrass = QString::asprintf("%d.%02d", factor / 100, factor % 100).toStdString();
     return {};
 }
 
