@@ -197,8 +197,14 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     connectCommand(AfterRBtn, &QRadioButton::clicked, &TDiagramForm::AfterRBtnClick);
     connectCommand(TransitBox, &QCheckBox::clicked, &TDiagramForm::TransitBoxClick);
     connectCommand(RezBox, &QCheckBox::clicked, &TDiagramForm::RezBoxClick);
-    connectCommand(CircleRBtn, &QRadioButton::clicked, &TDiagramForm::CircleRBtnClick);
-    connectCommand(CoordRBtn, &QRadioButton::clicked, &TDiagramForm::CoordRBtnClick);
+    // The layout is part of the design: each choice is an undo step of its own name.
+    for (auto [button, handler] : {std::pair{CircleRBtn, &TDiagramForm::CircleRBtnClick},
+                                   std::pair{CoordRBtn, &TDiagramForm::CoordRBtnClick}})
+        connect(button, &QRadioButton::clicked, this, [this, handler = handler] {
+            runCommand(
+                m_state, this, [this, handler] { (this->*handler)(); }, OpenEdits::Store,
+                uiText(kLayoutStep));
+        });
     connectCommand(MinLoadBox, &QSpinBox::valueChanged, &TDiagramForm::MinLoadBoxChange);
     connectCommand(FitBtn, &QPushButton::clicked, &TDiagramForm::FitBtnClick);
     connectCommand(ExportBtn, &QPushButton::clicked, &TDiagramForm::ExportBtnClick);
@@ -339,9 +345,7 @@ void TDiagramForm::nodePicked(int station)
 
 void TDiagramForm::setLayout(compute::PictureLayout layout)
 {
-    runCommand(
-        m_state, this, [&] { m_state.design.pictureLayout = layout; }, OpenEdits::Store,
-        uiText(kLayoutStep));
+    m_state.design.pictureLayout = layout;
     refresh();
 }
 
