@@ -5,10 +5,10 @@
 #include "cli/picture.h"
 #include "cli/report.h"
 #include "cli/run.h"
-#include "cli/texts.h"
 #include "compute/coordinates.h"
 #include "compute/fields.h"
 #include "compute/format.h"
+#include "compute/texts.h"
 #include "grid/numtext.h"
 #include "io/designfile.h"
 
@@ -32,7 +32,7 @@ std::string applyThresholds(const Options &options, compute::Fields &fields)
     if (options.max) {
         if (*options.max < lowest)
             return compute::formatMessage(
-                kMsgBadThreshold,
+                compute::kMsgBadThreshold,
                 {"--max", grid::fromInt(*options.max).c_str(), std::to_string(lowest),
                  std::to_string(compute::fieldEntry(&compute::Fields::Max).max)});
         fields.Max = grid::fromInt(*options.max);
@@ -46,7 +46,7 @@ std::string fillDistances(Run &run)
         compute::stationCoordinates(run.design);
     if (std::none_of(places.begin(), places.end(),
                      [](const std::optional<compute::Coordinate> &c) { return c.has_value(); }))
-        return kMsgNoCoordinates;
+        return compute::kMsgNoCoordinates;
     try {
         compute::fillDistancesFromCoordinates(run.design, run.warnings);
     } catch (const grid::Error &e) {

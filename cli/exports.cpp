@@ -2,6 +2,8 @@
 
 #include "cli/picture.h"
 #include "compute/itucheck.h"
+#include "compute/linksets.h"
+#include "compute/linksettexts.h"
 #include "compute/texts.h"
 #include "report/csv.h"
 #include "report/report.h"
@@ -88,6 +90,10 @@ std::string writeExports(const Options &options, const Run &run)
         const grid::TextGrid itu = run.itu ? compute::ituTable(*run.itu) : grid::TextGrid();
         if (run.itu)
             tables.push_back({QString::fromUtf8(compute::kItuCaption), &itu});
+        const grid::TextGrid linkSets =
+            run.linkSets ? compute::linkSetTable(*run.linkSets) : grid::TextGrid();
+        if (run.linkSets)
+            tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSets});
         const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
         if (!problem.isEmpty())
             return problem.toStdString();

@@ -21,9 +21,7 @@ template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
     }
 }
 
-} // namespace
-
-void runComputations(const Options &options, Run &run)
+void runStages(const Options &options, Run &run)
 {
     if (options.check &&
         !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
@@ -37,6 +35,19 @@ void runComputations(const Options &options, Run &run)
         return;
     runStage(run, "optimisation",
              [&] { compute::runOptimisation(run, options.links, options.criterion); });
+}
+
+} // namespace
+
+void runComputations(const Options &options, Run &run)
+{
+    runStages(options, run);
+    // The check has read every load of the structure, and a completed optimisation wrote whole
+    // numbers only, so the summary cannot fail where the check did not.
+    if (run.itu)
+        run.linkSets = compute::summariseLinkSets(
+            run.design, run.structure, run.errorStage.empty() ? &run.optimisation : nullptr,
+            *run.itu);
 }
 
 } // namespace cli

@@ -67,6 +67,10 @@ struct EnabledStates
 };
 
 // A station's place in the network picture, in the picture's units (x to the right, y down).
+// A node's place in picture units holds each coordinate within ±kMaxNodePlace, so that every
+// place the picture makes can be written and read back.
+inline constexpr int kMaxNodePlace = 100000;
+
 struct NodePosition
 {
     int x = 0;

@@ -1,5 +1,7 @@
 #include "compute/grids.h"
 
+#include "compute/texts.h"
+
 #include <algorithm>
 
 namespace compute {
@@ -11,68 +13,55 @@ using K = CoefficientResults;
 using S = StructureResults;
 using O = OptimisationResults;
 
-constexpr GridEntry design(const char *name, grid::TextGrid D::*grid, const char *caption)
+constexpr GridEntry design(const char *name, grid::TextGrid D::*grid, const char *page,
+                           const char *label)
 {
-    return {name, GridPart::Design, grid, nullptr, nullptr, nullptr, caption};
+    return {name, GridPart::Design, grid, nullptr, nullptr, nullptr, page, label};
 }
 
-constexpr GridEntry coefficients(const char *name, grid::TextGrid K::*grid, const char *caption)
+constexpr GridEntry coefficients(const char *name, grid::TextGrid K::*grid, const char *page,
+                                 const char *label)
 {
-    return {name, GridPart::Coefficients, nullptr, grid, nullptr, nullptr, caption};
+    return {name, GridPart::Coefficients, nullptr, grid, nullptr, nullptr, page, label};
 }
 
-constexpr GridEntry structure(const char *name, grid::TextGrid S::*grid, const char *caption)
+constexpr GridEntry structure(const char *name, grid::TextGrid S::*grid, const char *page,
+                              const char *label)
 {
-    return {name, GridPart::Structure, nullptr, nullptr, grid, nullptr, caption};
+    return {name, GridPart::Structure, nullptr, nullptr, grid, nullptr, page, label};
 }
 
-constexpr GridEntry optimisation(const char *name, grid::TextGrid O::*grid, const char *caption)
+constexpr GridEntry optimisation(const char *name, grid::TextGrid O::*grid, const char *page,
+                                 const char *label)
 {
-    return {name, GridPart::Optimisation, nullptr, nullptr, nullptr, grid, caption};
+    return {name, GridPart::Optimisation, nullptr, nullptr, nullptr, grid, page, label};
 }
 
 } // namespace
 
 // The captions are those of the windows: the page, then the label above the grid.
 const std::array<GridEntry, 21> kGridTable = {{
-    design("Lenght_ISUP", &D::Lenght_ISUP, nullptr),
-    design("ISHOD_tabl", &D::ISHOD_tabl, nullptr),
-    design("DLIT_tabl", &D::DLIT_tabl, nullptr),
-    design("TipeStation_tabl", &D::TipeStation_tabl, "Станции сети"),
-    design("Sviaznost_tabl", &D::Sviaznost_tabl,
-           "Матрица связности. Транзитные станции (при наличии):"),
-    design("Emcost_tabl", &D::Emcost_tabl, "Матрица емкостей"),
-    design("Rez_tabl", &D::Rez_tabl,
-           "Матрица резервирования. Транзитные станции для резервирования прямых маршрутов:"),
-    design("Km_tabl", &D::Km_tabl, nullptr),
-    coefficients("ResultLenght_tabl", &K::ResultLenght_tabl,
-                 "Общая длина передаваемых сообщений, байт"),
-    coefficients("ResultV1_tabl", &K::ResultV1_tabl,
-                 "Объем сообщений, зависящий от исходности вызовов:"),
-    coefficients("ResultV2_tabl", &K::ResultV2_tabl,
-                 "Объем сообщений в прямом и обратном направлении:"),
-    coefficients("ResultKoef1_tabl", &K::ResultKoef1_tabl,
-                 "Сигнальная нагрузка на один разговорный канал:"),
-    coefficients("ResultKoef2_tabl", &K::ResultKoef2_tabl,
-                 "Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):"),
-    structure("Nagruz_tabl", &S::Nagruz_tabl,
-              "Матрица сигнальной нагрузки. Сигнальная нагрузка между станциями   Y *10^3, Эрл"),
-    structure("Rezerv_tabl", &S::Rezerv_tabl,
-              "С учетом резервирования. Сигнальная нагрузка между станциями   Y *10^3, Эрл"),
-    structure("Zveno_tabl", &S::Zveno_tabl,
-              "Количество звеньев сигнализации, необходимых для построения сети ОКС №7:"),
-    structure("Marshrut_tabl", &S::Marshrut_tabl, "Таблицы маршрутизации"),
-    optimisation("OpSviaz_tabl", &O::OpSviaz_tabl,
-                 "Матрица связности. Транзитные пункты сигнализации (при наличии):"),
-    optimisation("OpRez_tabl", &O::OpRez_tabl,
-                 "Матрица резервирования. Транзитные пункты сигнализации для резервирования "
-                 "прямых маршрутов:"),
-    optimisation("OpNagruz_tabl", &O::OpNagruz_tabl,
-                 "Сигнальная нагрузка. Сигнальная нагрузка между пунктами сигнализации   Y *10^3, "
-                 "Эрл"),
-    optimisation("OpZveno_tabl", &O::OpZveno_tabl,
-                 "Оптимальное количество звеньев сигнализации. Количество звеньев сигнализации, "
-                 "необходимых для построения сети ОКС №7:"),
+    design("Lenght_ISUP", &D::Lenght_ISUP, nullptr, nullptr),
+    design("ISHOD_tabl", &D::ISHOD_tabl, nullptr, nullptr),
+    design("DLIT_tabl", &D::DLIT_tabl, nullptr, nullptr),
+    design("TipeStation_tabl", &D::TipeStation_tabl, kStationsPage, nullptr),
+    design("Sviaznost_tabl", &D::Sviaznost_tabl, kConnectivityPage, kConnectivityLabel),
+    design("Emcost_tabl", &D::Emcost_tabl, kCapacityPage, nullptr),
+    design("Rez_tabl", &D::Rez_tabl, kReservationPage, kReservationLabel),
+    design("Km_tabl", &D::Km_tabl, nullptr, nullptr),
+    coefficients("ResultLenght_tabl", &K::ResultLenght_tabl, kLengthPage, nullptr),
+    coefficients("ResultV1_tabl", &K::ResultV1_tabl, nullptr, kV1Caption),
+    coefficients("ResultV2_tabl", &K::ResultV2_tabl, nullptr, kV2Caption),
+    coefficients("ResultKoef1_tabl", &K::ResultKoef1_tabl, nullptr, kKoef1Caption),
+    coefficients("ResultKoef2_tabl", &K::ResultKoef2_tabl, nullptr, kKoef2Caption),
+    structure("Nagruz_tabl", &S::Nagruz_tabl, kLoadPage, kLoadCaption),
+    structure("Rezerv_tabl", &S::Rezerv_tabl, kWithReservation, kLoadCaption),
+    structure("Zveno_tabl", &S::Zveno_tabl, nullptr, kLinksCaption),
+    structure("Marshrut_tabl", &S::Marshrut_tabl, kRoutesPage, nullptr),
+    optimisation("OpSviaz_tabl", &O::OpSviaz_tabl, kConnectivityPage, kOpConnectivityCaption),
+    optimisation("OpRez_tabl", &O::OpRez_tabl, kReservationPage, kOpReservationCaption),
+    optimisation("OpNagruz_tabl", &O::OpNagruz_tabl, kOpLoadPage, kOpLoadCaption),
+    optimisation("OpZveno_tabl", &O::OpZveno_tabl, kOpLinksPage, kLinksCaption),
 }};
 
 const std::array<GridEntry, 8> kDesignGridTable = {{
@@ -85,6 +74,18 @@ const std::array<GridEntry, 8> kDesignGridTable = {{
     kGridTable[6],
     kGridTable[7],
 }};
+
+std::string pageCaption(const char *page, const char *label)
+{
+    if (!page)
+        return label ? label : "";
+    return label ? std::string(page) + ". " + label : page;
+}
+
+std::string gridCaption(const GridEntry &entry)
+{
+    return pageCaption(entry.page, entry.label);
+}
 
 const GridEntry *findGrid(std::string_view name)
 {

@@ -4,6 +4,7 @@
 #include "grid/textgrid.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace compute {
@@ -12,7 +13,8 @@ namespace compute {
 enum class GridPart { Design, Coefficients, Structure, Optimisation };
 
 // One grid of a session: its name (the key in design files and reports, the widget's name),
-// where it lives, and the caption the batch report prints above it (nullptr: not reported).
+// where it lives, and the caption the batch report prints above it: the page that holds it, the
+// label above it, or both (both nullptr: not reported).
 struct GridEntry
 {
     const char *name;
@@ -21,8 +23,15 @@ struct GridEntry
     grid::TextGrid CoefficientResults::*coefficients;
     grid::TextGrid StructureResults::*structure;
     grid::TextGrid OptimisationResults::*optimisation;
-    const char *caption;
+    const char *page;
+    const char *label;
 };
+
+// "page. label", or the one of them given.
+std::string pageCaption(const char *page, const char *label);
+
+// The caption the batch report prints above a grid; empty for a grid it does not report.
+std::string gridCaption(const GridEntry &entry);
 
 // Every grid, the design's in the order of a design file, then those of the results windows in
 // the order of their pages.

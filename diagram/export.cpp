@@ -1,7 +1,7 @@
 #include "diagram/export.h"
 
+#include "compute/texts.h"
 #include "diagram/scene.h"
-#include "diagram/texts.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -33,7 +33,7 @@ QByteArray toSvg(NetworkScene &scene)
     svg.setOutputDevice(&buffer);
     svg.setSize(rect.size().toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), rect.size()));
-    svg.setTitle(tr(kTitle));
+    svg.setTitle(tr(compute::kPictureTitle));
     {
         QPainter painter(&svg);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -63,7 +63,7 @@ bool isPictureFile(const QString &path)
 QString savePicture(NetworkScene &scene, const QString &path)
 {
     if (!isPictureFile(path))
-        return tr(kMsgUnknownImageType).arg(path);
+        return tr(compute::kMsgUnknownImageType).arg(path);
     QByteArray bytes;
     if (hasSuffix(path, ".svg")) {
         bytes = toSvg(scene);
@@ -71,19 +71,19 @@ QString savePicture(NetworkScene &scene, const QString &path)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!toImage(scene).save(&buffer, "PNG"))
-            return tr(kMsgImageFailed).arg(path, QStringLiteral("PNG"));
+            return tr(compute::kMsgImageFailed).arg(path, QStringLiteral("PNG"));
     }
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return tr(kMsgImageFailed).arg(path, file.errorString());
+        return tr(compute::kMsgImageFailed).arg(path, file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return tr(kMsgImageFailed).arg(path, reason);
+        return tr(compute::kMsgImageFailed).arg(path, reason);
     }
     if (!file.commit())
-        return tr(kMsgImageFailed).arg(path, file.errorString());
+        return tr(compute::kMsgImageFailed).arg(path, file.errorString());
     return {};
 }
 

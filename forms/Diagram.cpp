@@ -2,9 +2,9 @@
 
 #include "compute/itucheck.h"
 #include "compute/snapshot.h"
+#include "compute/texts.h"
 #include "diagram/export.h"
 #include "diagram/scene.h"
-#include "diagram/texts.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/history.h"
@@ -30,25 +30,6 @@ QString uiText(const char *text)
 {
     return QString::fromUtf8(text);
 }
-
-constexpr const char *kCaption = "Схема сети";
-constexpr const char *kBefore = "до оптимизации";
-constexpr const char *kAfter = "после оптимизации";
-constexpr const char *kTransit = "Транзитные линии";
-constexpr const char *kRez = "С учетом резервирования";
-constexpr const char *kFit = "Вписать в окно";
-constexpr const char *kExport = "Экспорт…";
-constexpr const char *kClose = "Выход";
-constexpr const char *kExportName = "схема сети.png";
-constexpr const char *kCircle = "По кругу";
-constexpr const char *kCoordinates = "По координатам";
-constexpr const char *kLayoutHint =
-    "Станции по кругу или по их координатам (окно «Матрица расстояний»); станция, перемещенная "
-    "мышью, остается на своем месте";
-constexpr const char *kMinLoad = "Скрыть связи с нагрузкой менее";
-constexpr const char *kMinLoadHint =
-    "Нагрузка Y *10^3, Эрл; связи легче скрыты вместе с подписями, 0 — показаны все";
-constexpr const char *kLayoutStep = "Расположение станций на схеме";
 
 } // namespace
 
@@ -117,30 +98,30 @@ void DiagramView::wheelEvent(QWheelEvent *event)
 TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
 {
     setObjectName(QStringLiteral("DiagramForm"));
-    setWindowTitle(uiText(kCaption));
+    setWindowTitle(uiText(compute::kPictureSection));
     resize(900, 700);
 
-    BeforeRBtn = new QRadioButton(uiText(kBefore), this);
+    BeforeRBtn = new QRadioButton(uiText(compute::kPictureBefore), this);
     BeforeRBtn->setObjectName(QStringLiteral("BeforeRBtn"));
     BeforeRBtn->setChecked(true);
-    AfterRBtn = new QRadioButton(uiText(kAfter), this);
+    AfterRBtn = new QRadioButton(uiText(compute::kPictureAfter), this);
     AfterRBtn->setObjectName(QStringLiteral("AfterRBtn"));
-    TransitBox = new QCheckBox(uiText(kTransit), this);
+    TransitBox = new QCheckBox(uiText(compute::kPictureTransitLines), this);
     TransitBox->setObjectName(QStringLiteral("TransitBox"));
     TransitBox->setChecked(true);
-    RezBox = new QCheckBox(uiText(kRez), this);
+    RezBox = new QCheckBox(uiText(compute::kWithReservation), this);
     RezBox->setObjectName(QStringLiteral("RezBox"));
     RezBox->setChecked(true);
-    CircleRBtn = new QRadioButton(uiText(kCircle), this);
+    CircleRBtn = new QRadioButton(uiText(compute::kPictureCircle), this);
     CircleRBtn->setObjectName(QStringLiteral("CircleRBtn"));
-    CoordRBtn = new QRadioButton(uiText(kCoordinates), this);
+    CoordRBtn = new QRadioButton(uiText(compute::kPictureCoordinates), this);
     CoordRBtn->setObjectName(QStringLiteral("CoordRBtn"));
     auto *layoutGroup = new QButtonGroup(this);
     for (QRadioButton *button : {CircleRBtn, CoordRBtn}) {
         layoutGroup->addButton(button);
-        button->setToolTip(uiText(kLayoutHint));
+        button->setToolTip(uiText(compute::kPictureLayoutHint));
     }
-    MinLoadLabel = new QLabel(uiText(kMinLoad), this);
+    MinLoadLabel = new QLabel(uiText(compute::kPictureMinLoad), this);
     MinLoadLabel->setObjectName(QStringLiteral("MinLoadLabel"));
     MinLoadBox = new QSpinBox(this);
     MinLoadBox->setObjectName(QStringLiteral("MinLoadBox"));
@@ -148,15 +129,15 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     MinLoadBox->setSingleStep(10);
     // A typed value counts when it is complete: on Enter or when the field is left.
     MinLoadBox->setKeyboardTracking(false);
-    MinLoadBox->setToolTip(uiText(kMinLoadHint));
+    MinLoadBox->setToolTip(uiText(compute::kPictureMinLoadHint));
     MinLoadLabel->setToolTip(MinLoadBox->toolTip());
     MinLoadLabel->setBuddy(MinLoadBox);
     showLayout();
-    FitBtn = new QPushButton(uiText(kFit), this);
+    FitBtn = new QPushButton(uiText(compute::kPictureFit), this);
     FitBtn->setObjectName(QStringLiteral("FitBtn"));
-    ExportBtn = new QPushButton(uiText(kExport), this);
+    ExportBtn = new QPushButton(uiText(compute::kPictureExport), this);
     ExportBtn->setObjectName(QStringLiteral("ExportBtn"));
-    CloseBtn = new QPushButton(uiText(kClose), this);
+    CloseBtn = new QPushButton(uiText(compute::kExitCaption), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     NoticeLabel = new QLabel(this);
     NoticeLabel->setObjectName(QStringLiteral("NoticeLabel"));
@@ -203,7 +184,7 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
         connect(button, &QRadioButton::clicked, this, [this, handler = handler] {
             runCommand(
                 m_state, this, [this, handler] { (this->*handler)(); }, OpenEdits::Store,
-                uiText(kLayoutStep));
+                uiText(compute::kPictureLayoutStep));
         });
     connectCommand(MinLoadBox, &QSpinBox::valueChanged, &TDiagramForm::MinLoadBoxChange);
     connectCommand(FitBtn, &QPushButton::clicked, &TDiagramForm::FitBtnClick);
@@ -261,12 +242,12 @@ compute::Diagram TDiagramForm::currentDiagram(QString &notice) const
     if (AfterRBtn->isChecked() && optimisationAvailable()) {
         if (!optimisation.complete || optimisation.structureRun != structure.runs ||
             !compute::sameInputs(*optimisation.design, m_state.design))
-            notice = uiText(diagram::kNotCurrent);
+            notice = uiText(compute::kPictureNotCurrent);
         return compute::optimisedDiagram(m_state.design, m_state.structure, m_state.optimisation,
                                          optimisation.source);
     }
     if (!structure.complete || !compute::sameInputs(*structure.design, m_state.design))
-        notice = uiText(diagram::kNotCurrent);
+        notice = uiText(compute::kPictureNotCurrent);
     compute::Diagram d =
         compute::structureDiagram(m_state.design, m_state.structure,
                                   RezBox->isChecked() ? compute::LinkSource::WithReservation
@@ -423,7 +404,8 @@ void TDiagramForm::FitBtnClick()
 void TDiagramForm::ExportBtnClick()
 {
     const QString path = m_state.prompts().askExportTarget(
-        this, ExportTarget::Picture, m_lastExport.isEmpty() ? uiText(kExportName) : m_lastExport);
+        this, ExportTarget::Picture,
+        m_lastExport.isEmpty() ? uiText(compute::kPictureFileName) : m_lastExport);
     if (path.isEmpty())
         return;
     refresh();

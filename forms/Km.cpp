@@ -3,6 +3,7 @@
 #include "compute/coordinates.h"
 #include "compute/distances.h"
 #include "compute/inputrules.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -21,18 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr const char *kCoordinatesCaption = "Координаты станций";
-constexpr const char *kCoordinatesHint =
-    "Широта и долгота станций в градусах, до 4 знаков после точки (север и восток — плюс)";
-constexpr const char *kRouteFactorCaption = "Коэффициент трассы";
-constexpr const char *kRouteFactorHint =
-    "Длина кабельной трассы, деленная на расстояние по прямой (1.00 … 3.00)";
-constexpr const char *kCoordinatesButton = "Расстояния по координатам";
-constexpr const char *kCoordinatesButtonHint =
-    "Заполнить матрицу расстояниями по дуге большого круга между станциями с координатами, "
-    "умноженными на коэффициент трассы";
-constexpr const char *kRouteFactorStep = "Изменение поля «Коэффициент трассы»";
 
 QString uiText(const char *text)
 {
@@ -61,10 +50,10 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     });
     recordCellEdits(state.history(), Km_tabl->gridModel());
 
-    GroupBox1 = new QGroupBox(uiText(kCoordinatesCaption), this);
+    GroupBox1 = new QGroupBox(uiText(compute::kCoordinatesCaption), this);
     GroupBox1->setObjectName("GroupBox1");
     Koord_tabl = parts::createGridView(state.views(), this, "Koord_tabl", state.design.Koord_tabl,
-                                       uiText(kCoordinatesHint),
+                                       uiText(compute::kCoordinatesHint),
                                        parts::GridLook{false, 84, 18, false}, GroupBox1);
     Koord_tabl->setKeyPressHook([this](char32_t key) {
         runCommand(
@@ -72,7 +61,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
         return key;
     });
     recordCellEdits(state.history(), Koord_tabl->gridModel());
-    Label2 = parts::makeLabel(uiText(kRouteFactorCaption), GroupBox1, "Label2");
+    Label2 = parts::makeLabel(uiText(compute::kRouteFactorCaption), GroupBox1, "Label2");
     Ktrass = new QDoubleSpinBox(GroupBox1);
     Ktrass->setObjectName("Ktrass");
     Ktrass->setLocale(QLocale::c());
@@ -81,22 +70,23 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     Ktrass->setSingleStep(0.01);
     // A typed value counts when it is complete: on Enter or when the field is left.
     Ktrass->setKeyboardTracking(false);
-    Ktrass->setToolTip(uiText(kRouteFactorHint));
+    Ktrass->setToolTip(uiText(compute::kRouteFactorHint));
     Label2->setToolTip(Ktrass->toolTip());
     Label2->setBuddy(Ktrass);
-    KoordBtn = new QPushButton(uiText(kCoordinatesButton), GroupBox1);
+    KoordBtn = new QPushButton(uiText(compute::kCoordinatesButton), GroupBox1);
     KoordBtn->setObjectName("KoordBtn");
-    KoordBtn->setToolTip(uiText(kCoordinatesButtonHint));
+    KoordBtn->setToolTip(uiText(compute::kCoordinatesButtonHint));
     KoordBtn->setAutoDefault(false);
     showRouteFactor();
     connect(Ktrass, &QDoubleSpinBox::valueChanged, this, [this] {
         runCommand(
-            m_state, this, [this] { KtrassChange(); }, OpenEdits::Store, uiText(kRouteFactorStep));
+            m_state, this, [this] { KtrassChange(); }, OpenEdits::Store,
+            uiText(compute::kRouteFactorStep));
     });
     connect(KoordBtn, &QPushButton::clicked, this, [this] {
         runCommand(
             m_state, this, [this] { KoordBtnClick(); }, OpenEdits::Store,
-            uiText(kCoordinatesButton));
+            uiText(compute::kCoordinatesButton));
     });
     // Undo and redo put the factor back into the design; the field follows.
     connect(&state.history(), &DesignHistory::changed, this, [this] { showRouteFactor(); });

@@ -24,7 +24,6 @@
 #include "io/designfile.h"
 #include "report/csv.h"
 #include "report/report.h"
-#include "report/texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -111,8 +110,8 @@ QString TMainForm::stepName(void (TMainForm::*handler)()) const
         {&TMainForm::Rez_tablExit, "Проверка матрицы резервирования"},
         {&TMainForm::Sim1BtnClick, "Симметрия матрицы связности"},
         {&TMainForm::SimBtnClick, "Симметрия матрицы резервирования"},
-        {&TMainForm::KoefBtnClick, "Нахождение коэффициентов сигнальной нагрузки"},
-        {&TMainForm::StructureBtnClick, "Вычисление структуры сети ОКС №7"},
+        {&TMainForm::KoefBtnClick, compute::kStageCoefficients},
+        {&TMainForm::StructureBtnClick, compute::kStageStructure},
     };
     for (const auto &[known, name] : names)
         if (known == handler)
@@ -142,29 +141,27 @@ GridView::KeyPressHook TMainForm::keyHook(void (TMainForm::*handler)(char32_t &k
 TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
 {
     setObjectName("MainForm");
-    setWindowTitle(QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    setWindowTitle(QString::fromUtf8(compute::kProgramTitle));
 
     auto *central = new QWidget(this);
     central->setObjectName("central");
     setCentralWidget(central);
 
-    Label1 = parts::makeLabel(QStringLiteral("Исходные данные для нахождения коэффициентов:"),
-                              central, "Label1");
-    Label2 = parts::makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central,
-                              "Label2");
+    Label1 = parts::makeLabel(QString::fromUtf8(compute::kCoefficientInput), central, "Label1");
+    Label2 = parts::makeLabel(QString::fromUtf8(compute::kNetworkInput), central, "Label2");
     PageControl1 = new PageControl(central, 110);
     PageControl1->setObjectName("PageControl1");
     PC2 = new PageControl(central, 80);
     PC2->setObjectName("PC2");
 
-    TabSheet1 = PageControl1->addPage(QStringLiteral("Константы"), "TabSheet1");
-    TabSheet2 = PageControl1->addPage(QStringLiteral("Дополнительные услуги"), "TabSheet2");
-    TabSheet3 = PageControl1->addPage(QStringLiteral("Длины сообщений уровня ISUP"), "TabSheet3");
-    TabSheet4 = PageControl1->addPage(QStringLiteral("Статистика"), "TabSheet4");
-    TabSheet5 = PC2->addPage(QStringLiteral("Станции сети"), "TabSheet5");
-    TabSheet6 = PC2->addPage(QStringLiteral("Матрица связности"), "TabSheet6");
-    TabSheet7 = PC2->addPage(QStringLiteral("Матрица емкостей"), "TabSheet7");
-    TabSheet8 = PC2->addPage(QStringLiteral("Матрица резервирования"), "TabSheet8");
+    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kConstantsPage), "TabSheet1");
+    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kServicesPage), "TabSheet2");
+    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kLengthsPage), "TabSheet3");
+    TabSheet4 = PageControl1->addPage(QString::fromUtf8(compute::kStatisticsPage), "TabSheet4");
+    TabSheet5 = PC2->addPage(QString::fromUtf8(compute::kStationsPage), "TabSheet5");
+    TabSheet6 = PC2->addPage(QString::fromUtf8(compute::kConnectivityPage), "TabSheet6");
+    TabSheet7 = PC2->addPage(QString::fromUtf8(compute::kCapacityPage), "TabSheet7");
+    TabSheet8 = PC2->addPage(QString::fromUtf8(compute::kReservationPage), "TabSheet8");
     // The pages shown at start, and the widest one; the others follow in buildHiddenPages.
     buildConstantsPage();
     buildServicesPage();
@@ -330,10 +327,10 @@ void TMainForm::buildMenus()
     PrintItem->setObjectName("PrintItem");
     PrintItem->setShortcut(QKeySequence::Print);
     FileItem->addSeparator()->setObjectName("N6");
-    NewItem = FileItem->addAction(QStringLiteral("&Восстановление таблиц"));
+    NewItem = FileItem->addAction(QString::fromUtf8(compute::kRestoreItem));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
-    ExitItem = FileItem->addAction(QStringLiteral("В&ыход"));
+    ExitItem = FileItem->addAction(QString::fromUtf8(compute::kExitItem));
     ExitItem->setObjectName("ExitItem");
 
     EditItem = menuBar()->addMenu(QStringLiteral("П&равка"));
@@ -359,7 +356,7 @@ void TMainForm::buildMenus()
     OptimalItem->setObjectName("OptimalItem");
     OptimalItem->setEnabled(false);
     // The check of a computed structure by the ITU-T method.
-    ItuCheckItem = RunItem->addAction(QStringLiteral("Проверка сети по &E.733"));
+    ItuCheckItem = RunItem->addAction(QString::fromUtf8(compute::kItuCheckItem));
     ItuCheckItem->setObjectName("ItuCheckItem");
     ItuCheckItem->setEnabled(false);
     // The three computations in their order and the check, from any window of the program that
@@ -466,43 +463,42 @@ void TMainForm::buildConstantsPage()
 
     Lenght_MTP = makeField("Lenght_MTP", &F::Lenght_MTP, TabSheet1);
     UpDown1 = makeUpDown("UpDown1", Lenght_MTP, TabSheet1);
-    addFieldRow(layout,
-                parts::makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1,
-                                 "Label3"),
-                Lenght_MTP, UpDown1);
+    addFieldRow(
+        layout,
+        parts::makeLabel(QString::fromUtf8(compute::kLenght_MTPCaption), TabSheet1, "Label3"),
+        Lenght_MTP, UpDown1);
     Lenght_Chet = makeField("Lenght_Chet", &F::Lenght_Chet, TabSheet1);
     UpDown2 = makeUpDown("UpDown2", Lenght_Chet, TabSheet1);
-    addFieldRow(layout,
-                parts::makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1,
-                                 "Label4"),
-                Lenght_Chet, UpDown2);
+    addFieldRow(
+        layout,
+        parts::makeLabel(QString::fromUtf8(compute::kLenght_ChetCaption), TabSheet1, "Label4"),
+        Lenght_Chet, UpDown2);
     Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1, &TMainForm::WisdnChange);
     UpDown4 = makeUpDown("UpDown4", Wisdn, TabSheet1);
     addFieldRow(layout,
-                parts::makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
+                parts::makeLabel(QString::fromUtf8(compute::kWisdnCaption), TabSheet1, "Label5"),
                 Wisdn, UpDown4);
-    CheckBox2 = makeCheckBox(QStringLiteral("Сигнализация из конца в конец, %"), false, TabSheet1,
-                             "CheckBox2");
+    CheckBox2 =
+        makeCheckBox(QString::fromUtf8(compute::kWuserCaption), false, TabSheet1, "CheckBox2");
     Wuser = makeField("Wuser", &F::Wuser, TabSheet1);
     UpDown5 = makeUpDown("UpDown5", Wuser, TabSheet1);
     addFieldRow(layout, CheckBox2, Wuser, UpDown5);
-    CheckBox3 = makeCheckBox(QStringLiteral("Объем роуминговых сообщений, %"), false, TabSheet1,
-                             "CheckBox3");
+    CheckBox3 =
+        makeCheckBox(QString::fromUtf8(compute::kWroumingCaption), false, TabSheet1, "CheckBox3");
     Wrouming = makeField("Wrouming", &F::Wrouming, TabSheet1);
     UpDown6 = makeUpDown("UpDown6", Wrouming, TabSheet1);
     addFieldRow(layout, CheckBox3, Wrouming, UpDown6);
     CheckBox1 =
-        makeCheckBox(QStringLiteral("Наличие битстаффинга, %"), true, TabSheet1, "CheckBox1");
+        makeCheckBox(QString::fromUtf8(compute::kWbitstafingCaption), true, TabSheet1, "CheckBox1");
     Wbitstafing = makeField("Wbitstafing", &F::Wbitstafing, TabSheet1);
     addFieldRow(layout, CheckBox1, Wbitstafing);
     CheckBox4 =
-        makeCheckBox(QStringLiteral("Добавочный коэффициент, раз"), true, TabSheet1, "CheckBox4");
+        makeCheckBox(QString::fromUtf8(compute::kKdobavCaption), true, TabSheet1, "CheckBox4");
     Kdobav = makeField("Kdobav", &F::Kdobav, TabSheet1);
     addFieldRow(layout, CheckBox4, Kdobav);
     Ymax = makeField("Ymax", &F::Ymax, TabSheet1);
     addFieldRow(layout,
-                parts::makeLabel(QStringLiteral("Максимальная нагрузка на канал сигнализации, Эрл"),
-                                 TabSheet1, "Label6"),
+                parts::makeLabel(QString::fromUtf8(compute::kYmaxCaption), TabSheet1, "Label6"),
                 Ymax);
     layout->setRowStretch(layout->rowCount(), 1);
 
@@ -541,48 +537,48 @@ void TMainForm::buildServicesPage()
         std::vector<ServiceField> fields;
     };
     const ServiceGroup groups[] = {
-        {"Временное прерывание - SUS,RES",
+        {compute::kCheckBox5Caption,
          "Дополнительная услуга временного разьединения",
          "Передаются с любой стороны",
          "GroupBox1",
          "CheckBox5",
          &GroupBox1,
          &CheckBox5,
-         {{"Вероятность передачи SUSPEND,%", "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
-          {"Вероятность передачи RESUME, %", "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
-        {"Запрос информации - INF,INR",
+         {{compute::kWsusCaption, "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
+          {compute::kWresCaption, "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
+        {compute::kCheckBox6Caption,
          "Дополнительная услуга запроса информации при соединении",
          "Передаются с любой стороны",
          "GroupBox2",
          "CheckBox6",
          &GroupBox2,
          &CheckBox6,
-         {{"Вероятность передачи INF, %", "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
-          {"Вероятность передачи INR, %", "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
-        {"Сигнал \"Соединение продолжается\" - CPG",
+         {{compute::kWinfCaption, "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
+          {compute::kWinrCaption, "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
+        {compute::kCheckBox7Caption,
          "Сигнал, информирующий вызываемую сторону о продолжении соединения",
          "Передается с вызывающей стороны",
          "GroupBox3",
          "CheckBox7",
          &GroupBox3,
          &CheckBox7,
-         {{"Вероятность передачи CPG, %", "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
-        {"Сигнал \"Соединение\" - CON",
+         {{compute::kWcpgCaption, "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
+        {compute::kCheckBox8Caption,
          "Сигнал, передающийся вместо ACM и ANW",
          "Передается с вызываемой стороны",
          "GroupBox4",
          "CheckBox8",
          &GroupBox4,
          &CheckBox8,
-         {{"Вероятность передачи CON, %", "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
-        {"Двусторонний отбой - CCL",
+         {{compute::kWconCaption, "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
+        {compute::kCheckBox9Caption,
          "Сигнал, позволяющий идентифицировать злонамеренный вызов",
          "Передается с вызываемой стороны",
          "GroupBox5",
          "CheckBox9",
          &GroupBox5,
          &CheckBox9,
-         {{"Вероятность передачи CCL, %", "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
+         {{compute::kWcclCaption, "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
     };
     int labelNumber = 7;
     int index = 0;
@@ -642,7 +638,7 @@ void TMainForm::buildStatisticsPage()
 {
     auto *layout = new QVBoxLayout(TabSheet4);
 
-    auto *outcomes = new QGroupBox(QStringLiteral("Исходность вызовов"), TabSheet4);
+    auto *outcomes = new QGroupBox(QString::fromUtf8(compute::kOutcomesFrame), TabSheet4);
     outcomes->setObjectName("GroupBox6");
     ISHOD_tabl =
         makeGrid("ISHOD_tabl", m_design.ISHOD_tabl,
@@ -650,7 +646,7 @@ void TMainForm::buildStatisticsPage()
     ISHOD_tabl->setColumnWidths(76);
     (new QVBoxLayout(outcomes))->addWidget(ISHOD_tabl);
 
-    auto *durations = new QGroupBox(QStringLiteral("Средняя длительность вызовов"), TabSheet4);
+    auto *durations = new QGroupBox(QString::fromUtf8(compute::kDurationsFrame), TabSheet4);
     durations->setObjectName("GroupBox7");
     DLIT_tabl = makeGrid(
         "DLIT_tabl", m_design.DLIT_tabl,
@@ -663,9 +659,7 @@ void TMainForm::buildStatisticsPage()
     Kisp = makeField("Kisp", &compute::Fields::Kisp, TabSheet4);
     UpDown7 = makeUpDown("UpDown7", Kisp, TabSheet4);
     addFieldRow(fields,
-                parts::makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
-                                                "разговорный канал в ЧНН), Эрл*0.01"),
-                                 TabSheet4, "Label21"),
+                parts::makeLabel(QString::fromUtf8(compute::kKispCaption), TabSheet4, "Label21"),
                 Kisp, UpDown7);
 
     layout->addWidget(outcomes);
@@ -689,9 +683,10 @@ void TMainForm::buildStationsPage()
     Ntipestation->setToolTip(hint);
     UpDown14 = makeUpDown("UpDown14", Ntipestation, TabSheet5);
     UpDown14->setToolTip(hint);
-    addFieldRow(count,
-                parts::makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label22"),
-                Ntipestation, UpDown14);
+    addFieldRow(
+        count,
+        parts::makeLabel(QString::fromUtf8(compute::kNtipestationCaption), TabSheet5, "Label22"),
+        Ntipestation, UpDown14);
     layout->addLayout(count);
     TipeStation_tabl = makeGrid("TipeStation_tabl", m_design.TipeStation_tabl,
                                 QStringLiteral("Индексы и тип станций"), TabSheet5);
@@ -703,7 +698,7 @@ void TMainForm::buildStationsPage()
     // The reset before the step and the station list after it are one step of the user.
     UpDown14->setStepScope([this](const std::function<void()> &step) {
         const DesignHistory::StepScope scope(&m_state.history(),
-                                             QStringLiteral("Количество станций в сети"));
+                                             QString::fromUtf8(compute::kNtipestationCaption));
         step();
     });
     TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
@@ -720,8 +715,8 @@ void TMainForm::buildStationsPage()
 void TMainForm::buildConnectivityPage()
 {
     auto *layout = new QVBoxLayout(TabSheet6);
-    layout->addWidget(parts::makeLabel(QStringLiteral("Транзитные станции (при наличии):"),
-                                       TabSheet6, "Label19"));
+    layout->addWidget(
+        parts::makeLabel(QString::fromUtf8(compute::kConnectivityLabel), TabSheet6, "Label19"));
     Sviaznost_tabl =
         makeGrid("Sviaznost_tabl", m_design.Sviaznost_tabl,
                  QStringLiteral("Перечень транзитных станций между станциями, не имеющими прямого "
@@ -758,8 +753,7 @@ void TMainForm::buildReservationPage()
 {
     auto *layout = new QVBoxLayout(TabSheet8);
     layout->addWidget(
-        parts::makeLabel(QStringLiteral("Транзитные станции для резервирования прямых маршрутов:"),
-                         TabSheet8, "Label20"));
+        parts::makeLabel(QString::fromUtf8(compute::kReservationLabel), TabSheet8, "Label20"));
     Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl,
                         QStringLiteral("Транцитные станции для организации путей второго выбора"),
                         TabSheet8);
@@ -900,7 +894,7 @@ void TMainForm::ExportCsvItemClick()
     if (itu)
         tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
     if (tables.empty()) {
-        m_state.prompts().showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
+        m_state.prompts().showFileError(this, QString::fromUtf8(compute::kMsgNothingComputed));
         return;
     }
     const QString folder = m_state.prompts().askExportTarget(

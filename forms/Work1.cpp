@@ -1,4 +1,5 @@
 #include "forms/Work1.h"
+#include "compute/texts.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,7 +14,7 @@
 TMistake::TMistake(QWidget *parent) : QDialog(parent)
 {
     setObjectName("Mistake");
-    setWindowTitle(QStringLiteral("Внимание"));
+    setWindowTitle(QString::fromUtf8(compute::kWarningCaption));
     setModal(true);
 
     auto *frame = new QFrame(this);

@@ -1,4 +1,5 @@
 #include "forms/history.h"
+#include "compute/texts.h"
 
 #include <QAbstractItemModel>
 #include <QUndoCommand>
@@ -122,5 +123,5 @@ DesignHistory::ModalLoop::~ModalLoop()
 void recordCellEdits(DesignHistory &history, QAbstractItemModel *model)
 {
     QObject::connect(model, &QAbstractItemModel::dataChanged, &history,
-                     [&history] { history.record(QStringLiteral("Правка ячейки")); });
+                     [&history] { history.record(QString::fromUtf8(compute::kCellEditStep)); });
 }

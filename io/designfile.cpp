@@ -8,7 +8,6 @@
 #include "grid/numtext.h"
 #include "io/fileaccess.h"
 #include "io/jsonwriter.h"
-#include "io/messages.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -33,7 +32,6 @@ QString tr(const char *text)
 constexpr const char *kFormat = "ss7plan-design";
 constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
-constexpr int kMaxPosition = 100000;
 constexpr const char *kPositionsKey = "nodePositions";
 constexpr const char *kCoordinatesKey = "coordinates";
 constexpr const char *kRouteFactorKey = "routeFactor";
@@ -141,7 +139,7 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
     }
     const QJsonValue section = root.value(QLatin1String("fields"));
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(QLatin1String("fields"));
+        return tr(compute::kMsgNotJsonObject).arg(QLatin1String("fields"));
     const QJsonObject object = section.toObject();
     // Max is read after Min, and may not go below it.
     int lowestMax = 0;
@@ -152,7 +150,7 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
         if (object.contains(name)) {
             const QJsonValue v = object.value(name);
             if (!v.isString())
-                return tr(kMsgFieldNotText).arg(name);
+                return tr(compute::kMsgFieldNotText).arg(name);
             fields.*f.text = v.toString().toStdString();
         } else {
             missing << QStringLiteral("fields.") + name;
@@ -164,7 +162,10 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
             continue;
         const std::string &text = fields.*f.text;
         if (!compute::arrowValue(text, min, f.max))
-            return tr(kMsgFieldRange).arg(name, QString::fromStdString(text)).arg(min).arg(f.max);
+            return tr(compute::kMsgFieldRange)
+                .arg(name, QString::fromStdString(text))
+                .arg(min)
+                .arg(f.max);
         if (f.text == &compute::Fields::Min)
             lowestMax = *compute::arrowValue(text, f.min, f.max);
     }
@@ -179,7 +180,7 @@ QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes, QStr
     }
     const QJsonValue section = root.value(QLatin1String("checkBoxes"));
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(QLatin1String("checkBoxes"));
+        return tr(compute::kMsgNotJsonObject).arg(QLatin1String("checkBoxes"));
     const QJsonObject object = section.toObject();
     for (int box = 1; box <= 9; ++box) {
         const QString name = QLatin1String(kCheckBoxes[box - 1]);
@@ -189,7 +190,7 @@ QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes, QStr
         }
         const QJsonValue v = object.value(name);
         if (!v.isBool())
-            return tr(kMsgCheckBoxNotBool).arg(name);
+            return tr(compute::kMsgCheckBoxNotBool).arg(name);
         boxes[box] = v.toBool();
     }
     return {};
@@ -204,9 +205,9 @@ QString readSize(const QJsonObject &object, const QString &gridName, const char 
     const QJsonValue v = object.value(name);
     const double d = v.toDouble(-1);
     if (!v.isDouble() || d < 0 || d != std::floor(d))
-        return tr(kMsgGridSizeNotInt).arg(gridName, name);
+        return tr(compute::kMsgGridSizeNotInt).arg(gridName, name);
     if (d > kMaxGridSize)
-        return tr(kMsgGridTooLarge).arg(gridName);
+        return tr(compute::kMsgGridTooLarge).arg(gridName);
     size = static_cast<int>(d);
     return {};
 }
@@ -217,23 +218,27 @@ QString readCells(const QJsonObject &object, const QString &gridName, Cells kind
         return {};
     const QJsonValue cells = object.value(QLatin1String("cells"));
     if (!cells.isArray())
-        return tr(kMsgGridCellsNotArray).arg(gridName);
+        return tr(compute::kMsgGridCellsNotArray).arg(gridName);
     const QJsonArray rows = cells.toArray();
     if (rows.size() > kMaxGridSize)
-        return tr(kMsgGridTooLarge).arg(gridName);
+        return tr(compute::kMsgGridTooLarge).arg(gridName);
     // Check everything before the first write, so that the store is replaced as a whole.
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (!rows[r].isArray())
-            return tr(kMsgGridRowNotArray).arg(gridName).arg(r);
+            return tr(compute::kMsgGridRowNotArray).arg(gridName).arg(r);
         const QJsonArray row = rows[r].toArray();
         if (row.size() > kMaxGridSize)
-            return tr(kMsgGridTooLarge).arg(gridName);
+            return tr(compute::kMsgGridTooLarge).arg(gridName);
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (!row[c].isString())
-                return tr(kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
+                return tr(compute::kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
             const QString text = row[c].toString();
             if (!cellAccepted(kind, g, c, r, text))
-                return tr(kMsgGridCellNotDigits).arg(gridName).arg(c).arg(r).arg(shownText(text));
+                return tr(compute::kMsgGridCellNotDigits)
+                    .arg(gridName)
+                    .arg(c)
+                    .arg(r)
+                    .arg(shownText(text));
         }
     }
     g.clearCells();
@@ -290,7 +295,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     if (section) {
         const QJsonValue v = root.value(QLatin1String("grids"));
         if (!v.isObject())
-            return tr(kMsgNotJsonObject).arg(QLatin1String("grids"));
+            return tr(compute::kMsgNotJsonObject).arg(QLatin1String("grids"));
         grids = v.toObject();
     } else {
         missing << QStringLiteral("grids");
@@ -318,7 +323,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
         }
         const QJsonValue v = grids.value(name);
         if (!v.isObject())
-            return tr(kMsgGridNotObject).arg(name);
+            return tr(compute::kMsgGridNotObject).arg(name);
         const QJsonObject object = v.toObject();
         for (const char *part : {"colCount", "rowCount", "cells"})
             if (!object.contains(QLatin1String(part)))
@@ -334,7 +339,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
             return error;
         const QString expected = sizeMismatch(key.fit, d, n, cols, rows);
         if (!expected.isEmpty())
-            return tr(kMsgGridSize).arg(name).arg(cols).arg(rows).arg(n).arg(expected);
+            return tr(compute::kMsgGridSize).arg(name).arg(cols).arg(rows).arg(n).arg(expected);
         g.setColCount(cols);
         g.setRowCount(rows);
     }
@@ -362,7 +367,7 @@ bool positionCoordinate(const QJsonValue &v, int &out)
     if (!v.isDouble())
         return false;
     const double d = v.toDouble();
-    if (d != std::floor(d) || d < -kMaxPosition || d > kMaxPosition)
+    if (d != std::floor(d) || d < -compute::kMaxNodePlace || d > compute::kMaxNodePlace)
         return false;
     out = static_cast<int>(d);
     return true;
@@ -376,18 +381,18 @@ QString readPositions(const QJsonObject &root, compute::NodePositions &positions
         return {};
     const QJsonValue section = root.value(name);
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(name);
+        return tr(compute::kMsgNotJsonObject).arg(name);
     const QJsonObject object = section.toObject();
     compute::NodePositions read;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
         if (station == 0)
-            return tr(kMsgPositionStation).arg(it.key());
+            return tr(compute::kMsgPositionStation).arg(it.key());
         const QJsonArray pair = it.value().toArray();
         compute::NodePosition p;
         if (!it.value().isArray() || pair.size() != 2 || !positionCoordinate(pair[0], p.x) ||
             !positionCoordinate(pair[1], p.y))
-            return tr(kMsgPositionValue).arg(station);
+            return tr(compute::kMsgPositionValue).arg(station);
         read[station] = p;
     }
     positions = read;
@@ -416,21 +421,21 @@ QString readCoordinates(const QJsonObject &root, compute::Design &design)
         return {};
     const QJsonValue section = root.value(name);
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(name);
+        return tr(compute::kMsgNotJsonObject).arg(name);
     const QJsonObject object = section.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
         if (station == 0)
-            return tr(kMsgCoordinateStation).arg(it.key());
+            return tr(compute::kMsgCoordinateStation).arg(it.key());
         const QJsonArray pair = it.value().toArray();
         if (!it.value().isArray() || pair.size() != 2 || !pair[0].isString() || !pair[1].isString())
-            return tr(kMsgCoordinatePair).arg(station);
+            return tr(compute::kMsgCoordinatePair).arg(station);
         const QString latitude = pair[0].toString();
         const QString longitude = pair[1].toString();
         if (!latitude.isEmpty() && !compute::coordinateValue(latitude.toStdString(), 90))
-            return tr(kMsgLatitude).arg(station).arg(latitude);
+            return tr(compute::kMsgLatitude).arg(station).arg(latitude);
         if (!longitude.isEmpty() && !compute::coordinateValue(longitude.toStdString(), 180))
-            return tr(kMsgLongitude).arg(station).arg(longitude);
+            return tr(compute::kMsgLongitude).arg(station).arg(longitude);
         design.Koord_tabl.setCell(compute::kLatitudeColumn, station, latitude.toStdString());
         design.Koord_tabl.setCell(compute::kLongitudeColumn, station, longitude.toStdString());
     }
@@ -444,10 +449,10 @@ QString readRouteFactor(const QJsonObject &root, compute::Design &design)
         return {};
     const QJsonValue value = root.value(name);
     if (!value.isString())
-        return tr(kMsgRouteFactorNotText);
+        return tr(compute::kMsgRouteFactorNotText);
     const int factor = compute::routeFactorValue(value.toString().toStdString()).value_or(0);
     if (factor == 0)
-        return tr(kMsgRouteFactor).arg(value.toString());
+        return tr(compute::kMsgRouteFactor).arg(value.toString());
     // Kept as the window's field shows it, with two decimals.
     design.Ktrass = QString::asprintf("%d.%02d", factor / 100, factor % 100).toStdString();
     return {};
@@ -464,7 +469,7 @@ QString readLayout(const QJsonObject &root, compute::Design &design)
     else if (value == QJsonValue(QLatin1String(kLayoutCoordinates)))
         design.pictureLayout = compute::PictureLayout::Coordinates;
     else
-        return tr(kMsgPictureLayout);
+        return tr(compute::kMsgPictureLayout);
     return {};
 }
 
@@ -551,7 +556,7 @@ QString missingKeysWarning(const QStringList &missingKeys)
     QStringList quoted;
     for (const QString &key : missingKeys)
         quoted << QStringLiteral("«%1»").arg(key);
-    return tr(kMsgMissingKeys).arg(quoted.join(QStringLiteral(", ")));
+    return tr(compute::kMsgMissingKeys).arg(quoted.join(QStringLiteral(", ")));
 }
 
 QByteArray designToJson(const compute::Design &design)
@@ -594,16 +599,16 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return tr(kMsgNotJson).arg(parseError.errorString()).arg(parseError.offset);
+        return tr(compute::kMsgNotJson).arg(parseError.errorString()).arg(parseError.offset);
     if (!doc.isObject())
-        return tr(kMsgNotObject);
+        return tr(compute::kMsgNotObject);
     const QJsonObject root = doc.object();
 
     if (root.value(QLatin1String("format")) != QJsonValue(QLatin1String(kFormat)))
-        return tr(kMsgWrongFormat);
+        return tr(compute::kMsgWrongFormat);
     const QJsonValue version = root.value(QLatin1String("version"));
     if (version != QJsonValue(kVersion))
-        return tr(kMsgUnknownVersion);
+        return tr(compute::kMsgUnknownVersion);
 
     compute::Design fresh;
     QStringList missing;
@@ -643,7 +648,7 @@ QString loadDesignFromNativePath(const QByteArray &nativePath, compute::Design &
     QByteArray json;
     const QString reason = readRegularFile(nativePath, json);
     if (!reason.isEmpty())
-        return tr(kMsgOpenFailed).arg(QFile::decodeName(nativePath), reason);
+        return tr(compute::kMsgOpenFailed).arg(QFile::decodeName(nativePath), reason);
     return designFromJson(json, out, missingKeys);
 }
 
@@ -651,7 +656,7 @@ QString saveDesign(const compute::Design &design, const QString &path)
 {
     const QString reason = writeRegularFile(QFile::encodeName(path), designToJson(design));
     if (!reason.isEmpty())
-        return tr(kMsgSaveFailed).arg(path, reason);
+        return tr(compute::kMsgSaveFailed).arg(path, reason);
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "io/fileaccess.h"
 
-#include "io/messages.h"
+#include "compute/texts.h"
 
 #include <QRandomGenerator>
 
@@ -24,23 +24,23 @@ QString tr(const char *text)
 // The kind of a file that is not a regular one, for the message.
 QString notRegular(mode_t mode)
 {
-    const char *kind = kKindSpecial;
+    const char *kind = compute::kKindSpecial;
     if (S_ISDIR(mode))
-        kind = kKindDirectory;
+        kind = compute::kKindDirectory;
     else if (S_ISFIFO(mode))
-        kind = kKindFifo;
+        kind = compute::kKindFifo;
     else if (S_ISCHR(mode))
-        kind = kKindCharDevice;
+        kind = compute::kKindCharDevice;
     else if (S_ISBLK(mode))
-        kind = kKindBlockDevice;
+        kind = compute::kKindBlockDevice;
     else if (S_ISSOCK(mode))
-        kind = kKindSocket;
-    return tr(kMsgNotRegularFile).arg(tr(kind));
+        kind = compute::kKindSocket;
+    return tr(compute::kMsgNotRegularFile).arg(tr(kind));
 }
 
 QString tooLarge()
 {
-    return tr(kMsgFileTooLarge).arg(kMaxDesignBytes / (1024 * 1024));
+    return tr(compute::kMsgFileTooLarge).arg(kMaxDesignBytes / (1024 * 1024));
 }
 
 // Closes the descriptor when the scope ends, unless it was closed on purpose.
@@ -103,7 +103,7 @@ QString systemErrorText(int error)
     // The system's own words for the rest, with the number; where it has none, the number.
     const QString words = QString::fromLocal8Bit(std::strerror(error));
     if (words.startsWith(QLatin1String("Unknown error")))
-        return tr(kMsgSystemError).arg(error);
+        return tr(compute::kMsgSystemError).arg(error);
     return QStringLiteral("%1 (errno %2)").arg(words).arg(error);
 }
 
@@ -175,7 +175,7 @@ QString writeRegularFile(const QByteArray &nativePath, const QByteArray &bytes)
         // Renaming over a file the user protected would replace it all the same (and root may
         // write anywhere), so a file without any write permission is refused.
         if ((st.st_mode & 0222) == 0 || ::access(target.constData(), W_OK) != 0)
-            return errno == EROFS ? systemErrorText(EROFS) : tr(kMsgTargetReadOnly);
+            return errno == EROFS ? systemErrorText(EROFS) : tr(compute::kMsgFileReadOnly);
         struct stat link;
         if (::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
             char *resolved = ::realpath(target.constData(), nullptr);

@@ -1,7 +1,7 @@
 #include "report/csv.h"
 
+#include "compute/texts.h"
 #include "report/savefile.h"
-#include "report/texts.h"
 
 #include <QDir>
 
@@ -63,30 +63,30 @@ QString writeCsv(const grid::TextGrid &g, const QString &path)
 std::vector<NamedGrid> coefficientTables(const compute::CoefficientResults &results)
 {
     // Two pages hold two tables each; those are named after the label above each table.
-    return {{page(kLengthPage), &results.ResultLenght_tabl},
-            {label(kV1Caption), &results.ResultV1_tabl},
-            {label(kV2Caption), &results.ResultV2_tabl},
-            {label(kKoef1Caption), &results.ResultKoef1_tabl},
-            {label(kKoef2Caption), &results.ResultKoef2_tabl}};
+    return {{page(compute::kLengthPage), &results.ResultLenght_tabl},
+            {label(compute::kV1Caption), &results.ResultV1_tabl},
+            {label(compute::kV2Caption), &results.ResultV2_tabl},
+            {label(compute::kKoef1Caption), &results.ResultKoef1_tabl},
+            {label(compute::kKoef2Caption), &results.ResultKoef2_tabl}};
 }
 
 std::vector<NamedGrid> structureTables(const compute::StructureResults &results)
 {
-    return {{page(kLoadPage), &results.Nagruz_tabl},
-            {page(kReservedLoadPage), &results.Rezerv_tabl},
-            {page(kLinksPage), &results.Zveno_tabl},
-            {page(kRoutesPage), &results.Marshrut_tabl}};
+    return {{page(compute::kLoadPage), &results.Nagruz_tabl},
+            {page(compute::kWithReservation), &results.Rezerv_tabl},
+            {page(compute::kLinkCount), &results.Zveno_tabl},
+            {page(compute::kRoutesPage), &results.Marshrut_tabl}};
 }
 
 std::vector<NamedGrid> optimisationTables(const compute::OptimisationResults &results)
 {
     // The pages of the optimisation window share their names with pages of the main window;
     // the window's name keeps the files apart from any export of the input.
-    const QString prefix = QStringLiteral("Оптимизация - ");
-    return {{prefix + page(kOpConnectivityPage), &results.OpSviaz_tabl},
-            {prefix + page(kOpReservationPage), &results.OpRez_tabl},
-            {prefix + page(kOpLoadPage), &results.OpNagruz_tabl},
-            {prefix + page(kOpLinksPage), &results.OpZveno_tabl}};
+    const QString prefix = QString::fromUtf8(compute::kOptimisationFilePrefix);
+    return {{prefix + page(compute::kConnectivityPage), &results.OpSviaz_tabl},
+            {prefix + page(compute::kReservationPage), &results.OpRez_tabl},
+            {prefix + page(compute::kOpLoadPage), &results.OpNagruz_tabl},
+            {prefix + page(compute::kOpLinksPage), &results.OpZveno_tabl}};
 }
 
 QString csvFileName(const QString &name)

@@ -1,7 +1,6 @@
 #include "report/savefile.h"
 
-#include "io/messages.h"
-#include "report/texts.h"
+#include "compute/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +18,7 @@ QString tr(const char *text)
 
 QString failed(const QString &path, const QString &reason)
 {
-    return tr(kMsgWriteFailed).arg(QDir::toNativeSeparators(path), reason);
+    return tr(compute::kMsgWriteFailed).arg(QDir::toNativeSeparators(path), reason);
 }
 
 constexpr auto kWriteBits =
@@ -31,11 +30,13 @@ QString checkFolder(const QString &folder, const QString &fileInIt)
 {
     const QFileInfo info(folder);
     if (!info.isDir())
-        return failed(fileInIt, tr(kMsgFolderMissing).arg(QDir::toNativeSeparators(folder)));
+        return failed(fileInIt,
+                      tr(compute::kMsgFolderMissing).arg(QDir::toNativeSeparators(folder)));
     // Root may write into any folder; one whose owner took every write permission away is
     // refused all the same, as a read-only file is.
     if (!info.isWritable() || !(info.permissions() & kWriteBits))
-        return failed(fileInIt, tr(kMsgFolderReadOnly).arg(QDir::toNativeSeparators(folder)));
+        return failed(fileInIt,
+                      tr(compute::kMsgFolderReadOnly).arg(QDir::toNativeSeparators(folder)));
     return {};
 }
 
@@ -44,11 +45,12 @@ QString saveFile(const QString &path, const std::function<bool(QIODevice &)> &wr
     const QFileInfo info(path);
     // Renaming the finished file over a folder, a named pipe or a device would replace it.
     if (info.exists() && !info.isFile())
-        return failed(path, QCoreApplication::translate("io", io::kMsgNotRegularFile)
-                                .arg(QCoreApplication::translate(
-                                    "io", info.isDir() ? io::kKindDirectory : io::kKindSpecial)));
+        return failed(
+            path, QCoreApplication::translate("io", compute::kMsgNotRegularFile)
+                      .arg(QCoreApplication::translate(
+                          "io", info.isDir() ? compute::kKindDirectory : compute::kKindSpecial)));
     if (info.exists() && (!info.isWritable() || !(info.permissions() & kWriteBits)))
-        return failed(path, tr(kMsgFileReadOnly));
+        return failed(path, tr(compute::kMsgFileReadOnly));
     const QString folder = info.absolutePath();
     if (QFileInfo(folder).isDir()) {
         const QString problem = checkFolder(folder, path);
@@ -68,7 +70,7 @@ QString saveFile(const QString &path, const std::function<bool(QIODevice &)> &wr
     const bool flushed = file.flush();
     if (!written || !flushed || file.size() != file.pos()) {
         const bool denied = file.error() == QFileDevice::PermissionsError;
-        const QString reason = denied ? file.errorString() : tr(kMsgDiskFull);
+        const QString reason = denied ? file.errorString() : tr(compute::kMsgDiskFull);
         file.cancelWriting();
         return failed(path, reason);
     }
