@@ -324,6 +324,11 @@ void TDiagramForm::nodePicked(int station)
     m_scene->pick(station);
 }
 
+void TDiagramForm::pickStation(int station)
+{
+    nodePicked(station);
+}
+
 void TDiagramForm::setLayout(compute::PictureLayout layout)
 {
     m_state.design.pictureLayout = layout;

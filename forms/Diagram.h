@@ -61,6 +61,8 @@ public:
     // Draws anew when the design or the results changed since the picture was drawn.
     void refresh();
     diagram::NetworkScene *scene() const { return m_scene; }
+    // Picks station's relations out as a click on its node does; 0 ends the pick.
+    void pickStation(int station);
 
     // Handlers
     void BeforeRBtnClick();

@@ -62,6 +62,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     });
     recordCellEdits(state.history(), Koord_tabl->gridModel());
     Label2 = parts::makeLabel(uiText(compute::kRouteFactorCaption), GroupBox1, "Label2");
+    Label2->setWordWrap(false);
     Ktrass = new QDoubleSpinBox(GroupBox1);
     Ktrass->setObjectName("Ktrass");
     Ktrass->setLocale(QLocale::c());
@@ -78,6 +79,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     KoordBtn->setToolTip(uiText(compute::kCoordinatesButtonHint));
     KoordBtn->setAutoDefault(false);
     showRouteFactor();
+    fitCoordinateGrid();
     connect(Ktrass, &QDoubleSpinBox::valueChanged, this, [this] {
         runCommand(
             m_state, this, [this] { KtrassChange(); }, OpenEdits::Store,
@@ -117,7 +119,9 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     layout->addLayout(tables, 1);
     layout->addWidget(CloseBtn, 0, Qt::AlignHCenter);
 
-    resize(parts::fittingSize(this, nullptr, 10));
+    // Ten columns of distances beside the whole coordinate grid.
+    const QSize fitting = parts::fittingSize(this, nullptr, 10);
+    resize(fitting.width() + GroupBox1->sizeHint().width(), fitting.height());
 }
 
 void TKmForm::FormActivate()
@@ -129,6 +133,15 @@ void TKmForm::FormActivate()
             compute::prepareCoordinateGrid(m_state.design);
         },
         OpenEdits::Leave, QStringLiteral("Матрица расстояний"));
+}
+
+void TKmForm::fitCoordinateGrid()
+{
+    Koord_tabl->fitColumnsToContents();
+    int width = 2 * Koord_tabl->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < Koord_tabl->model()->columnCount(); ++c)
+        width += Koord_tabl->columnWidth(c);
+    Koord_tabl->setMinimumWidth(width);
 }
 
 void TKmForm::Koord_tablKeyPress(char32_t &key)
@@ -174,6 +187,7 @@ void TKmForm::showEvent(QShowEvent *event)
     // The grid is sized before it is first painted, also where the window system is slow to
     // activate it.
     FormActivate();
+    fitCoordinateGrid();
     if (!m_shownBefore) {
         m_shownBefore = true;
         parts::centreOnScreen(this);

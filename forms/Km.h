@@ -31,6 +31,8 @@ protected:
 private:
     // The route factor as the design holds it.
     void showRouteFactor();
+    // The coordinate grid as wide as its columns, so that both coordinates show.
+    void fitCoordinateGrid();
 
     QLabel *Label1;
     GridView *Km_tabl;
