@@ -27,6 +27,8 @@ struct Options
     std::optional<std::string> reportPath;  // the report, .pdf or .html
     std::optional<std::string> csvFolder;   // one CSV file per result table goes there
     bool distancesFromCoordinates = false;  // Km_tabl from the coordinates before computing
+    int hideBelow = 0;                      // the picture leaves out lighter relations
+    int pick = 0;                           // the picture picks this station's relations out
     bool help = false;
     bool version = false;
 };

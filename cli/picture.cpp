@@ -28,6 +28,15 @@ compute::Diagram runDiagram(const Options &options, const Run &run)
     return compute::designDiagram(run.design);
 }
 
+// The picture window's filter and pick, as the command line gives them.
+diagram::SceneOptions sceneOptions(const Options &options)
+{
+    diagram::SceneOptions scene;
+    scene.minLoad = options.hideBelow;
+    scene.picked = options.pick;
+    return scene;
+}
+
 } // namespace
 
 OffscreenApplication::OffscreenApplication()
@@ -52,7 +61,7 @@ std::string writeDiagram(const Options &options, const Run &run)
     // The runner starts its GUI application only for the picture.
     const OffscreenApplication app;
     diagram::NetworkScene scene;
-    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
+    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, sceneOptions(options));
     const QString message = diagram::savePicture(
         scene, QFile::decodeName(QByteArray::fromStdString(*options.diagramPath)));
     return message.toStdString();
@@ -61,7 +70,7 @@ std::string writeDiagram(const Options &options, const Run &run)
 QImage diagramImage(const Options &options, const Run &run, qreal scale)
 {
     diagram::NetworkScene scene;
-    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
+    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, sceneOptions(options));
     return diagram::toImage(scene, scale);
 }
 

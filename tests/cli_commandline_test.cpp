@@ -37,7 +37,8 @@ const char *const kUsage =
     "reserve|own]\n"
     "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
     "                           [--report FILE] [--csv DIR]\n"
-    "                           [--distances-from-coordinates]\n";
+    "                           [--distances-from-coordinates] [--hide-below N]\n"
+    "                           [--pick K]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -120,6 +121,8 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
         {"  --distances-from-coordinates\n",
          "По умолчанию: матрица расстояний берётся из проекта."},
+        {"  --hide-below N ", "По умолчанию: 0, показаны все связи."},
+        {"  --pick K ", "По умолчанию: станция не выделена."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };

@@ -1,10 +1,16 @@
+#include "cli/batch.h"
 #include "compute/coordinates.h"
 #include "diagram/export.h"
 #include "diagram/scene.h"
 #include "tests/diagram_fixture.h"
 #include "tests/support/fullmesh.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include <cmath>
 #include <string>
@@ -228,6 +234,35 @@ TEST(PictureLayoutTest, TheSvgKeepsTheFadedRelationsFaded)
     scene.setDiagram(net.structureDiagram(), {}, options);
     const QString svg = QString::fromUtf8(diagram::toSvg(scene));
     EXPECT_TRUE(svg.contains(QStringLiteral("opacity=\"0.15")));
+}
+
+TEST(PictureLayoutTest, TheBatchRunnersPictureFollowsFilterAndPick)
+{
+    QTemporaryDir dir;
+    auto draw = [&](const char *name, std::vector<std::string> more) {
+        const std::string path = dir.filePath(QString::fromLatin1(name)).toStdString();
+        std::vector<std::string> args = {"--diagram", path};
+        args.insert(args.end(), more.begin(), more.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(cli::runBatch(args, out, err), 0) << err.str();
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString plain = draw("plain.svg", {});
+    const QString picked = draw("picked.svg", {"--hide-below", "300", "--pick", "1"});
+    ASSERT_FALSE(plain.isEmpty());
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_FALSE(plain.contains(QStringLiteral("opacity=\"0.15")));
+    EXPECT_TRUE(picked.contains(QStringLiteral("opacity=\"0.15")));
+    EXPECT_LT(svgLines(picked.toUtf8()).count(QStringLiteral(" / ")),
+              svgLines(plain.toUtf8()).count(QStringLiteral(" / ")));
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::runBatch({"--pick", "21"}, out, err), 2);
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+              "ss7plan-cli: «--pick»: «21» не является целым числом от 1 до 20");
 }
 
 } // namespace
