@@ -201,14 +201,6 @@ public:
         forCells(rect, [&](int64_t key) { m_cells[key].push_back(id); });
     }
 
-    int overlaps(const QRectF &rect) const
-    {
-        int touching = 0;
-        int clashing = 0;
-        count(rect, touching, clashing);
-        return touching;
-    }
-
     // Rectangles that rect touches, and those it overlaps by more than half the height of the
     // lower of the two (with some width), which a reader no longer tells apart.
     void count(const QRectF &rect, int &touching, int &clashing) const
