@@ -127,7 +127,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
                             options.criterion == compute::Criterion::Delay);
     else
         printTextReport(out, options, run);
-    return run.errorStage.empty() ? 0 : 1;
+    return run.errorStage ? 1 : 0;
 }
 
 } // namespace cli

@@ -1,9 +1,9 @@
 #include "cli/report.h"
 
-#include "compute/grids.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
 #include "compute/linksettexts.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "io/jsonwriter.h"
 
@@ -70,17 +70,6 @@ Shown showText(const std::string &text)
         i += static_cast<size_t>(length);
     }
     return shown;
-}
-
-const char *stageCommand(const std::string &stage)
-{
-    if (stage == "check")
-        return compute::kStageCheck;
-    if (stage == "coefficients")
-        return compute::kStageCoefficients;
-    if (stage == "structure")
-        return compute::kStageStructure;
-    return compute::kStageOptimisation;
 }
 
 void printSection(std::ostream &out, const char *caption)
@@ -270,10 +259,10 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     // Warnings and errors may quote a cell, so they are shown as cells are.
     for (const std::string &text : run.warnings.texts)
         out << compute::kWarningCaption << ": " << showText(text).text << '\n';
-    if (!run.errorStage.empty())
-        out << compute::kErrorCaption << " (" << stageCommand(run.errorStage)
+    if (run.errorStage)
+        out << compute::kErrorCaption << " (" << compute::stageCommand(*run.errorStage)
             << "): " << showText(run.errorMessage).text << '\n';
-    if (!run.warnings.texts.empty() || !run.errorStage.empty())
+    if (!run.warnings.texts.empty() || run.errorStage)
         out << '\n';
 
     const compute::Design &d = run.design;
@@ -340,12 +329,12 @@ void printJsonReport(std::ostream &out, const Run &run, bool distances)
         w.value(warning);
     w.endArray();
     w.key("error");
-    if (run.errorStage.empty()) {
+    if (!run.errorStage) {
         w.null();
     } else {
         w.beginObject();
         w.key("stage");
-        w.value(run.errorStage);
+        w.value(compute::stageKey(*run.errorStage));
         w.key("message");
         w.value(run.errorMessage);
         w.endObject();

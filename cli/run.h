@@ -3,6 +3,7 @@
 #include "cli/options.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
+#include "compute/runstate.h"
 #include "compute/session.h"
 #include "compute/warnings.h"
 
@@ -18,7 +19,7 @@ struct Run : compute::Session
     compute::RecordedWarnings warnings;
     std::optional<compute::ItuCheck> itu; // none when the structure did not run to its end
     std::optional<compute::LinkSetSummary> linkSets; // likewise
-    std::string errorStage; // "check", "coefficients", "structure", "optimisation"; empty: none
+    std::optional<compute::Stage> errorStage;        // none: every stage ran to its end
     std::string errorMessage;
 };
 

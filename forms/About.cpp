@@ -1,4 +1,5 @@
 #include "forms/About.h"
+
 #include "compute/texts.h"
 
 #include <ss7plan/version.h>

@@ -6,6 +6,7 @@
 #include "compute/inputrules.h"
 #include "compute/itucheck.h"
 #include "compute/network.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "diagram/export.h"
 #include "diagram/scene.h"
@@ -55,6 +56,12 @@
 #include <algorithm>
 
 namespace {
+
+// A field's caption, as the table of the fields gives it.
+QString fieldCaption(std::string compute::Fields::*field)
+{
+    return QString::fromUtf8(compute::fieldEntry(field).caption);
+}
 
 QCheckBox *makeCheckBox(const QString &text, bool checked, QWidget *parent, const char *name)
 {
@@ -452,6 +459,17 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
     // Every edit of a cell through the grid is a step of its own; what handlers write there
     // runs inside their own step.
     recordCellEdits(m_state.history(), view->gridModel());
+    // The keys typed into the grid go through the filter its entry names.
+    switch (compute::findGrid(name)->keys) {
+    case compute::KeyFilter::Digits:
+        view->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
+        break;
+    case compute::KeyFilter::ResetsReserves:
+        view->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+        break;
+    case compute::KeyFilter::None:
+        break;
+    }
     return view;
 }
 
@@ -463,42 +481,37 @@ void TMainForm::buildConstantsPage()
 
     Lenght_MTP = makeField("Lenght_MTP", &F::Lenght_MTP, TabSheet1);
     UpDown1 = makeUpDown("UpDown1", Lenght_MTP, TabSheet1);
-    addFieldRow(
-        layout,
-        parts::makeLabel(QString::fromUtf8(compute::kLenght_MTPCaption), TabSheet1, "Label3"),
-        Lenght_MTP, UpDown1);
+    addFieldRow(layout,
+                parts::makeLabel(fieldCaption(&compute::Fields::Lenght_MTP), TabSheet1, "Label3"),
+                Lenght_MTP, UpDown1);
     Lenght_Chet = makeField("Lenght_Chet", &F::Lenght_Chet, TabSheet1);
     UpDown2 = makeUpDown("UpDown2", Lenght_Chet, TabSheet1);
-    addFieldRow(
-        layout,
-        parts::makeLabel(QString::fromUtf8(compute::kLenght_ChetCaption), TabSheet1, "Label4"),
-        Lenght_Chet, UpDown2);
+    addFieldRow(layout,
+                parts::makeLabel(fieldCaption(&compute::Fields::Lenght_Chet), TabSheet1, "Label4"),
+                Lenght_Chet, UpDown2);
     Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1, &TMainForm::WisdnChange);
     UpDown4 = makeUpDown("UpDown4", Wisdn, TabSheet1);
     addFieldRow(layout,
-                parts::makeLabel(QString::fromUtf8(compute::kWisdnCaption), TabSheet1, "Label5"),
-                Wisdn, UpDown4);
-    CheckBox2 =
-        makeCheckBox(QString::fromUtf8(compute::kWuserCaption), false, TabSheet1, "CheckBox2");
+                parts::makeLabel(fieldCaption(&compute::Fields::Wisdn), TabSheet1, "Label5"), Wisdn,
+                UpDown4);
+    CheckBox2 = makeCheckBox(fieldCaption(&compute::Fields::Wuser), false, TabSheet1, "CheckBox2");
     Wuser = makeField("Wuser", &F::Wuser, TabSheet1);
     UpDown5 = makeUpDown("UpDown5", Wuser, TabSheet1);
     addFieldRow(layout, CheckBox2, Wuser, UpDown5);
     CheckBox3 =
-        makeCheckBox(QString::fromUtf8(compute::kWroumingCaption), false, TabSheet1, "CheckBox3");
+        makeCheckBox(fieldCaption(&compute::Fields::Wrouming), false, TabSheet1, "CheckBox3");
     Wrouming = makeField("Wrouming", &F::Wrouming, TabSheet1);
     UpDown6 = makeUpDown("UpDown6", Wrouming, TabSheet1);
     addFieldRow(layout, CheckBox3, Wrouming, UpDown6);
     CheckBox1 =
-        makeCheckBox(QString::fromUtf8(compute::kWbitstafingCaption), true, TabSheet1, "CheckBox1");
+        makeCheckBox(fieldCaption(&compute::Fields::Wbitstafing), true, TabSheet1, "CheckBox1");
     Wbitstafing = makeField("Wbitstafing", &F::Wbitstafing, TabSheet1);
     addFieldRow(layout, CheckBox1, Wbitstafing);
-    CheckBox4 =
-        makeCheckBox(QString::fromUtf8(compute::kKdobavCaption), true, TabSheet1, "CheckBox4");
+    CheckBox4 = makeCheckBox(fieldCaption(&compute::Fields::Kdobav), true, TabSheet1, "CheckBox4");
     Kdobav = makeField("Kdobav", &F::Kdobav, TabSheet1);
     addFieldRow(layout, CheckBox4, Kdobav);
     Ymax = makeField("Ymax", &F::Ymax, TabSheet1);
-    addFieldRow(layout,
-                parts::makeLabel(QString::fromUtf8(compute::kYmaxCaption), TabSheet1, "Label6"),
+    addFieldRow(layout, parts::makeLabel(fieldCaption(&compute::Fields::Ymax), TabSheet1, "Label6"),
                 Ymax);
     layout->setRowStretch(layout->rowCount(), 1);
 
@@ -544,8 +557,8 @@ void TMainForm::buildServicesPage()
          "CheckBox5",
          &GroupBox1,
          &CheckBox5,
-         {{compute::kWsusCaption, "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
-          {compute::kWresCaption, "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
+         {{compute::fieldEntry(&F::Wsus).caption, "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
+          {compute::fieldEntry(&F::Wres).caption, "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
         {compute::kCheckBox6Caption,
          "Дополнительная услуга запроса информации при соединении",
          "Передаются с любой стороны",
@@ -553,8 +566,8 @@ void TMainForm::buildServicesPage()
          "CheckBox6",
          &GroupBox2,
          &CheckBox6,
-         {{compute::kWinfCaption, "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
-          {compute::kWinrCaption, "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
+         {{compute::fieldEntry(&F::Winf).caption, "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
+          {compute::fieldEntry(&F::Winr).caption, "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
         {compute::kCheckBox7Caption,
          "Сигнал, информирующий вызываемую сторону о продолжении соединения",
          "Передается с вызывающей стороны",
@@ -562,7 +575,7 @@ void TMainForm::buildServicesPage()
          "CheckBox7",
          &GroupBox3,
          &CheckBox7,
-         {{compute::kWcpgCaption, "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
+         {{compute::fieldEntry(&F::Wcpg).caption, "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
         {compute::kCheckBox8Caption,
          "Сигнал, передающийся вместо ACM и ANW",
          "Передается с вызываемой стороны",
@@ -570,7 +583,7 @@ void TMainForm::buildServicesPage()
          "CheckBox8",
          &GroupBox4,
          &CheckBox8,
-         {{compute::kWconCaption, "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
+         {{compute::fieldEntry(&F::Wcon).caption, "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
         {compute::kCheckBox9Caption,
          "Сигнал, позволяющий идентифицировать злонамеренный вызов",
          "Передается с вызываемой стороны",
@@ -578,7 +591,7 @@ void TMainForm::buildServicesPage()
          "CheckBox9",
          &GroupBox5,
          &CheckBox9,
-         {{compute::kWcclCaption, "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
+         {{compute::fieldEntry(&F::Wccl).caption, "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
     };
     int labelNumber = 7;
     int index = 0;
@@ -631,7 +644,6 @@ void TMainForm::buildLengthsPage()
         TabSheet3);
     Lenght_ISUP->setColumnWidths(120);
     layout->addWidget(Lenght_ISUP);
-    Lenght_ISUP->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
 }
 
 void TMainForm::buildStatisticsPage()
@@ -659,16 +671,14 @@ void TMainForm::buildStatisticsPage()
     Kisp = makeField("Kisp", &compute::Fields::Kisp, TabSheet4);
     UpDown7 = makeUpDown("UpDown7", Kisp, TabSheet4);
     addFieldRow(fields,
-                parts::makeLabel(QString::fromUtf8(compute::kKispCaption), TabSheet4, "Label21"),
-                Kisp, UpDown7);
+                parts::makeLabel(fieldCaption(&compute::Fields::Kisp), TabSheet4, "Label21"), Kisp,
+                UpDown7);
 
     layout->addWidget(outcomes);
     layout->addWidget(durations);
     layout->addStretch(1);
     layout->addLayout(fields);
 
-    for (GridView *view : {ISHOD_tabl, DLIT_tabl})
-        view->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
     ISHOD_tabl->setExitHook([this] { command(&TMainForm::ISHOD_tablExit); });
 }
 
@@ -684,8 +694,7 @@ void TMainForm::buildStationsPage()
     UpDown14 = makeUpDown("UpDown14", Ntipestation, TabSheet5);
     UpDown14->setToolTip(hint);
     addFieldRow(
-        count,
-        parts::makeLabel(QString::fromUtf8(compute::kNtipestationCaption), TabSheet5, "Label22"),
+        count, parts::makeLabel(fieldCaption(&compute::Fields::Ntipestation), TabSheet5, "Label22"),
         Ntipestation, UpDown14);
     layout->addLayout(count);
     TipeStation_tabl = makeGrid("TipeStation_tabl", m_design.TipeStation_tabl,
@@ -698,10 +707,9 @@ void TMainForm::buildStationsPage()
     // The reset before the step and the station list after it are one step of the user.
     UpDown14->setStepScope([this](const std::function<void()> &step) {
         const DesignHistory::StepScope scope(&m_state.history(),
-                                             QString::fromUtf8(compute::kNtipestationCaption));
+                                             fieldCaption(&compute::Fields::Ntipestation));
         step();
     });
-    TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
     TipeStation_tabl->setOffers([](int col, int) {
         return col == 2 ? QStringList{QString::fromUtf8(compute::kTypeTrunk),
                                       QString::fromUtf8(compute::kTypeLocal),
@@ -729,7 +737,6 @@ void TMainForm::buildConnectivityPage()
                          TabSheet6, "Sim1Btn");
     layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
 
-    Sviaznost_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
     Sviaznost_tabl->setOffers([this](int, int) {
         return QStringList{QString::fromUtf8(compute::kDirect), QString::fromUtf8(compute::kDash)} +
                stationIndices();
@@ -746,7 +753,6 @@ void TMainForm::buildCapacityPage()
                  QStringLiteral("Количество разговорных каналов между станциями сети"), TabSheet7);
     Emcost_tabl->setColumnWidths(100);
     layout->addWidget(Emcost_tabl);
-    Emcost_tabl->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
 }
 
 void TMainForm::buildReservationPage()
@@ -831,43 +837,23 @@ void TMainForm::openDesign(const QString &path)
     runOnDesign([&] { m_document->open(path); }, OpenEdits::Leave);
 }
 
-report::ReportData TMainForm::reportData() const
+report::ReportData TMainForm::reportData(bool withPicture) const
 {
-    report::ReportData out;
-    out.designName = QFileInfo(m_document->path()).fileName();
-    out.date = QDateTime::currentDateTime();
-    out.design = &m_design;
-    out.coefficients = &m_state.coefficients;
-    out.structure = &m_state.structure;
-    out.optimisation = &m_state.optimisation;
-    out.coefficientsState = m_state.coefficientsRun;
-    out.structureState = m_state.structureRun;
-    out.optimisationState = m_state.optimisationRun;
-    out.links = m_state.links;
-    out.criterion = m_state.criterion;
     // The check by E.733 at the ρ its window shows.
-    out.rho = m_state.ituRho;
-    out.itu = m_state.ituCheck();
-    // The picture of what was computed last: the optimised network, else the structure, else
-    // the design.
-    compute::Diagram picture;
-    if (m_state.optimisationRun.kind == report::StageState::Done) {
-        picture = compute::optimisedDiagram(m_design, m_state.structure, m_state.optimisation,
-                                            m_state.links);
-    } else if (m_state.structureRun.kind == report::StageState::Done) {
-        picture = compute::structureDiagram(m_design, m_state.structure, m_state.links);
-        if (out.itu)
-            compute::addItuCheck(picture, *out.itu);
-    } else {
-        picture = compute::designDiagram(m_design);
+    const compute::RunState run = m_state.runState();
+    report::ReportData out =
+        report::reportData(m_state, run, m_state.links, m_state.criterion, m_state.ituRho,
+                           m_state.ituCheck(), QFileInfo(m_document->path()).fileName());
+    if (withPicture) {
+        // As the picture window shows it: its hidden relations and picked station too.
+        diagram::SceneOptions options;
+        options.minLoad = m_state.pictureMinLoad;
+        options.picked = m_state.pictureStation;
+        diagram::NetworkScene scene;
+        scene.setDiagram(compute::resultDiagram(m_state, run, m_state.links, out.itu),
+                         m_design.nodePositions, options);
+        out.picture = diagram::toImage(scene, 2);
     }
-    // As the picture window shows it: its hidden relations and picked station too.
-    diagram::SceneOptions options;
-    options.minLoad = m_state.pictureMinLoad;
-    options.picked = m_state.pictureStation;
-    diagram::NetworkScene scene;
-    scene.setDiagram(picture, m_design.nodePositions, options);
-    out.picture = diagram::toImage(scene, 2);
     return out;
 }
 
@@ -881,18 +867,8 @@ QString TMainForm::suggestedPath(const QString &suffix) const
 
 void TMainForm::ExportCsvItemClick()
 {
-    std::vector<report::NamedGrid> tables;
-    auto add = [&](const report::StageState &state, std::vector<report::NamedGrid> more) {
-        if (state.ran())
-            tables.insert(tables.end(), more.begin(), more.end());
-    };
-    add(m_state.coefficientsRun, report::coefficientTables(m_state.coefficients));
-    add(m_state.structureRun, report::structureTables(m_state.structure));
-    add(m_state.optimisationRun, report::optimisationTables(m_state.optimisation));
-    const std::optional<compute::ItuCheck> itu = m_state.ituCheck();
-    const grid::TextGrid ituTable = itu ? compute::ituTable(*itu) : grid::TextGrid();
-    if (itu)
-        tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
+    grid::TextGrid ituTable;
+    const std::vector<report::NamedGrid> tables = report::csvTables(reportData(false), ituTable);
     if (tables.empty()) {
         m_state.prompts().showFileError(this, QString::fromUtf8(compute::kMsgNothingComputed));
         return;

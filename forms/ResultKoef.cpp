@@ -1,6 +1,6 @@
 #include "forms/ResultKoef.h"
-#include "compute/texts.h"
 
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"

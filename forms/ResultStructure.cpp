@@ -1,8 +1,8 @@
 #include "forms/ResultStructure.h"
-#include "compute/texts.h"
 
 #include "compute/fields.h"
 #include "compute/session.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -151,8 +151,10 @@ void TResultStrForm::buildOptimisationPage()
     GroupBox1->setObjectName("GroupBox1");
     const QString minHint = QStringLiteral("Нижний порог оптимизации");
     const QString maxHint = QStringLiteral("Верхний порог оптимизации");
-    Label4 = parts::makeLabel(QString::fromUtf8(compute::kMinCaption), GroupBox1, "Label4");
-    Label5 = parts::makeLabel(QString::fromUtf8(compute::kMaxCaption), GroupBox1, "Label5");
+    Label4 = parts::makeLabel(QString::fromUtf8(compute::fieldEntry(&compute::Fields::Min).caption),
+                              GroupBox1, "Label4");
+    Label5 = parts::makeLabel(QString::fromUtf8(compute::fieldEntry(&compute::Fields::Max).caption),
+                              GroupBox1, "Label5");
     Label6 = parts::makeLabel(QString::fromUtf8(compute::kThresholdUnit), GroupBox1, "Label6");
     Label7 = parts::makeLabel(QString::fromUtf8(compute::kThresholdUnit), GroupBox1, "Label7");
     Label8 = parts::makeLabel(QString::fromUtf8(compute::kLinksUnit), GroupBox1, "Label8");

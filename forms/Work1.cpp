@@ -1,4 +1,5 @@
 #include "forms/Work1.h"
+
 #include "compute/texts.h"
 
 #include <QApplication>
@@ -71,12 +72,13 @@ void TMistake::showWarning(const QString &text)
 {
     // The box has no owner window, so give the activation back to the window that raised it:
     // its cell editor or field carries on where the user was typing.
-    // The window may go while the box is up (a completer's popup does), so it is watched.
+    // The window may be gone when the box closes (a completer's list is deleted while it
+    // shows), so it is held by a guarded pointer.
     const QPointer<QWidget> previous = QApplication::activeWindow();
     Label2->setText(text);
     BitBtn1->setFocus();
     exec();
-    if (previous && previous.data() != this && previous->isVisible())
+    if (previous && previous != this && previous->isVisible())
         previous->activateWindow();
 }
 

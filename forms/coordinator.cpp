@@ -1,6 +1,6 @@
 #include "forms/coordinator.h"
-#include "compute/texts.h"
 
+#include "compute/texts.h"
 #include "forms/gridview.h"
 
 #include "forms/About.h"

@@ -1,7 +1,7 @@
 #include "forms/designdocument.h"
-#include "compute/texts.h"
 
 #include "compute/checks.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/history.h"

@@ -1,6 +1,6 @@
 #include "forms/gridview.h"
-#include "compute/texts.h"
 
+#include "compute/texts.h"
 #include "forms/gridclipboard.h"
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"

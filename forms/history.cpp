@@ -1,4 +1,5 @@
 #include "forms/history.h"
+
 #include "compute/texts.h"
 
 #include <QAbstractItemModel>

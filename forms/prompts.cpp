@@ -1,6 +1,6 @@
 #include "forms/prompts.h"
-#include "compute/texts.h"
 
+#include "compute/texts.h"
 #include "forms/Work1.h"
 
 #include <QFileDialog>

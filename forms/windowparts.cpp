@@ -1,6 +1,6 @@
 #include "forms/windowparts.h"
-#include "compute/texts.h"
 
+#include "compute/texts.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/views.h"

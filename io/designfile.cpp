@@ -2,8 +2,8 @@
 
 #include "compute/coordinates.h"
 #include "compute/fields.h"
-#include "compute/grids.h"
 #include "compute/inputrules.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
 #include "io/fileaccess.h"
@@ -40,42 +40,8 @@ constexpr const char *kLayoutCircle = "circle";
 constexpr const char *kLayoutCoordinates = "coordinates";
 constexpr const char *kDefaultRouteFactor = "1.00";
 
-const char *const kCheckBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                   "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"};
-
-// How the visible size of a grid has to fit the station count n.
-enum class Fit { Fixed, StationList, StationMatrix, PairList, Distances };
-
-// What the cells below and right of the fixed ones may hold. The windows let only digits be
-// typed into the numeric grids, so a file may hold there only what they can: digits, the empty
-// text and the markers the program writes itself.
-enum class Cells {
-    Free,
-    Digits,
-    Lengths,   // digits, "Не поддерживается", "Отключено"
-    Distances, // digits, and "-" on the diagonal
-};
-
-// What a design file may hold in each grid of the design, in the order of compute's table.
-struct GridKey
-{
-    const char *name;
-    Fit fit;
-    Cells cells;
-
-    grid::TextGrid compute::Design::*grid() const { return compute::findGrid(name)->design; }
-};
-
-const GridKey kGrids[] = {
-    {"Lenght_ISUP", Fit::Fixed, Cells::Lengths},
-    {"ISHOD_tabl", Fit::Fixed, Cells::Digits},
-    {"DLIT_tabl", Fit::Fixed, Cells::Digits},
-    {"TipeStation_tabl", Fit::StationList, Cells::Free},
-    {"Sviaznost_tabl", Fit::StationMatrix, Cells::Free},
-    {"Emcost_tabl", Fit::PairList, Cells::Digits},
-    {"Rez_tabl", Fit::StationMatrix, Cells::Free},
-    {"Km_tabl", Fit::Distances, Cells::Distances},
-};
+using compute::GridCells;
+using compute::GridSize;
 
 bool allDigits(const QString &text)
 {
@@ -83,15 +49,15 @@ bool allDigits(const QString &text)
 }
 
 // Whether the text may stand in cell [c, r] of a grid whose cells are of the given kind.
-bool cellAccepted(Cells kind, const grid::TextGrid &g, qsizetype c, qsizetype r,
+bool cellAccepted(GridCells kind, const grid::TextGrid &g, qsizetype c, qsizetype r,
                   const QString &text)
 {
-    if (kind == Cells::Free || c < g.fixedCols() || r < g.fixedRows() || allDigits(text))
+    if (kind == GridCells::Free || c < g.fixedCols() || r < g.fixedRows() || allDigits(text))
         return true;
     switch (kind) {
-    case Cells::Lengths:
+    case GridCells::Lengths:
         return text == tr(compute::kNotSupported) || text == tr(compute::kSwitchedOff);
-    case Cells::Distances:
+    case GridCells::Distances:
         return c == r && text == QLatin1String(compute::kDash);
     default:
         return false;
@@ -182,8 +148,8 @@ QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes, QStr
     if (!section.isObject())
         return tr(compute::kMsgNotJsonObject).arg(QLatin1String("checkBoxes"));
     const QJsonObject object = section.toObject();
-    for (int box = 1; box <= 9; ++box) {
-        const QString name = QLatin1String(kCheckBoxes[box - 1]);
+    for (const compute::CheckBoxEntry &box : compute::kCheckBoxTable) {
+        const QString name = QLatin1String(box.name);
         if (!object.contains(name)) {
             missing << QStringLiteral("checkBoxes.") + name;
             continue;
@@ -191,7 +157,7 @@ QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes, QStr
         const QJsonValue v = object.value(name);
         if (!v.isBool())
             return tr(compute::kMsgCheckBoxNotBool).arg(name);
-        boxes[box] = v.toBool();
+        boxes.*box.state = v.toBool();
     }
     return {};
 }
@@ -212,7 +178,8 @@ QString readSize(const QJsonObject &object, const QString &gridName, const char 
     return {};
 }
 
-QString readCells(const QJsonObject &object, const QString &gridName, Cells kind, grid::TextGrid &g)
+QString readCells(const QJsonObject &object, const QString &gridName, GridCells kind,
+                  grid::TextGrid &g)
 {
     if (!object.contains(QLatin1String("cells")))
         return {};
@@ -255,23 +222,23 @@ QString readCells(const QJsonObject &object, const QString &gridName, Cells kind
 
 // The visible size a grid may have with n stations, as a text for the message, or the empty
 // text when cols x rows fits.
-QString sizeMismatch(Fit fit, const grid::TextGrid &defaults, int n, int cols, int rows)
+QString sizeMismatch(GridSize fit, const grid::TextGrid &defaults, int n, int cols, int rows)
 {
     const int m = n + 1;
     switch (fit) {
-    case Fit::Fixed:
+    case GridSize::Fixed:
         if (cols == defaults.colCount() && rows == defaults.rowCount())
             return {};
         return QStringLiteral("%1 × %2").arg(defaults.colCount()).arg(defaults.rowCount());
-    case Fit::StationList:
+    case GridSize::StationList:
         if (cols == 3 && rows == m)
             return {};
         return QStringLiteral("3 × %1").arg(m);
-    case Fit::StationMatrix:
+    case GridSize::StationMatrix:
         if (cols == m && rows == m)
             return {};
         return QStringLiteral("%1 × %1").arg(m);
-    case Fit::PairList: {
+    case GridSize::PairList: {
         // The pair list gets half the direct cells of the whole square plus the header row;
         // an asymmetric matrix can give any count up to this.
         const int most = n * n / 2 + 1;
@@ -279,11 +246,13 @@ QString sizeMismatch(Fit fit, const grid::TextGrid &defaults, int n, int cols, i
             return {};
         return tr("3 × от 1 до %1").arg(most);
     }
-    case Fit::Distances:
+    case GridSize::Distances:
         // The distance window sizes its grid for the station count of its last opening.
         if (cols >= 1 && cols <= 21 && rows >= 1 && rows <= 21)
             return {};
         return tr("от 1 до 21 × от 1 до 21");
+    case GridSize::Results:
+        break;
     }
     return {};
 }
@@ -303,20 +272,20 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     const compute::Design defaults;
     const int n = design.stationCount();
     bool pairListMissing = false;
-    for (const GridKey &key : kGrids) {
+    for (const compute::GridEntry &key : compute::kDesignGridTable) {
         const QString name = QLatin1String(key.name);
-        grid::TextGrid &g = design.*key.grid();
-        const grid::TextGrid &d = defaults.*key.grid();
+        grid::TextGrid &g = design.*key.design;
+        const grid::TextGrid &d = defaults.*key.design;
         if (!grids.contains(name)) {
             if (section)
                 missing << QStringLiteral("grids.") + name;
             // A missing grid keeps its default cells, shown at the size the station count gives.
-            if (key.fit == Fit::StationList) {
+            if (key.size == GridSize::StationList) {
                 g.setRowCount(n + 1);
-            } else if (key.fit == Fit::StationMatrix || key.fit == Fit::Distances) {
+            } else if (key.size == GridSize::StationMatrix || key.size == GridSize::Distances) {
                 g.setColCount(n + 1);
                 g.setRowCount(n + 1);
-            } else if (key.fit == Fit::PairList) {
+            } else if (key.size == GridSize::PairList) {
                 pairListMissing = true;
             }
             continue;
@@ -337,7 +306,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
             error = readCells(object, name, key.cells, g);
         if (!error.isEmpty())
             return error;
-        const QString expected = sizeMismatch(key.fit, d, n, cols, rows);
+        const QString expected = sizeMismatch(key.size, d, n, cols, rows);
         if (!expected.isEmpty())
             return tr(compute::kMsgGridSize).arg(name).arg(cols).arg(rows).arg(n).arg(expected);
         g.setColCount(cols);
@@ -512,9 +481,9 @@ void writeCheckBoxes(JsonWriter &w, const compute::CheckBoxes &boxes)
 {
     w.key("checkBoxes");
     w.beginObject();
-    for (int box = 1; box <= 9; ++box) {
-        w.key(kCheckBoxes[box - 1]);
-        w.value(boxes[box]);
+    for (const compute::CheckBoxEntry &box : compute::kCheckBoxTable) {
+        w.key(box.name);
+        w.value(boxes.*box.state);
     }
     w.endObject();
 }
@@ -572,9 +541,9 @@ QByteArray designToJson(const compute::Design &design)
     writeCheckBoxes(w, design.checkBoxes);
     w.key("grids");
     w.beginObject();
-    for (const GridKey &key : kGrids) {
+    for (const compute::GridEntry &key : compute::kDesignGridTable) {
         w.key(key.name);
-        writeGrid(w, design.*key.grid());
+        writeGrid(w, design.*key.design);
     }
     w.endObject();
     // Each optional key only where the design has it, so that other files stay as they were.

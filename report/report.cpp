@@ -1,7 +1,7 @@
 #include "report/report.h"
 
 #include "compute/distances.h"
-#include "compute/grids.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "report/savefile.h"
 
@@ -74,39 +74,28 @@ struct FieldRow
     int checkBox; // 1..9, 0 for none
 };
 
-const FieldRow kConstants[] = {
-    {compute::kLenght_MTPCaption, &compute::Fields::Lenght_MTP, compute::kUnitBytes, 0},
-    {compute::kLenght_ChetCaption, &compute::Fields::Lenght_Chet, compute::kUnitBytes, 0},
-    {compute::kWisdnCaption, &compute::Fields::Wisdn, compute::kUnitPercent, 0},
-    {compute::kWuserCaption, &compute::Fields::Wuser, compute::kUnitPercent, 2},
-    {compute::kWroumingCaption, &compute::Fields::Wrouming, compute::kUnitPercent, 3},
-    {compute::kWbitstafingCaption, &compute::Fields::Wbitstafing, compute::kUnitPercent, 1},
-    {compute::kKdobavCaption, &compute::Fields::Kdobav, compute::kUnitTimes, 4},
-    {compute::kYmaxCaption, &compute::Fields::Ymax, compute::kUnitErlang, 0},
-};
-
-const FieldRow kServices[] = {
-    {compute::kCheckBox5Caption, nullptr, "", 5},
-    {compute::kWsusCaption, &compute::Fields::Wsus, compute::kUnitPercent, 0},
-    {compute::kWresCaption, &compute::Fields::Wres, compute::kUnitPercent, 0},
-    {compute::kCheckBox6Caption, nullptr, "", 6},
-    {compute::kWinfCaption, &compute::Fields::Winf, compute::kUnitPercent, 0},
-    {compute::kWinrCaption, &compute::Fields::Winr, compute::kUnitPercent, 0},
-    {compute::kCheckBox7Caption, nullptr, "", 7},
-    {compute::kWcpgCaption, &compute::Fields::Wcpg, compute::kUnitPercent, 0},
-    {compute::kCheckBox8Caption, nullptr, "", 8},
-    {compute::kWconCaption, &compute::Fields::Wcon, compute::kUnitPercent, 0},
-    {compute::kCheckBox9Caption, nullptr, "", 9},
-    {compute::kWcclCaption, &compute::Fields::Wccl, compute::kUnitPercent, 0},
-};
-
-const FieldRow kStatistics[] = {
-    {compute::kKispCaption, &compute::Fields::Kisp, compute::kUnitKisp, 0},
-};
-
-const FieldRow kStations[] = {
-    {compute::kNtipestationCaption, &compute::Fields::Ntipestation, "", 0},
-};
+// The rows of the fields of one page: a check box that switches a group of fields heads it,
+// one that switches a single field is that field's caption and shows its state on its row.
+std::vector<FieldRow> fieldRows(compute::Page page)
+{
+    std::vector<FieldRow> rows;
+    int group = 0;
+    for (const compute::FieldEntry &f : compute::kFieldTable) {
+        if (f.page != page)
+            continue;
+        const compute::CheckBoxEntry *box =
+            f.checkBox ? &compute::kCheckBoxTable[static_cast<size_t>(f.checkBox - 1)] : nullptr;
+        if (box && box->heading) {
+            if (f.checkBox != group)
+                rows.push_back({box->caption, nullptr, "", f.checkBox});
+            group = f.checkBox;
+            rows.push_back({f.caption, f.text, f.unit, 0});
+        } else {
+            rows.push_back({f.caption, f.text, f.unit, f.checkBox});
+        }
+    }
+    return rows;
+}
 
 QFont boldFont()
 {
@@ -155,7 +144,7 @@ public:
         m_html += italic ? QStringLiteral("</i></p>\n") : QStringLiteral("</p>\n");
     }
 
-    void fields(const FieldRow *rows, size_t count, const compute::Design &design)
+    void fields(compute::Page page, const compute::Design &design)
     {
         beginTable();
         m_html += QStringLiteral("<thead><tr>");
@@ -163,8 +152,7 @@ public:
                                    compute::kUnitColumn, compute::kCheckBoxColumn})
             headerCell(tr(column));
         m_html += QStringLiteral("</tr></thead>\n");
-        for (size_t i = 0; i < count; ++i) {
-            const FieldRow &row = rows[i];
+        for (const FieldRow &row : fieldRows(page)) {
             beginRow();
             const QString caption = QString::fromUtf8(row.caption);
             if (row.field)
@@ -331,6 +319,27 @@ void stageNote(HtmlWriter &w, const StageState &state)
 
 } // namespace
 
+ReportData reportData(const compute::Session &session, const compute::RunState &run,
+                      compute::LinkSource links, compute::Criterion criterion, int rho,
+                      std::optional<compute::ItuCheck> itu, const QString &designName)
+{
+    ReportData data;
+    data.designName = designName;
+    data.date = QDateTime::currentDateTime();
+    data.design = &session.design;
+    data.coefficients = &session.coefficients;
+    data.structure = &session.structure;
+    data.optimisation = &session.optimisation;
+    data.coefficientsState = run.coefficients;
+    data.structureState = run.structure;
+    data.optimisationState = run.optimisation;
+    data.links = links;
+    data.criterion = criterion;
+    data.itu = std::move(itu);
+    data.rho = rho;
+    return data;
+}
+
 qreal a4TextWidth()
 {
     return (210 - 2 * kMarginMm) / 25.4 * 96;
@@ -382,17 +391,17 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
 
     w.heading(2, tr(compute::kCoefficientInput));
     w.heading(3, tr(compute::kConstantsPage));
-    w.fields(kConstants, std::size(kConstants), d);
+    w.fields(compute::Page::Constants, d);
     w.heading(3, tr(compute::kServicesPage));
-    w.fields(kServices, std::size(kServices), d);
+    w.fields(compute::Page::Services, d);
     w.grid(tr(compute::kLengthsPage), d.Lenght_ISUP);
     w.heading(3, tr(compute::kStatisticsPage));
     w.grid(tr(compute::kOutcomesFrame), d.ISHOD_tabl);
     w.grid(tr(compute::kDurationsFrame), d.DLIT_tabl);
-    w.fields(kStatistics, std::size(kStatistics), d);
+    w.fields(compute::Page::Statistics, d);
 
     w.heading(2, tr(compute::kNetworkInput), true);
-    w.fields(kStations, std::size(kStations), d);
+    w.fields(compute::Page::Stations, d);
     w.grid(tr(compute::kStationsPage), d.TipeStation_tabl);
     w.grid(pageCaption(compute::kConnectivityPage, compute::kConnectivityLabel), d.Sviaznost_tabl);
     w.grid(tr(compute::kCapacityPage), d.Emcost_tabl);
@@ -444,8 +453,12 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
         const compute::OptimisationResults &o = *data.optimisation;
         stageNote(w, data.optimisationState);
         const bool delay = data.criterion == compute::Criterion::Delay;
-        w.pairs({{tr(compute::kMinCaption), text(d.fields.Min), tr(compute::kThresholdUnit)},
-                 {tr(compute::kMaxCaption), text(d.fields.Max), tr(compute::kThresholdUnit)}});
+        std::vector<std::array<QString, 3>> thresholds;
+        for (const auto field : {&compute::Fields::Min, &compute::Fields::Max}) {
+            const compute::FieldEntry &f = compute::fieldEntry(field);
+            thresholds.push_back({tr(f.caption), text(d.fields.*field), tr(f.unit)});
+        }
+        w.pairs(thresholds);
         w.paragraph(tr(compute::kCriterionCaption) + QStringLiteral(": ") +
                     tr(delay ? compute::kDelayCriterion : compute::kLoadCriterion));
         w.heading(3, tr(compute::kConnectivityPage));

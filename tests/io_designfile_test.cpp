@@ -1,6 +1,6 @@
 #include "compute/design.h"
-#include "compute/grids.h"
 #include "compute/inputrules.h"
+#include "compute/schema.h"
 #include "io/designfile.h"
 
 #include <QDir>
@@ -83,8 +83,11 @@ void writeFile(const QString &path, const QByteArray &bytes)
 Design unusualDesign()
 {
     Design d;
-    d.fields = {"12", "5", "0", "40", "7", "0",  "1",  "0.3", "0",  "0",
-                "9",  "8", "0", "2",  "3", "75", "12", "35",  "250"};
+    // In the order of a design file.
+    const char *const texts[] = {"12", "5", "0", "40", "7", "0",  "1",  "0.3", "0",  "0",
+                                 "9",  "8", "0", "2",  "3", "75", "12", "35",  "250"};
+    for (size_t i = 0; i < compute::kFieldTable.size(); ++i)
+        d.fields.*compute::kFieldTable[i].text = texts[i];
     d.checkBoxes.CheckBox1 = false;
     d.checkBoxes.CheckBox2 = true;
     d.checkBoxes.CheckBox3 = true;
