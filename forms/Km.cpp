@@ -190,6 +190,7 @@ void TKmForm::showEvent(QShowEvent *event)
     // activate it.
     FormActivate();
     fitCoordinateGrid();
+    showRouteFactor();
     if (!m_shownBefore) {
         m_shownBefore = true;
         parts::centreOnScreen(this);
