@@ -333,6 +333,9 @@ void TMainForm::buildMenus()
     PrintItem = FileItem->addAction(QStringLiteral("Пе&чать…"));
     PrintItem->setObjectName("PrintItem");
     PrintItem->setShortcut(QKeySequence::Print);
+    // Another variant of the network set against this one; the design stays as it is.
+    CompareItem = FileItem->addAction(QString::fromUtf8(compute::kCompareItem));
+    CompareItem->setObjectName("CompareItem");
     FileItem->addSeparator()->setObjectName("N6");
     NewItem = FileItem->addAction(QString::fromUtf8(compute::kRestoreItem));
     NewItem->setObjectName("NewItem");
@@ -366,12 +369,17 @@ void TMainForm::buildMenus()
     ItuCheckItem = RunItem->addAction(QString::fromUtf8(compute::kItuCheckItem));
     ItuCheckItem->setObjectName("ItuCheckItem");
     ItuCheckItem->setEnabled(false);
+    // Every link set of a computed structure on one table.
+    LinkSetsItem = RunItem->addAction(QString::fromUtf8(compute::kLinkSetsItem));
+    LinkSetsItem->setObjectName("LinkSetsItem");
+    LinkSetsItem->setEnabled(false);
     // The three computations in their order and the check, from any window of the program that
     // is not waiting for a modal one.
     const std::pair<QAction *, int> runKeys[] = {{KoffItem, Qt::Key_F5},
                                                  {StructureItem, Qt::Key_F6},
                                                  {OptimalItem, Qt::Key_F7},
-                                                 {ItuCheckItem, Qt::Key_F8}};
+                                                 {ItuCheckItem, Qt::Key_F8},
+                                                 {LinkSetsItem, Qt::Key_F9}};
     for (const auto &[item, key] : runKeys) {
         item->setShortcut(QKeySequence(key));
         item->setShortcutContext(Qt::ApplicationShortcut);
@@ -407,6 +415,8 @@ void TMainForm::buildMenus()
     connectCommand(KoffItem, &QAction::triggered, &TMainForm::KoefBtnClick);
     connectCommand(StructureItem, &QAction::triggered, &TMainForm::StructureBtnClick);
     connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
+    connectCommand(LinkSetsItem, &QAction::triggered, &TMainForm::LinkSetsItemClick);
+    connectCommand(CompareItem, &QAction::triggered, &TMainForm::CompareItemClick);
     connectCommand(DiagramItem, &QAction::triggered, &TMainForm::DiagramItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
@@ -1053,9 +1063,23 @@ void TMainForm::ItuCheckItemClick()
     emit ituCheckRequested();
 }
 
+void TMainForm::LinkSetsItemClick()
+{
+    emit linkSetsRequested();
+}
+
+void TMainForm::CompareItemClick()
+{
+    const QString path = m_state.prompts().askDesignToOpen(this, m_document->path());
+    if (!path.isEmpty())
+        emit compareRequested(path);
+}
+
 void TMainForm::setItuCheckEnabled(bool enabled)
 {
     ItuCheckItem->setEnabled(enabled);
+    // The summary shows the same link sets.
+    LinkSetsItem->setEnabled(enabled);
 }
 
 void TMainForm::Emcost_tablKeyPress(char32_t &key)

@@ -108,6 +108,14 @@ std::optional<compute::ItuCheck> AppState::ituCheck() const
     }
 }
 
+compute::LinkSetSummary AppState::linkSetSummary() const
+{
+    const bool optimised = optimisationInputs.runs > 0 && optimisationInputs.complete &&
+                           optimisationInputs.structureRun == structureInputs.runs;
+    return compute::summariseLinkSets(design, structure, optimised ? &optimisation : nullptr,
+                                      ituRho);
+}
+
 void AppState::runPaste(const std::function<void()> &paste)
 {
     const DesignHistory::StepScope step(&history(), QStringLiteral("Вставка"));

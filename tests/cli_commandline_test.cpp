@@ -36,7 +36,7 @@ const char *const kUsage =
     "                           [--criterion load|delay] [--links "
     "reserve|own]\n"
     "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
-    "                           [--report FILE] [--csv DIR]\n"
+    "                           [--report FILE] [--csv DIR] [--compare FILE]\n"
     "                           [--distances-from-coordinates] [--hide-below N]\n"
     "                           [--pick K]\n";
 
@@ -119,6 +119,7 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --rho VALUE ", "По умолчанию: 0.20."},
         {"  --report FILE ", "По умолчанию: отчёт не записывается."},
         {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
+        {"  --compare FILE ", "По умолчанию: сравнение не выполняется."},
         {"  --distances-from-coordinates\n",
          "По умолчанию: матрица расстояний берётся из проекта."},
         {"  --hide-below N ", "По умолчанию: 0, показаны все связи."},
