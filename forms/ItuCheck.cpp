@@ -21,6 +21,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "report/csv.h"
 
@@ -29,9 +30,7 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     setObjectName("ItuCheckForm");
     setWindowTitle(QString::fromUtf8(compute::kItuCaption));
 
-    Label1 = parts::makeLabel(QStringLiteral("Нагрузка на звено в нормальном режиме ρ, Эрл "
-                                             "(при отказе одного пучка — до 2ρ):"),
-                              this, "Label1");
+    Label1 = parts::makeLabel(QString::fromUtf8(compute::kItuRhoLabel), this, "Label1");
     Label1->setWordWrap(false);
     Rho = new QDoubleSpinBox(this);
     Rho->setObjectName("Rho");
@@ -41,16 +40,14 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     Rho->setRange(compute::kRhoMin / 100.0, compute::kRhoMax / 100.0);
     Rho->setSingleStep(0.01);
     Rho->setValue(state.ituRho / 100.0);
-    Rho->setToolTip(QStringLiteral("Допустимая нагрузка на одно звено сигнализации в нормальном "
-                                   "режиме, от 0.10 до 0.40 Эрл"));
+    Rho->setToolTip(QString::fromUtf8(compute::kItuRhoHint));
     Label1->setBuddy(Rho);
 
     Totals = parts::makeLabel(QString(), this, "Totals");
+    // The totals come later, and may take more than a line.
+    Totals->setWordWrap(true);
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
-    Legend = parts::makeLabel(
-        QStringLiteral("Красным выделены пучки больше 16 звеньев, жёлтым — пучки с "
-                       "неравномерным распределением нагрузки по звеньям."),
-        this, "Legend");
+    Legend = parts::makeLabel(QString::fromUtf8(compute::kItuColoursNote), this, "Legend");
 
     m_model = new ItuCheckModel(this);
     m_model->setObjectName("Itu_tablModel");
@@ -86,8 +83,7 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {},
            &TItuCheckForm::exportCsv);
     Itu_tabl->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Itu_tabl->setToolTip(QStringLiteral("Пучки звеньев сигнализации: нагрузка в нормальном режиме "
-                                        "и при худшем одиночном отказе, количество звеньев"));
+    Itu_tabl->setToolTip(QString::fromUtf8(compute::kItuTableHint));
 
     CloseBtn = parts::makeCloseButton(this);
     CloseBtn->setDefault(true);
@@ -165,6 +161,25 @@ void TItuCheckForm::recompute()
     compute::ItuCheck check = compute::checkByItuMethod(m_state.structure, rho());
     Totals->setText(QString::fromStdString(compute::ituTotals(check)));
     m_model->setCheck(std::move(check));
+    fitColumns();
+}
+
+void TItuCheckForm::fitColumns()
+{
+    // Measuring every cell takes longer than the check itself: the columns are fitted again
+    // only when the table's shape changes, its number of rows or the length of the longest
+    // text of a column.
+    const QAbstractItemModel *table = Itu_tabl->model();
+    std::vector<qsizetype> shape{table->rowCount(), table->columnCount()};
+    for (int c = 0; c < table->columnCount(); ++c) {
+        qsizetype longest = 0;
+        for (int r = 0; r < table->rowCount(); ++r)
+            longest = std::max(longest, table->index(r, c).data().toString().size());
+        shape.push_back(longest);
+    }
+    if (shape == m_fittedShape)
+        return;
+    m_fittedShape = std::move(shape);
     Itu_tabl->resizeColumnsToContents();
 }
 

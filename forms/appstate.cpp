@@ -1,4 +1,5 @@
 #include "forms/appstate.h"
+#include "compute/texts.h"
 
 #include "forms/history.h"
 #include "grid/numtext.h"
@@ -118,7 +119,7 @@ compute::LinkSetSummary AppState::linkSetSummary() const
 
 void AppState::runPaste(const std::function<void()> &paste)
 {
-    const DesignHistory::StepScope step(&history(), QStringLiteral("Вставка"));
+    const DesignHistory::StepScope step(&history(), QString::fromUtf8(compute::kPasteStep));
     const WarnOnce once(*this);
     paste();
 }

@@ -20,7 +20,8 @@ QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setWordWrap(true);
+    constexpr qsizetype kLongestLine = 40;
+    label->setWordWrap(text.size() > kLongestLine);
     return label;
 }
 
@@ -36,7 +37,7 @@ QPushButton *makeCloseButton(QWidget *window)
     auto *button = new QPushButton(window->style()->standardIcon(QStyle::SP_DialogCloseButton),
                                    QString::fromUtf8(compute::kExitCaption), window);
     button->setObjectName("CloseBtn");
-    button->setToolTip(QStringLiteral("Закончить"));
+    button->setToolTip(QString::fromUtf8(compute::kCloseBtnHintShared));
     return button;
 }
 
