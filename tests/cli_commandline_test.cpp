@@ -37,8 +37,10 @@ const char *const kUsage =
     "reserve|own]\n"
     "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
     "                           [--report FILE] [--csv DIR] [--compare FILE]\n"
-    "                           [--distances-from-coordinates] [--hide-below N]\n"
-    "                           [--pick K]\n";
+    "                           [--forecast] [--growth-fixed PERCENT]\n"
+    "                           [--growth-gsm PERCENT] [--growth-nmt PERCENT]\n"
+    "                           [--years N] [--distances-from-coordinates]\n"
+    "                           [--hide-below N] [--pick K]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -120,6 +122,11 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --report FILE ", "По умолчанию: отчёт не записывается."},
         {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
         {"  --compare FILE ", "По умолчанию: сравнение не выполняется."},
+        {"  --forecast ", "По умолчанию: прогноз не выполняется."},
+        {"  --growth-fixed PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --growth-gsm PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --growth-nmt PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --years N ", "По умолчанию: значение проекта, иначе 5."},
         {"  --distances-from-coordinates\n",
          "По умолчанию: матрица расстояний берётся из проекта."},
         {"  --hide-below N ", "По умолчанию: 0, показаны все связи."},
