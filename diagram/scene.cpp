@@ -702,7 +702,8 @@ void NetworkScene::placeCaptions()
                 bestCost = cost;
                 best = at;
             }
-            if (covered == 0 && touching == 0)
+            // The way out of the middle stays unless it covers a node or another caption.
+            if (covered == 0 && clashing == 0)
                 break;
         }
         caption->setPos(best);
@@ -746,9 +747,10 @@ void NetworkScene::placeLabels()
                            [&](const QRectF &node) { return node.intersects(rect); });
     };
 
-    static const double shares[] = {0.5,  0.44, 0.56, 0.38, 0.62, 0.32, 0.68,
-                                    0.26, 0.74, 0.2,  0.8,  0.14, 0.86};
-    static const double offsets[] = {0, 12, -12, 24, -24, 36, -36};
+    // The places along the line nearest its middle first; a label that finds none clear of
+    // the others there looks further out.
+    static const double shares[] = {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.18, 0.82};
+    static const double offsets[] = {0, 13, -13, 26, -26};
     for (LineItem *line : m_lines) {
         const QString t = line->labelText();
         if (t.isEmpty())
@@ -774,7 +776,7 @@ void NetworkScene::placeLabels()
                 int touching = 0;
                 int clashing = 0;
                 placed.count(rect, touching, clashing);
-                const double cost = clashing * 1000.0 + touching * 20.0 +
+                const double cost = clashing * 1000.0 + touching * 100.0 +
                                     std::abs(share - 0.5) * 10 + std::abs(offset) * 0.1;
                 if (cost < bestCost) {
                     bestCost = cost;
@@ -782,10 +784,10 @@ void NetworkScene::placeLabels()
                     best = c;
                     found = true;
                 }
-                if (touching == 0)
+                if (cost == 0)
                     break;
             }
-            if (found && bestCost < 20)
+            if (found && bestCost == 0)
                 break;
         }
         if (!found || bestClashes > 0) {
