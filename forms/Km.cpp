@@ -61,7 +61,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
             m_state, this, [&] { Koord_tablKeyPress(key); }, OpenEdits::Leave);
         return key;
     });
-    recordCellEdits(state.history(), Koord_tabl->gridModel());
+    recordCellEdits(state.history(), Koord_tabl);
     Label2 = parts::makeLabel(uiText(compute::kRouteFactorCaption), GroupBox1, "Label2");
     Label2->setWordWrap(false);
     Ktrass = new QDoubleSpinBox(GroupBox1);
