@@ -142,7 +142,7 @@ void ManualTest::everyLinkAndPictureIsThere()
                      !image.toByteArray().isEmpty(),
                  qPrintable(name));
     }
-    QCOMPARE(pictures, 7);
+    QCOMPARE(pictures, 9);
 }
 
 void ManualTest::backAndContentsButtons()
