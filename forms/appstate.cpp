@@ -92,6 +92,13 @@ void AppState::noteOptimisationRun(compute::LinkSource source, bool complete)
 
 int AppState::runModal(QDialog *dialog)
 {
+    // A command run from within the window's own loop (its pop-up menu, a shortcut) finds it
+    // up already: it stays up and its loop goes on.
+    if (dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return QDialog::Rejected;
+    }
     const Views::Pause pause(m_views);
     return dialog->exec();
 }

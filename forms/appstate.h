@@ -114,6 +114,7 @@ public:
     // while its box is up (by a handler that the box's own activation ran) is not shown twice.
     void showError(QWidget *parent, const QString &message);
     // Shows a modal window and returns once it is closed; meanwhile the views follow each cell.
+    // A window already up is raised, and the call returns at once.
     int runModal(QDialog *dialog);
     // False for a text already shown within the open WarnOnce scopes.
     bool firstWarning(const std::string &text);

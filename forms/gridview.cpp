@@ -40,7 +40,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { focusMoved(now); });
+            [this] { focusMoved(); });
     // A block of cells can be selected, copied and pasted in every grid.
     setSelectionMode(QAbstractItemView::ContiguousSelection);
 
@@ -590,21 +590,37 @@ bool GridView::contains(const QWidget *widget) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
-void GridView::focusMoved(QWidget *now)
+void GridView::focusMoved()
 {
+    // The widget the signal names may be gone already: a grid connected before this one may
+    // have run a check whose box's loop deleted it (a closed cell editor). The application's
+    // focus widget is always a live one.
+    QWidget *now = QApplication::focusWidget();
     // Only a move inside our own window counts: a warning box or another window taking the
     // focus for a while is not leaving the grid.
     if (!now || now->window() != window())
+        return;
+    // While a modal box is up over the window, nobody can move through it; a move made then
+    // (the box's own handlers) is judged once the box has closed.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != window())
         return;
     if (contains(now)) {
         m_focusInside = true;
         return;
     }
-    if (!m_focusInside)
+    // The leaving check runs once: a move while it runs (its warning box giving the
+    // activation back) does not start it again.
+    if (!m_focusInside || m_leaving)
         return;
     m_focusInside = false;
-    if (m_exitHook)
-        m_exitHook();
+    if (!m_exitHook)
+        return;
+    m_leaving = true;
+    const QPointer<GridView> alive(this);
+    m_exitHook();
+    if (alive)
+        m_leaving = false;
 }
 
 namespace {

@@ -164,7 +164,7 @@ private:
     // elsewhere; an open editor's text is stored first. True when the key was one of them.
     bool leaveByKey(QKeyEvent *event);
     bool contains(const QWidget *widget) const;
-    void focusMoved(QWidget *now);
+    void focusMoved();
     char32_t runKeyHook(char32_t typed);
 
     GridModel *m_model = nullptr;
@@ -172,6 +172,7 @@ private:
     ExitHook m_exitHook;
     Offers m_offers;
     bool m_focusInside = false;
+    bool m_leaving = false; // the exit hook is running
     bool m_passingOn = false; // a key already seen by the hook on its way to the editor
     Border m_resizing;        // the border being dragged, section -1 when none
     int m_resizeFrom = 0;     // where the drag started, along the border's direction
