@@ -132,18 +132,17 @@ void EditorGuardTest::focusWidgetDeletedByAnEarlierGrid()
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     auto *taker = new QLineEdit(&w.window);
     taker->show();
+    int secondLeft = 0;
+    w.views[1]->setExitHook([&] { ++secondLeft; });
+    w.views[1]->setFocus(Qt::MouseFocusReason);
+    w.views[0]->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(secondLeft, 1);
     int left = 0;
     w.views[0]->setExitHook([&] {
         ++left;
         delete taker;
         taker = nullptr;
     });
-    int secondLeft = 0;
-    w.views[1]->setExitHook([&] { ++secondLeft; });
-    w.views[1]->setFocus(Qt::MouseFocusReason);
-    w.views[0]->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(secondLeft, 1);
-    left = 0;
     // The focus stays in the first grid: no grid has been left, whatever the signal says.
     emit qApp->focusChanged(w.views[0], taker);
     QCOMPARE(left, 0);
@@ -174,10 +173,11 @@ void EditorGuardTest::leavingCheckRunsOnceWhileItsBoxIsUp()
             if (QApplication::activeModalWidget() != &box)
                 return;
             // Back into the grid and out of it again, twice, then the box is closed.
-            if (moved++ < 4)
+            if (moved++ < 4) {
+                QApplication::setActiveWindow(&w.window);
                 (moved % 2 ? static_cast<QWidget *>(w.views[0]) : w.field)
                     ->setFocus(Qt::MouseFocusReason);
-            else
+            } else
                 box.accept();
         });
         moves.start();
@@ -197,6 +197,7 @@ void EditorGuardTest::leavingCheckRunsOnceWhileItsBoxIsUp()
 // its one loop, and closing it ends the command.
 void EditorGuardTest::modalWindowAskedForAgainFromItsOwnLoop()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
     TKmForm *km = p->km();
     bool again = false;
     const auto seen = whileModal(km, [&] {
