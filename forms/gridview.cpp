@@ -614,8 +614,20 @@ void GridView::focusMoved()
     if (!m_focusInside || m_leaving)
         return;
     m_focusInside = false;
-    if (!m_exitHook)
+    if (!m_exitHook || m_exitPending)
         return;
+    // The check runs once Qt has finished moving the focus: its warning box runs a loop of its
+    // own, in which the widget just given the focus (a cell editor) may be deleted while Qt
+    // still works on it. A command started before then runs the check first.
+    m_exitPending = true;
+    QTimer::singleShot(0, this, &GridView::runPendingExit);
+}
+
+void GridView::runPendingExit()
+{
+    if (!m_exitPending || m_leaving)
+        return;
+    m_exitPending = false;
     m_leaving = true;
     const QPointer<GridView> alive(this);
     m_exitHook();

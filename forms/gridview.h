@@ -33,7 +33,8 @@ class GridView : public QTableView, private GridDelegate::Grid, private FrozenPa
 public:
     // Sees each typed character before it reaches the cell and returns the one to enter.
     using KeyPressHook = std::function<char32_t(char32_t)>;
-    // Runs when the focus has left the grid and its cell editor; the edited text is stored.
+    // Runs when the focus has left the grid and its cell editor, once the move is complete (or
+    // when a command starts before then); the edited text is stored.
     using ExitHook = std::function<void()>;
 
     explicit GridView(QWidget *parent = nullptr);
@@ -66,6 +67,8 @@ public:
     QSize sizeHint() const override;
     // Stores the text of an open cell editor, as leaving the cell would; the editor stays open.
     void storeOpenEdit();
+    // Runs the exit hook now if the focus has left the grid and the hook has not run yet.
+    void runPendingExit();
 
     // The typed character of a key event: printable text, Backspace (8) or Enter (13); 0 for
     // keys that type nothing (arrows, Delete, Escape, Tab, shortcuts).
@@ -172,7 +175,8 @@ private:
     ExitHook m_exitHook;
     Offers m_offers;
     bool m_focusInside = false;
-    bool m_leaving = false; // the exit hook is running
+    bool m_leaving = false;     // the exit hook is running
+    bool m_exitPending = false; // the focus has left, the exit hook is yet to run
     bool m_passingOn = false; // a key already seen by the hook on its way to the editor
     Border m_resizing;        // the border being dragged, section -1 when none
     int m_resizeFrom = 0;     // where the drag started, along the border's direction

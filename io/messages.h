@@ -21,6 +21,27 @@ inline constexpr const char *kKindSpecial = "особый файл";
 
 inline constexpr const char *kMsgNotJson = "Файл не является документом JSON: %1 (байт %2)";
 inline constexpr const char *kMsgNotObject = "Файл не содержит объекта JSON";
+inline constexpr const char *kMsgDuplicateKey = "Ключ «%1» записан в файле дважды";
+inline constexpr const char *kMsgFieldTooLong =
+    "Поле «%1»: текст длиной %2 символов, а допускается не больше %3";
+inline constexpr const char *kMsgGridCellTooLong =
+    "Таблица «%1»: в ячейке [%2, %3] текст длиной %4 символов, а допускается не больше %5";
+
+// What the JSON parser found wrong, for kMsgNotJson.
+inline constexpr const char *kJsonUnterminatedObject = "объект не закрыт скобкой «}»";
+inline constexpr const char *kJsonMissingNameSeparator = "после имени ключа нет двоеточия";
+inline constexpr const char *kJsonUnterminatedArray = "список не закрыт скобкой «]»";
+inline constexpr const char *kJsonMissingValueSeparator = "между значениями нет запятой";
+inline constexpr const char *kJsonIllegalValue = "недопустимое значение";
+inline constexpr const char *kJsonTerminationByNumber = "файл обрывается на числе";
+inline constexpr const char *kJsonIllegalNumber = "недопустимое число";
+inline constexpr const char *kJsonIllegalEscape = "недопустимый знак после «\\» в тексте";
+inline constexpr const char *kJsonIllegalUtf8 = "текст не в кодировке UTF-8";
+inline constexpr const char *kJsonUnterminatedString = "текст не закрыт кавычкой";
+inline constexpr const char *kJsonMissingObject = "ожидается объект";
+inline constexpr const char *kJsonDeepNesting = "слишком глубокая вложенность";
+inline constexpr const char *kJsonTooLarge = "документ слишком велик";
+inline constexpr const char *kJsonGarbageAtEnd = "лишние знаки после конца документа";
 inline constexpr const char *kMsgWrongFormat =
     "Ключ «format»: файл не является проектом сети ОКС №7 (ожидается «ss7plan-design»)";
 inline constexpr const char *kMsgUnknownVersion =

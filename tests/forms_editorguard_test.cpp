@@ -136,6 +136,7 @@ void EditorGuardTest::focusWidgetDeletedByAnEarlierGrid()
     w.views[1]->setExitHook([&] { ++secondLeft; });
     w.views[1]->setFocus(Qt::MouseFocusReason);
     w.views[0]->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
     QCOMPARE(secondLeft, 1);
     int left = 0;
     w.views[0]->setExitHook([&] {
@@ -145,9 +146,11 @@ void EditorGuardTest::focusWidgetDeletedByAnEarlierGrid()
     });
     // The focus stays in the first grid: no grid has been left, whatever the signal says.
     emit qApp->focusChanged(w.views[0], taker);
+    QCoreApplication::processEvents();
     QCOMPARE(left, 0);
     QCOMPARE(secondLeft, 1);
     w.field->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
     QCOMPARE(left, 1);
     QVERIFY(!taker);
 }
@@ -186,11 +189,14 @@ void EditorGuardTest::leavingCheckRunsOnceWhileItsBoxIsUp()
     });
     w.views[0]->setFocus(Qt::MouseFocusReason);
     w.field->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(runs, 1);
+    QTRY_COMPARE(runs, 1);
+    QCOMPARE(running, 0);
     QCOMPARE(deepest, 1);
     w.views[0]->setFocus(Qt::MouseFocusReason);
     QTest::qWait(20);
     QCOMPARE(runs, 1);
+    w.field->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(runs, 2);
 }
 
 // The distance matrix is up and its own pop-up command asks for it once more: it stays up, in
