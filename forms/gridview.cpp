@@ -39,8 +39,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this] { focusMoved(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { focusMoved(); });
     // A block of cells can be selected, copied and pasted in every grid.
     setSelectionMode(QAbstractItemView::ContiguousSelection);
 

@@ -177,9 +177,9 @@ private:
     bool m_focusInside = false;
     bool m_leaving = false;     // the exit hook is running
     bool m_exitPending = false; // the focus has left, the exit hook is yet to run
-    bool m_passingOn = false; // a key already seen by the hook on its way to the editor
-    Border m_resizing;        // the border being dragged, section -1 when none
-    int m_resizeFrom = 0;     // where the drag started, along the border's direction
+    bool m_passingOn = false;   // a key already seen by the hook on its way to the editor
+    Border m_resizing;          // the border being dragged, section -1 when none
+    int m_resizeFrom = 0;       // where the drag started, along the border's direction
     int m_resizeStartSize = 0;
     bool m_wholeWidthHint = false;
     FrozenPane *m_topPane = nullptr;
