@@ -44,7 +44,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     Options options;
     std::string problem = parseOptions(args, options);
     if (!problem.empty()) {
-        err << kProgram << problem << '\n' << usageText();
+        err << kProgram << escapedText(problem) << '\n' << usageText();
         return 2;
     }
     if (options.help) {
@@ -63,7 +63,8 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         const QString message = io::loadDesignFromNativePath(
             QByteArray::fromStdString(*options.designPath), run.design, &missingKeys);
         if (!message.isEmpty()) {
-            err << kProgram << *options.designPath << ": " << message.toStdString() << '\n';
+            err << kProgram << escapedText(*options.designPath + ": " + message.toStdString())
+                << '\n';
             return 2;
         }
         // The window shows this box on opening, before any check.
@@ -72,7 +73,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
     problem = applyThresholds(options, run.design.fields);
     if (!problem.empty()) {
-        err << kProgram << problem << '\n';
+        err << kProgram << escapedText(problem) << '\n';
         return 2;
     }
 
@@ -81,7 +82,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         // A picture that cannot be written ends the run before the report, like a wrong file.
         problem = writeDiagram(options, run);
         if (!problem.empty()) {
-            err << kProgram << problem << '\n';
+            err << kProgram << escapedText(problem) << '\n';
             return 2;
         }
     }
@@ -89,7 +90,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         // Like the picture, a file that cannot be written ends the run before the report.
         problem = writeExports(options, run);
         if (!problem.empty()) {
-            err << kProgram << problem << '\n';
+            err << kProgram << escapedText(problem) << '\n';
             return 2;
         }
     }

@@ -48,7 +48,7 @@ QString path(const std::string &bytes)
 // The report is laid out with the fonts of a GUI application, and its network picture is drawn
 // with widgets: the runner starts one on the offscreen platform only for the report, so that it
 // runs where there is no display.
-QString writeReportFile(report::ReportData data, const QString &target, const Options &options,
+QString writeReportFile(report::ReportData data, const QByteArray &target, const Options &options,
                         const Run &run)
 {
     const OffscreenApplication app;
@@ -88,12 +88,15 @@ std::string writeExports(const Options &options, const Run &run)
         const grid::TextGrid itu = run.itu ? compute::ituTable(*run.itu) : grid::TextGrid();
         if (run.itu)
             tables.push_back({QString::fromUtf8(compute::kItuCaption), &itu});
-        const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
+        // Paths reach the file system byte for byte, whatever their encoding.
+        const QString problem =
+            report::writeCsvFiles(tables, QByteArray::fromStdString(*options.csvFolder));
         if (!problem.isEmpty())
             return problem.toStdString();
     }
     if (options.reportPath)
-        return writeReportFile(data, path(*options.reportPath), options, run).toStdString();
+        return writeReportFile(data, QByteArray::fromStdString(*options.reportPath), options, run)
+            .toStdString();
     return {};
 }
 

@@ -53,8 +53,9 @@ std::string writeDiagram(const Options &options, const Run &run)
     const OffscreenApplication app;
     diagram::NetworkScene scene;
     scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
-    const QString message = diagram::savePicture(
-        scene, QFile::decodeName(QByteArray::fromStdString(*options.diagramPath)));
+    // The path reaches the file system byte for byte, whatever its encoding.
+    const QString message =
+        diagram::savePicture(scene, QByteArray::fromStdString(*options.diagramPath));
     return message.toStdString();
 }
 

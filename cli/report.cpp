@@ -71,6 +71,15 @@ Shown showText(const std::string &text)
     return shown;
 }
 
+} // namespace
+
+std::string escapedText(const std::string &text)
+{
+    return showText(text).text;
+}
+
+namespace {
+
 const char *stageCommand(const std::string &stage)
 {
     if (stage == "check")

@@ -2,10 +2,11 @@
 
 #include "diagram/scene.h"
 #include "diagram/texts.h"
+#include "io/outputfile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace diagram {
@@ -62,6 +63,12 @@ bool isPictureFile(const QString &path)
 
 QString savePicture(NetworkScene &scene, const QString &path)
 {
+    return savePicture(scene, QFile::encodeName(path));
+}
+
+QString savePicture(NetworkScene &scene, const QByteArray &nativePath)
+{
+    const QString path = QFile::decodeName(nativePath);
     if (!isPictureFile(path))
         return tr(kMsgUnknownImageType).arg(path);
     QByteArray bytes;
@@ -73,17 +80,9 @@ QString savePicture(NetworkScene &scene, const QString &path)
         if (!toImage(scene).save(&buffer, "PNG"))
             return tr(kMsgImageFailed).arg(path, QStringLiteral("PNG"));
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr(kMsgImageFailed).arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return tr(kMsgImageFailed).arg(path, reason);
-    }
-    if (!file.commit())
-        return tr(kMsgImageFailed).arg(path, file.errorString());
+    const QString cause = io::writeOutputFile(nativePath, bytes);
+    if (!cause.isEmpty())
+        return tr(kMsgImageFailed).arg(path, cause);
     return {};
 }
 

@@ -19,8 +19,10 @@ QImage toImage(NetworkScene &scene, qreal scale = 1);
 // True when path ends in .svg or .png (any case).
 bool isPictureFile(const QString &path);
 
-// Writes the picture to path as SVG or PNG, chosen by its extension, atomically. Returns the
-// empty text, or the message for the user.
+// Writes the picture to path as SVG or PNG, chosen by its extension, through
+// io::writeOutputFile. Returns the empty text, or the message for the user. nativePath is the
+// path as the bytes the file system knows it by.
 QString savePicture(NetworkScene &scene, const QString &path);
+QString savePicture(NetworkScene &scene, const QByteArray &nativePath);
 
 } // namespace diagram

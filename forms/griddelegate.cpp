@@ -2,6 +2,8 @@
 
 #include "forms/gridmodel.h"
 
+#include "compute/inputrules.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -89,6 +91,9 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     auto *line = qobject_cast<QLineEdit *>(editor);
+    // A design file holds no longer text in a cell.
+    if (line)
+        line->setMaxLength(compute::kMaxTextLength);
     const QStringList offers = m_grid.offersFor(index);
     if (!line || offers.isEmpty())
         return editor;

@@ -6,6 +6,7 @@
 #include "forms/gridpanes.h"
 #include "forms/prompts.h"
 
+#include "compute/inputrules.h"
 #include "report/csv.h"
 #include <QAction>
 #include <QApplication>
@@ -695,10 +696,13 @@ void GridView::pasteText(const QString &text)
                 QString typed;
                 for (char32_t ch : rows[r][c].toUcs4()) {
                     const char32_t entered = runKeyHook(ch);
+                    const QString one = QString::fromUcs4(&entered, 1);
                     if (entered == 8)
                         typed.chop(typed.isEmpty() ? 0 : 1);
-                    else if (entered != 0 && entered != 13)
-                        typed += QString::fromUcs4(&entered, 1);
+                    // The cell editor takes no more, nor does a design file.
+                    else if (entered != 0 && entered != 13 &&
+                             typed.size() + one.size() <= compute::kMaxTextLength)
+                        typed += one;
                 }
                 model()->setData(index, typed);
             }

@@ -8,6 +8,11 @@ inline constexpr const char *kMsgSaveFailed = "Не удалось сохран�
 inline constexpr const char *kMsgTargetReadOnly = "файл доступен только для чтения";
 inline constexpr const char *kMsgSystemError = "системная ошибка с кодом %1";
 inline constexpr const char *kMsgNotRegularFile = "это не обычный файл, а %1";
+inline constexpr const char *kMsgFolderMissing = "папка «%1» не существует";
+inline constexpr const char *kMsgFolderReadOnly = "папка «%1» недоступна для записи";
+inline constexpr const char *kMsgNotAFolder = "«%1» не папка, а %2";
+inline constexpr const char *kMsgWrittenDiffers = "записанное на диск не совпадает с данными";
+inline constexpr const char *kKindRegularFile = "обычный файл";
 inline constexpr const char *kMsgFileTooLarge =
     "файл больше %1 МиБ, а файл проекта не бывает таким большим";
 

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -489,6 +490,8 @@ void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth)
 int paintReport(QTextDocument &doc, QPagedPaintDevice &device)
 {
     QPainter painter(&device);
+    if (!painter.isActive())
+        return -1;
     doc.documentLayout()->setPaintDevice(&device);
     const qreal footer = device.logicalDpiY() * 0.35;
     const QSizeF body(device.width(), device.height() - footer);
@@ -525,14 +528,22 @@ bool isReportPath(const QString &path)
 
 QString writeReport(const ReportData &data, const QString &path)
 {
+    return writeReport(data, QFile::encodeName(path));
+}
+
+QString writeReport(const ReportData &data, const QByteArray &nativePath)
+{
+    const QString path = QFile::decodeName(nativePath);
     if (!isReportPath(path))
         return tr(kMsgWriteFailed).arg(path, tr(kMsgUnknownReportType));
-    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
-        const QByteArray html = reportHtml(data, a4TextWidth()).toUtf8();
-        return saveFile(path, [&](QIODevice &file) { return file.write(html) == html.size(); });
-    }
-    return saveFile(path, [&](QIODevice &file) {
-        QPdfWriter writer(&file);
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf"))
+        return saveFile(nativePath, reportHtml(data, a4TextWidth()).toUtf8());
+    // Laid out in memory; the file is written only once the whole document is there.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                               QPageLayout::Millimeter);
@@ -541,9 +552,13 @@ QString writeReport(const ReportData &data, const QString &path)
         writer.setCreator(QStringLiteral("ss7plan"));
         QTextDocument doc;
         buildReport(doc, data, a4TextWidth());
-        paintReport(doc, writer);
-        return true;
-    });
+        if (paintReport(doc, writer) < 0)
+            return writeFailed(nativePath, tr(kMsgPdfFailed));
+    }
+    // The writer ends the document when it goes; a document without its end is no PDF.
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
+        return writeFailed(nativePath, tr(kMsgPdfFailed));
+    return saveFile(nativePath, pdf);
 }
 
 } // namespace report

@@ -63,12 +63,14 @@ QString reportHtml(const ReportData &data, qreal textWidth);
 void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth);
 
 // Lays doc out on the pages of device and paints them, each with its number at the foot
-// ("Страница N из M"); returns the number of pages.
+// ("Страница N из M"); returns the number of pages, or -1 when the device cannot be painted on.
 int paintReport(QTextDocument &doc, QPagedPaintDevice &device);
 
 // Writes the report to path, as PDF for ".pdf" and as HTML for ".html" or ".htm" (any case),
-// through saveFile; the message for the user, or the empty text.
+// through saveFile, once the whole document is laid out; the message for the user, or the
+// empty text. nativePath is the path as the bytes the file system knows it by.
 QString writeReport(const ReportData &data, const QString &path);
+QString writeReport(const ReportData &data, const QByteArray &nativePath);
 
 // True when writeReport knows the kind of file path names.
 bool isReportPath(const QString &path);

@@ -5,10 +5,7 @@
 namespace report {
 
 inline constexpr const char *kMsgWriteFailed = "Не удалось записать файл «%1»: %2";
-inline constexpr const char *kMsgFileReadOnly = "файл доступен только для чтения";
-inline constexpr const char *kMsgDiskFull = "недостаточно места на диске";
-inline constexpr const char *kMsgFolderMissing = "папка «%1» не существует";
-inline constexpr const char *kMsgFolderReadOnly = "папка «%1» недоступна для записи";
+inline constexpr const char *kMsgPdfFailed = "документ PDF не удалось составить";
 inline constexpr const char *kMsgUnknownReportType =
     "неизвестный вид отчёта (ожидается файл .pdf или .html)";
 inline constexpr const char *kMsgNothingComputed = "Результаты ещё не вычислены";
