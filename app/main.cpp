@@ -1,7 +1,7 @@
 #include "forms/MAIN.h"
 #include "cli/commandline.h"
-#include "cli/texts.h"
 #include "compute/format.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
 #include "forms/qttexts.h"
@@ -80,16 +80,16 @@ QString readCommandLine(const QStringList &arguments, int &status)
         problem = cli::parseErrorText(parser, arguments.mid(1));
     else if (parser.positionalArguments().size() > 1)
         problem = QString::fromStdString(compute::formatMessage(
-            cli::kMsgUnknownOption, {parser.positionalArguments().at(1).toUtf8().constData()}));
+            compute::kMsgUnknownOption, {parser.positionalArguments().at(1).toUtf8().constData()}));
     else if (const QString repeated = cli::repeatedOption(parser, {}, standard);
              !repeated.isEmpty())
         problem = QString::fromStdString(
-            compute::formatMessage(cli::kMsgRepeatedOption, {repeated.toUtf8().constData()}));
+            compute::formatMessage(compute::kMsgRepeatedOption, {repeated.toUtf8().constData()}));
     if (!problem.isEmpty()) {
         print(stderr, kProgramName + QStringLiteral(": ") + problem + QLatin1Char('\n') +
                           cli::usageText(kProgramName, {}, QStringLiteral("[FILE]")) +
                           QString::fromStdString(compute::formatMessage(
-                              cli::kMoreHelp, {kProgramName.toUtf8().constData()})));
+                              compute::kMoreHelp, {kProgramName.toUtf8().constData()})));
         status = 2;
         return {};
     }

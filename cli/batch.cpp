@@ -5,9 +5,9 @@
 #include "cli/picture.h"
 #include "cli/report.h"
 #include "cli/run.h"
-#include "cli/texts.h"
 #include "compute/fields.h"
 #include "compute/format.h"
+#include "compute/texts.h"
 #include "grid/numtext.h"
 #include "io/designfile.h"
 
@@ -29,7 +29,7 @@ std::string applyThresholds(const Options &options, compute::Fields &fields)
     if (options.max) {
         if (*options.max < lowest)
             return compute::formatMessage(
-                kMsgBadThreshold,
+                compute::kMsgBadThreshold,
                 {"--max", grid::fromInt(*options.max).c_str(), std::to_string(lowest),
                  std::to_string(compute::fieldEntry(&compute::Fields::Max).max)});
         fields.Max = grid::fromInt(*options.max);
@@ -98,7 +98,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         printJsonReport(out, run);
     else
         printTextReport(out, options, run);
-    return run.errorStage.empty() ? 0 : 1;
+    return run.errorStage ? 1 : 0;
 }
 
 } // namespace cli

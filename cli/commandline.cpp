@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
 
-#include "cli/texts.h"
 #include "compute/format.h"
+#include "compute/texts.h"
 
 #include <ss7plan/version.h>
 
@@ -25,7 +25,7 @@ QString fromMessage(const std::string &text)
 // The option as a user writes it: "-h" or "--design".
 QString spelled(const QString &name)
 {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return (name.size() == 1 ? QString::fromUtf8(compute::kDash) : QStringLiteral("--")) + name;
 }
 
 QString longName(const QCommandLineOption &option)
@@ -119,7 +119,7 @@ QString usageText(const QString &program, const std::vector<OptionEntry> &entrie
     }
     if (!tail.isEmpty())
         parts << tail;
-    const QString head = QString::fromUtf8(kUsagePrefix) + program + QLatin1Char(' ');
+    const QString head = QString::fromUtf8(compute::kUsagePrefix) + program + QLatin1Char(' ');
     QString text =
         head + wrap(parts.join(QLatin1Char(' ')), int(head.size()), int(head.size()), kUsageWidth);
     // The option and its value stay on one line.
@@ -133,29 +133,29 @@ QString helpText(const QString &program, const QString &about,
 {
     QString tail;
     for (const ArgumentEntry &argument : arguments)
-        tail += (tail.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('[') +
-                argument.name + QLatin1Char(']');
+        tail += (tail.isEmpty() ? QString() : QString::fromUtf8(compute::kBlank)) +
+                QLatin1Char('[') + argument.name + QLatin1Char(']');
     QString text = usageText(program, entries, tail);
     text += QLatin1Char('\n') + wrap(about, 0, 0, kHelpWidth) + QLatin1Char('\n');
     if (!arguments.empty()) {
-        text += QLatin1Char('\n') + QString::fromUtf8(kHelpArguments) + QLatin1Char('\n');
+        text += QLatin1Char('\n') + QString::fromUtf8(compute::kHelpArguments) + QLatin1Char('\n');
         for (const ArgumentEntry &argument : arguments)
             text += helpRow(argument.name, argument.meaning);
     }
-    text += QLatin1Char('\n') + QString::fromUtf8(kHelpOptions) + QLatin1Char('\n');
+    text += QLatin1Char('\n') + QString::fromUtf8(compute::kHelpOptions) + QLatin1Char('\n');
     for (const OptionEntry &entry : entries) {
         text += helpRow(rowNames(entry.option), entry.meaning);
         // The default on a line of its own, so that it is found at a glance.
         if (!entry.byDefault.isEmpty())
             text += QString(kNameColumn, QLatin1Char(' ')) +
-                    wrap(QString::fromUtf8(kHelpDefault) + QLatin1Char(' ') + entry.byDefault +
-                             QLatin1Char('.'),
+                    wrap(QString::fromUtf8(compute::kHelpDefault) + QLatin1Char(' ') +
+                             entry.byDefault + QLatin1Char('.'),
                          kNameColumn, kNameColumn, kHelpWidth) +
                     QLatin1Char('\n');
     }
     const StandardOptions standard;
-    text += helpRow(rowNames(standard.help), QString::fromUtf8(kHelpHelp));
-    text += helpRow(rowNames(standard.version), QString::fromUtf8(kHelpVersion));
+    text += helpRow(rowNames(standard.help), QString::fromUtf8(compute::kHelpHelp));
+    text += helpRow(rowNames(standard.version), QString::fromUtf8(compute::kHelpVersion));
     if (!closing.isEmpty())
         text += QLatin1Char('\n') + closing;
     return text;
@@ -170,8 +170,9 @@ QString parseErrorText(const QCommandLineParser &parser, const QStringList &args
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return fromMessage(compute::formatMessage(
-            kMsgUnknownOption, {writtenUnknown(unknown.first(), args).toUtf8().constData()}));
+        return fromMessage(
+            compute::formatMessage(compute::kMsgUnknownOption,
+                                   {writtenUnknown(unknown.first(), args).toUtf8().constData()}));
     // The parser names the option itself only in its own text, so its two other refusals are
     // told apart by that text, in whatever language Qt's texts are loaded.
     const QString error = parser.errorText();
@@ -180,12 +181,12 @@ QString parseErrorText(const QCommandLineParser &parser, const QStringList &args
         if (error == QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.")
                          .arg(option))
             return fromMessage(
-                compute::formatMessage(kMsgMissingValue, {option.toUtf8().constData()}));
+                compute::formatMessage(compute::kMsgMissingValue, {option.toUtf8().constData()}));
         if (error ==
             QCoreApplication::translate("QCommandLineParser", "Unexpected value after '%1'.")
                 .arg(option))
             return fromMessage(compute::formatMessage(
-                kMsgUnknownOption, {writtenUnknown(name, args).toUtf8().constData()}));
+                compute::kMsgUnknownOption, {writtenUnknown(name, args).toUtf8().constData()}));
     }
     return error;
 }

@@ -1,9 +1,9 @@
 #include "cli/options.h"
 
 #include "cli/commandline.h"
-#include "cli/texts.h"
 #include "compute/fields.h"
 #include "compute/format.h"
+#include "compute/texts.h"
 #include "report/report.h"
 
 #include <QCommandLineParser>
@@ -141,10 +141,11 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
         return utf8(parseErrorText(parser, arguments.mid(1)));
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty())
-        return compute::formatMessage(kMsgUnknownOption, {positional.first().toUtf8().constData()});
+        return compute::formatMessage(compute::kMsgUnknownOption,
+                                      {positional.first().toUtf8().constData()});
     const QString repeated = repeatedOption(parser, entries, standard);
     if (!repeated.isEmpty())
-        return compute::formatMessage(kMsgRepeatedOption, {repeated.toUtf8().constData()});
+        return compute::formatMessage(compute::kMsgRepeatedOption, {repeated.toUtf8().constData()});
 
     options.help = parser.isSet(standard.help);
     options.version = parser.isSet(standard.version);
@@ -156,48 +157,49 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
         const std::string v = utf8(parser.value(name));
         if (name == QLatin1String("design")) {
             if (v.empty())
-                return compute::formatMessage(kMsgMissingValue, {option.c_str()});
+                return compute::formatMessage(compute::kMsgMissingValue, {option.c_str()});
             options.designPath = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("diagram")) {
             if (!isPictureName(v))
-                return compute::formatMessage(kMsgBadDiagram, {option.c_str(), v.c_str()});
+                return compute::formatMessage(compute::kMsgBadDiagram, {option.c_str(), v.c_str()});
             options.diagramPath = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("report")) {
             if (!report::isReportPath(parser.value(name)))
-                return compute::formatMessage(kMsgBadReport, {option.c_str(), v.c_str()});
+                return compute::formatMessage(compute::kMsgBadReport, {option.c_str(), v.c_str()});
             options.reportPath = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("csv")) {
             if (v.empty())
-                return compute::formatMessage(kMsgMissingValue, {option.c_str()});
+                return compute::formatMessage(compute::kMsgMissingValue, {option.c_str()});
             options.csvFolder = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("min") || name == QLatin1String("max")) {
             // Both take what the arrow control of Min can show; Max is held to Min later.
             const compute::FieldEntry &limits = compute::fieldEntry(&compute::Fields::Min);
             const std::optional<int> t = compute::arrowValue(v, limits.min, limits.max);
             if (!t)
-                return compute::formatMessage(kMsgBadThreshold, {option.c_str(), v.c_str(),
-                                                                 std::to_string(limits.min),
-                                                                 std::to_string(limits.max)});
+                return compute::formatMessage(compute::kMsgBadThreshold,
+                                              {option.c_str(), v.c_str(),
+                                               std::to_string(limits.min),
+                                               std::to_string(limits.max)});
             (name == QLatin1String("min") ? options.min : options.max) = t;
         } else if (name == QLatin1String("criterion")) {
             if (v != "load" && v != "delay")
-                return compute::formatMessage(kMsgBadChoice,
+                return compute::formatMessage(compute::kMsgBadChoice,
                                               {option.c_str(), v.c_str(), "load или delay"});
             options.criterion = v == "load" ? compute::Criterion::Load : compute::Criterion::Delay;
         } else if (name == QLatin1String("links")) {
             if (v != "reserve" && v != "own")
-                return compute::formatMessage(kMsgBadChoice,
+                return compute::formatMessage(compute::kMsgBadChoice,
                                               {option.c_str(), v.c_str(), "reserve или own"});
             options.links = v == "reserve" ? compute::LinkSource::WithReservation
                                            : compute::LinkSource::WithoutReservation;
         } else if (name == QLatin1String("rho")) {
             const std::optional<int> rho = compute::rhoFromText(v);
             if (!rho)
-                return compute::formatMessage(kMsgBadRho, {option.c_str(), v.c_str()});
+                return compute::formatMessage(compute::kMsgBadRho, {option.c_str(), v.c_str()});
             options.rho = *rho;
         } else if (name == QLatin1String("format")) {
             if (v != "text" && v != "json")
-                return compute::formatMessage(kMsgBadChoice,
+                return compute::formatMessage(compute::kMsgBadChoice,
                                               {option.c_str(), v.c_str(), "text или json"});
             options.format = v == "text" ? Format::Text : Format::Json;
         }
@@ -208,7 +210,7 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
 std::string usageText()
 {
     return utf8(cli::usageText(kProgramName, batchOptions())) +
-           compute::formatMessage(kMoreHelp, {kProgramName.toUtf8().constData()});
+           compute::formatMessage(compute::kMoreHelp, {kProgramName.toUtf8().constData()});
 }
 
 std::string helpText()

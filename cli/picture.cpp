@@ -1,6 +1,6 @@
 #include "cli/picture.h"
 
-#include "compute/diagram.h"
+#include "compute/runstate.h"
 #include "diagram/export.h"
 #include "diagram/scene.h"
 
@@ -16,16 +16,8 @@ namespace {
 
 compute::Diagram runDiagram(const Options &options, const Run &run)
 {
-    if (run.errorStage.empty())
-        return compute::optimisedDiagram(run.design, run.structure, run.optimisation,
-                                         options.links);
-    if (run.errorStage == "optimisation") {
-        compute::Diagram d = compute::structureDiagram(run.design, run.structure, options.links);
-        if (run.itu)
-            compute::addItuCheck(d, *run.itu);
-        return d;
-    }
-    return compute::designDiagram(run.design);
+    return compute::resultDiagram(run, compute::runUpTo(run.errorStage, run.errorMessage),
+                                  options.links, run.itu);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "cli/report.h"
 
-#include "cli/texts.h"
-#include "compute/grids.h"
 #include "compute/itucheck.h"
+#include "compute/linksets.h"
+#include "compute/linksettexts.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "io/jsonwriter.h"
 
@@ -80,17 +81,6 @@ std::string escapedText(const std::string &text)
 
 namespace {
 
-const char *stageCommand(const std::string &stage)
-{
-    if (stage == "check")
-        return kStageCheck;
-    if (stage == "coefficients")
-        return kStageCoefficients;
-    if (stage == "structure")
-        return kStageStructure;
-    return kStageOptimisation;
-}
-
 void printSection(std::ostream &out, const char *caption)
 {
     out << "=== " << caption << " ===\n\n";
@@ -166,6 +156,80 @@ void writeItu(io::JsonWriter &w, const compute::ItuCheck &check)
     w.endObject();
 }
 
+void writeLinkSets(io::JsonWriter &w, const compute::LinkSetSummary &summary)
+{
+    const auto station = [&](int k) { return summary.itu.stations[static_cast<size_t>(k)]; };
+    w.beginArray();
+    for (const compute::LinkSetRow &row : summary.rows) {
+        w.beginObject();
+        w.key("a");
+        w.value(row.indexA);
+        w.key("b");
+        w.value(row.indexB);
+        w.key("nameA");
+        w.value(row.nameA);
+        w.key("nameB");
+        w.value(row.nameB);
+        w.key("load");
+        w.value(row.load);
+        w.key("reserveLoad");
+        w.value(row.reserveLoad);
+        w.key("links");
+        w.value(row.links);
+        w.key("reserveLinks");
+        w.value(row.reserveLinks);
+        w.key("optimised");
+        if (!row.optimised) {
+            w.null();
+        } else {
+            // A relation moved through a transit point has no link set of its own left.
+            const compute::OptimisedLinkSet &o = *row.optimised;
+            w.beginObject();
+            w.key("via");
+            if (o.viaIndex.empty())
+                w.null();
+            else
+                w.value(o.viaIndex);
+            w.key("load");
+            if (o.viaIndex.empty())
+                w.value(o.load);
+            else
+                w.null();
+            w.key("links");
+            if (o.viaIndex.empty())
+                w.value(o.links);
+            else
+                w.null();
+            w.endObject();
+        }
+        w.key("itu");
+        w.beginObject();
+        w.key("failureLoad");
+        w.value(row.itu.failureLoad);
+        w.key("failureOf");
+        if (row.itu.failureOfA == 0) {
+            w.null();
+        } else {
+            w.beginArray(true);
+            w.value(station(row.itu.failureOfA));
+            w.value(station(row.itu.failureOfB));
+            w.endArray();
+        }
+        w.key("links");
+        w.value(row.itu.links);
+        w.key("difference");
+        w.value(row.itu.difference());
+        w.key("notes");
+        w.beginArray(true);
+        for (const std::string &note : compute::ituNotes(row.itu))
+            w.value(note);
+        w.endArray();
+        w.endObject();
+        w.endObject();
+    }
+    w.endArray();
+}
+
 } // namespace
 
 void printGrid(std::ostream &out, const std::string &caption, const grid::TextGrid &g)
@@ -203,41 +267,43 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
 {
     // Warnings and errors may quote a cell, so they are shown as cells are.
     for (const std::string &text : run.warnings.texts)
-        out << kWarningPrefix << showText(text).text << '\n';
-    if (!run.errorStage.empty())
-        out << kErrorPrefix << " (" << stageCommand(run.errorStage)
+        out << compute::kWarningCaption << ": " << showText(text).text << '\n';
+    if (run.errorStage)
+        out << compute::kErrorCaption << " (" << compute::stageCommand(*run.errorStage)
             << "): " << showText(run.errorMessage).text << '\n';
-    if (!run.warnings.texts.empty() || !run.errorStage.empty())
+    if (!run.warnings.texts.empty() || run.errorStage)
         out << '\n';
 
     const compute::Design &d = run.design;
     const bool reserve = options.links == compute::LinkSource::WithReservation;
     const auto printPart = [&](compute::GridPart part) {
         for (const compute::GridEntry &g : compute::kGridTable) {
-            if (g.part != part || !g.caption)
+            std::string caption = compute::gridCaption(g);
+            if (g.part != part || caption.empty())
                 continue;
-            std::string caption = g.caption;
             // The link counts follow the radio button selected.
             if (g.structure == &compute::StructureResults::Zveno_tabl)
-                caption +=
-                    std::string(" (") + (reserve ? kWithReservation : kWithoutReservation) + ")";
+                caption += std::string(" (") +
+                           (reserve ? compute::kWithReservation : compute::kWithoutReservation) +
+                           ")";
             printGrid(out, caption, compute::gridOf(run, g));
         }
     };
-    printSection(out, kMainSection);
+    printSection(out, compute::kNetworkInput);
     printPart(compute::GridPart::Design);
 
-    printSection(out, kCoefficientSection);
+    printSection(out, compute::kCoefficientSection);
     printPart(compute::GridPart::Coefficients);
-    out << kNrcCaption << showText(run.coefficients.Nrc).text << "\n\n";
+    out << compute::kNrcCaption << ' ' << showText(run.coefficients.Nrc).text << "\n\n";
 
-    printSection(out, kStructureSection);
+    printSection(out, compute::kStructureSection);
     printPart(compute::GridPart::Structure);
 
-    printSection(out, kOptimisationSection);
-    out << kMinCaption << showText(d.fields.Min).text << '\n'
-        << kMaxCaption << showText(d.fields.Max).text << '\n'
-        << (options.criterion == compute::Criterion::Delay ? kDelayCriterion : kLoadCriterion)
+    printSection(out, compute::kOptimisationSection);
+    out << compute::kMinLine << showText(d.fields.Min).text << '\n'
+        << compute::kMaxLine << showText(d.fields.Max).text << '\n'
+        << (options.criterion == compute::Criterion::Delay ? compute::kDelayCriterion
+                                                           : compute::kLoadCriterion)
         << "\n\n";
     printPart(compute::GridPart::Optimisation);
 
@@ -245,10 +311,20 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     out << compute::kItuRhoCaption << compute::rhoText(options.rho) << '\n';
     if (!run.itu) {
         out << compute::kItuNotRun << "\n\n";
+    } else {
+        out << compute::ituTotals(*run.itu) << "\n\n";
+        printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
+    }
+
+    printSection(out, compute::kLinkSetCaption);
+    if (!run.linkSets) {
+        out << compute::kLinkSetNotRun << "\n\n";
         return;
     }
-    out << compute::ituTotals(*run.itu) << "\n\n";
-    printGrid(out, compute::kItuTableCaption, compute::ituTable(*run.itu));
+    for (const std::string &line : compute::linkSetTotalsLines(*run.linkSets))
+        out << showText(line).text << '\n';
+    out << '\n';
+    printGrid(out, compute::kLinkSetTableCaption, compute::linkSetTable(*run.linkSets));
 }
 
 void printJsonReport(std::ostream &out, const Run &run)
@@ -262,12 +338,12 @@ void printJsonReport(std::ostream &out, const Run &run)
         w.value(warning);
     w.endArray();
     w.key("error");
-    if (run.errorStage.empty()) {
+    if (!run.errorStage) {
         w.null();
     } else {
         w.beginObject();
         w.key("stage");
-        w.value(run.errorStage);
+        w.value(compute::stageKey(*run.errorStage));
         w.key("message");
         w.value(run.errorMessage);
         w.endObject();
@@ -278,7 +354,7 @@ void printJsonReport(std::ostream &out, const Run &run)
         w.key(key);
         w.beginObject();
         for (const compute::GridEntry &g : compute::kGridTable)
-            if (g.part == part && g.caption)
+            if (g.part == part && !compute::gridCaption(g).empty())
                 writeGrid(w, g.name, compute::gridOf(run, g));
         if (part == compute::GridPart::Coefficients) {
             w.key("Nrc");
@@ -294,6 +370,11 @@ void printJsonReport(std::ostream &out, const Run &run)
     w.key("itu");
     if (run.itu)
         writeItu(w, *run.itu);
+    else
+        w.null();
+    w.key("linksets");
+    if (run.linkSets)
+        writeLinkSets(w, *run.linkSets);
     else
         w.null();
     w.endObject();

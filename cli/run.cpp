@@ -9,7 +9,7 @@ namespace {
 
 // Runs one stage; a failure ends the run as the error box ends a handler, with every cell
 // written so far kept.
-template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
+template <typename F> bool runStage(Run &run, compute::Stage name, F stage)
 {
     try {
         stage();
@@ -21,22 +21,32 @@ template <typename Stage> bool runStage(Run &run, const char *name, Stage stage)
     }
 }
 
-} // namespace
-
-void runComputations(const Options &options, Run &run)
+void runStages(const Options &options, Run &run)
 {
-    if (options.check &&
-        !runStage(run, "check", [&] { compute::checkWholeDesign(run.design, run.warnings); }))
+    if (options.check && !runStage(run, compute::Stage::Check,
+                                   [&] { compute::checkWholeDesign(run.design, run.warnings); }))
         return;
-    if (!runStage(run, "coefficients", [&] { compute::runCoefficients(run); }))
+    if (!runStage(run, compute::Stage::Coefficients, [&] { compute::runCoefficients(run); }))
         return;
-    if (!runStage(run, "structure", [&] {
+    if (!runStage(run, compute::Stage::Structure, [&] {
             compute::runStructure(run, options.links, run.warnings);
             run.itu = compute::checkByItuMethod(run.structure, options.rho);
         }))
         return;
-    runStage(run, "optimisation",
+    runStage(run, compute::Stage::Optimisation,
              [&] { compute::runOptimisation(run, options.links, options.criterion); });
+}
+
+} // namespace
+
+void runComputations(const Options &options, Run &run)
+{
+    runStages(options, run);
+    // The check has read every load of the structure, and a completed optimisation wrote whole
+    // numbers only, so the summary cannot fail where the check did not.
+    if (run.itu)
+        run.linkSets = compute::summariseLinkSets(
+            run.design, run.structure, !run.errorStage ? &run.optimisation : nullptr, *run.itu);
 }
 
 } // namespace cli

@@ -17,9 +17,9 @@ CoefficientResults::CoefficientResults()
                                             "Vобр.(ISDN), байт"};
     for (int c = 0; c < 5; ++c)
         ResultV1_tabl.setCell(c, 0, v1Header[c]);
-    ResultV1_tabl.setCell(0, 1, "Норма");
+    ResultV1_tabl.setCell(0, 1, kOutcomeNormal);
     ResultV1_tabl.setCell(0, 2, "Занято");
-    ResultV1_tabl.setCell(0, 3, "Неответ");
+    ResultV1_tabl.setCell(0, 3, kOutcomeNoAnswer);
 
     static const char *const subscribers[4] = {"Обычный абонент", "ISDN абонент", "Абонент GSM",
                                                "Абонент NMT-450"};

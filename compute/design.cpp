@@ -74,9 +74,9 @@ void writeOutcomes(grid::TextGrid &g)
     g.setCell(1, 0, "ТфОП, %");
     g.setCell(3, 0, "NMT-450, %");
     g.setCell(2, 0, "GSM, %");
-    g.setCell(0, 1, "Норма");
+    g.setCell(0, 1, kOutcomeNormal);
     g.setCell(0, 2, "Занят");
-    g.setCell(0, 3, "Неответ");
+    g.setCell(0, 3, kOutcomeNoAnswer);
     static const char *const shares[3][3] = {
         {"51", "34", "15"}, {"75", "6", "19"}, {"87", "4", "9"}};
     for (int c = 1; c <= 3; ++c)
@@ -101,7 +101,7 @@ void writeStations(grid::TextGrid &g)
         g.setCell(0, r, std::string(kTypeTrunk) + std::to_string(r));
     g.setCell(0, 0, "Индекс станции");
     g.setCell(1, 0, "Наименование");
-    g.setCell(2, 0, "Тип станции");
+    g.setCell(2, 0, kStationType);
     static const char *const stations[9][2] = {
         {"МнТС-1", "МЦК-1 Минск"},  {"АМТС-2", "МЦК-2 Минск"}, {"Velcom", "ЦКПС Velcom"},
         {"BelSEL", "ЦКПС BelSEL"},  {"АМТС-3", "АМТС Гродно"}, {"АМТС-4", "АМТС Витебск"},

@@ -10,39 +10,43 @@ namespace compute {
 // The texts of the main window's edit fields and of the optimisation thresholds.
 struct Fields
 {
-    std::string Lenght_MTP = "10";
-    std::string Lenght_Chet = "2";
-    std::string Wisdn = "6";
-    std::string Wuser = "0";
-    std::string Wrouming = "0";
-    std::string Wbitstafing = "1.6";
-    std::string Kdobav = "1.5";
-    std::string Ymax = "0.2";
-    std::string Wsus = "6";
-    std::string Wres = "1";
-    std::string Winf = "3";
-    std::string Winr = "2";
-    std::string Wcpg = "1";
-    std::string Wcon = "1";
-    std::string Wccl = "1";
-    std::string Kisp = "88";
-    std::string Ntipestation = "9";
-    std::string Min = "10";
-    std::string Max = "60";
+    Fields(); // the texts at program start, from the table of the fields
+
+    std::string Lenght_MTP;
+    std::string Lenght_Chet;
+    std::string Wisdn;
+    std::string Wuser;
+    std::string Wrouming;
+    std::string Wbitstafing;
+    std::string Kdobav;
+    std::string Ymax;
+    std::string Wsus;
+    std::string Wres;
+    std::string Winf;
+    std::string Winr;
+    std::string Wcpg;
+    std::string Wcon;
+    std::string Wccl;
+    std::string Kisp;
+    std::string Ntipestation;
+    std::string Min;
+    std::string Max;
 };
 
 // The states of the nine check boxes of the main window.
 struct CheckBoxes
 {
-    bool CheckBox1 = true;
-    bool CheckBox2 = false;
-    bool CheckBox3 = false;
-    bool CheckBox4 = true;
-    bool CheckBox5 = true;
-    bool CheckBox6 = true;
-    bool CheckBox7 = true;
-    bool CheckBox8 = true;
-    bool CheckBox9 = true;
+    CheckBoxes(); // the states at program start, from the table of the check boxes
+
+    bool CheckBox1;
+    bool CheckBox2;
+    bool CheckBox3;
+    bool CheckBox4;
+    bool CheckBox5;
+    bool CheckBox6;
+    bool CheckBox7;
+    bool CheckBox8;
+    bool CheckBox9;
 
     // Box 1..9 by number.
     bool &operator[](int box);
@@ -67,6 +71,10 @@ struct EnabledStates
 };
 
 // A station's place in the network picture, in the picture's units (x to the right, y down).
+// A node's place in picture units holds each coordinate within ±kMaxNodePlace, so that every
+// place the picture makes can be written and read back.
+inline constexpr int kMaxNodePlace = 100000;
+
 struct NodePosition
 {
     int x = 0;

@@ -1,5 +1,7 @@
 #include "compute/snapshot.h"
 
+#include "compute/schema.h"
+
 #include <algorithm>
 
 namespace compute {
@@ -20,38 +22,29 @@ bool sameGrid(const grid::TextGrid &a, const grid::TextGrid &b)
     return true;
 }
 
-bool sameFields(const Fields &a, const Fields &b)
+// The inputs that the computations of the mask read, or every input for all.
+bool sameParts(unsigned mask, bool all, const Design &a, const Design &b)
 {
-    return a.Lenght_MTP == b.Lenght_MTP && a.Lenght_Chet == b.Lenght_Chet && a.Wisdn == b.Wisdn &&
-           a.Wuser == b.Wuser && a.Wrouming == b.Wrouming && a.Wbitstafing == b.Wbitstafing &&
-           a.Kdobav == b.Kdobav && a.Ymax == b.Ymax && a.Wsus == b.Wsus && a.Wres == b.Wres &&
-           a.Winf == b.Winf && a.Winr == b.Winr && a.Wcpg == b.Wcpg && a.Wcon == b.Wcon &&
-           a.Wccl == b.Wccl && a.Kisp == b.Kisp && a.Ntipestation == b.Ntipestation &&
-           a.Min == b.Min && a.Max == b.Max;
+    for (const FieldEntry &f : kFieldTable)
+        if ((all || (f.reads & mask)) && a.fields.*f.text != b.fields.*f.text)
+            return false;
+    for (const CheckBoxEntry &box : kCheckBoxTable)
+        if ((all || (box.reads & mask)) && a.checkBoxes.*box.state != b.checkBoxes.*box.state)
+            return false;
+    for (const GridEntry &g : kDesignGridTable)
+        if ((all || (g.reads & mask)) && !sameGrid(a.*g.design, b.*g.design))
+            return false;
+    return true;
 }
 
 } // namespace
 
 bool sameInputs(Computation computation, const Design &a, const Design &b)
 {
-    const Fields &f = a.fields;
-    const Fields &g = b.fields;
-    const bool coefficients =
-        sameGrid(a.Lenght_ISUP, b.Lenght_ISUP) && sameGrid(a.ISHOD_tabl, b.ISHOD_tabl) &&
-        sameGrid(a.DLIT_tabl, b.DLIT_tabl) && f.Kisp == g.Kisp && f.Wisdn == g.Wisdn &&
-        f.Wuser == g.Wuser && f.Wrouming == g.Wrouming && f.Wsus == g.Wsus && f.Wres == g.Wres &&
-        f.Winf == g.Winf && f.Winr == g.Winr && f.Wcpg == g.Wcpg && f.Wcon == g.Wcon &&
-        f.Wccl == g.Wccl && a.checkBoxes.CheckBox1 == b.checkBoxes.CheckBox1 &&
-        a.checkBoxes.CheckBox4 == b.checkBoxes.CheckBox4;
-    if (!coefficients || computation == Computation::Coefficients)
-        return coefficients;
-    const bool structure =
-        f.Ntipestation == g.Ntipestation && sameGrid(a.TipeStation_tabl, b.TipeStation_tabl) &&
-        sameGrid(a.Sviaznost_tabl, b.Sviaznost_tabl) && sameGrid(a.Emcost_tabl, b.Emcost_tabl) &&
-        sameGrid(a.Rez_tabl, b.Rez_tabl);
-    if (!structure || computation == Computation::Structure)
-        return structure;
-    return f.Min == g.Min && f.Max == g.Max && sameGrid(a.Km_tabl, b.Km_tabl);
+    const unsigned reads = computation == Computation::Coefficients ? kReadByCoefficients
+                           : computation == Computation::Structure  ? kReadByStructure
+                                                                    : kReadByOptimisation;
+    return sameParts(readsUpTo(reads), false, a, b);
 }
 
 DesignSnapshot takeSnapshot(const Design &design)
@@ -71,14 +64,7 @@ bool sameDesign(const Design &a, const Design &b)
 
 bool sameInputs(const Design &a, const Design &b)
 {
-    for (int box = 1; box <= 9; ++box)
-        if (a.checkBoxes[box] != b.checkBoxes[box])
-            return false;
-    return sameFields(a.fields, b.fields) && a.enabled == b.enabled &&
-           sameGrid(a.Lenght_ISUP, b.Lenght_ISUP) && sameGrid(a.ISHOD_tabl, b.ISHOD_tabl) &&
-           sameGrid(a.DLIT_tabl, b.DLIT_tabl) && sameGrid(a.TipeStation_tabl, b.TipeStation_tabl) &&
-           sameGrid(a.Sviaznost_tabl, b.Sviaznost_tabl) && sameGrid(a.Emcost_tabl, b.Emcost_tabl) &&
-           sameGrid(a.Rez_tabl, b.Rez_tabl) && sameGrid(a.Km_tabl, b.Km_tabl);
+    return sameParts(0, true, a, b) && a.enabled == b.enabled;
 }
 
 } // namespace compute

@@ -1,9 +1,12 @@
 #pragma once
 
-// Cell markers and user messages, exactly as the windows show them.
+// The texts the user sees, each once: cell markers, captions of the windows, messages, the
+// picture, the reports, the design files and the batch runner. %1, %2, … are filled in by
+// compute::format or QString::arg. A text shown in several places (a window's caption heading a
+// report section, a page that names a CSV file) is taken from here by all of them.
 namespace compute {
 
-// Cell markers, compared as whole texts.
+// ---- Cell markers, compared as whole texts.
 inline constexpr const char *kDirect = "прямой";
 inline constexpr const char *kDirectMarked = "?прямой?";
 inline constexpr const char *kDirectChanged = "прямой(изм.)";
@@ -22,7 +25,12 @@ inline constexpr const char *kTypeTrunk = "АМТС";
 inline constexpr const char *kTypeGsm = "GSM";
 inline constexpr const char *kTypeNmt = "NMT-450";
 
-// Warnings.
+// Headers the default tables and the coefficient results share.
+inline constexpr const char *kOutcomeNormal = "Норма";
+inline constexpr const char *kOutcomeNoAnswer = "Неответ";
+inline constexpr const char *kStationType = "Тип станции";
+
+// ---- Warnings of the input checks.
 inline constexpr const char *kWarnStationTypes =
     "Допускается ввод только четырех возможных типов станций: МнТС, АМТС,GSM и NMT-450";
 inline constexpr const char *kWarnDigitsOnly = "Допускается ввод только числовых значений";
@@ -38,17 +46,135 @@ inline constexpr const char *kWarnReservationSymmetry =
 inline constexpr const char *kWarnAutoFill =
     "Автозаполнение таблицы резервирования будет произведено автоматичесски";
 
-// Routing table texts.
-inline constexpr const char *kRouteHeaders[6] = {
-    "Исходящий пункт",    "Пункт назначения", "Транзитный ПС", "Количество звеньев сигнализации",
-    "Приоритет маршрута", "Вид маршрута"};
+// ---- Routing tables.
+inline constexpr const char *kLinkCount = "Количество звеньев сигнализации";
+inline constexpr const char *kRouteHeaders[6] = {"Исходящий пункт",    "Пункт назначения",
+                                                 "Транзитный ПС",      kLinkCount,
+                                                 "Приоритет маршрута", "Вид маршрута"};
 inline constexpr const char *kRouteMain = "Основной";
 inline constexpr const char *kRouteReserve = "Резервный";
 
 // Errors of the structure computation; %1 and %2 take the station indexes.
 inline constexpr const char *kErrNoChannelCount = "Нет количества каналов для пары станций %1 и %2";
 
-// The check of the link sets by the ITU-T method; the caption names its window and section.
+// ---- Texts several windows share.
+inline constexpr const char *kProgramTitle = "Разработка междугородней сигнальной сети ОКС №7";
+inline constexpr const char *kExitCaption = "Выход";
+inline constexpr const char *kWarningCaption = "Внимание";
+inline constexpr const char *kErrorCaption = "Ошибка";
+inline constexpr const char *kCopyItem = "Копировать";
+inline constexpr const char *kCopyTableItem = "Копировать таблицу";
+inline constexpr const char *kExportCsvItem = "Экспорт в CSV…";
+inline constexpr const char *kCellEditStep = "Правка ячейки";
+// Items of the main window's menus that the shared pop-up menu repeats.
+inline constexpr const char *kRestoreItem = "&Восстановление таблиц";
+inline constexpr const char *kExitItem = "В&ыход";
+inline constexpr const char *kItuCheckItem = "Проверка сети по &E.733";
+
+// The commands that start the stages of a run, as the buttons name them.
+inline constexpr const char *kStageCheck = "Проверка исходных данных";
+inline constexpr const char *kStageCoefficients = "Нахождение коэффициентов сигнальной нагрузки";
+inline constexpr const char *kStageStructure = "Вычисление структуры сети ОКС №7";
+inline constexpr const char *kStageOptimisation = "Показать результат оптимизации";
+
+// ---- Main window: headings, pages and frames.
+inline constexpr const char *kCoefficientInput = "Исходные данные для нахождения коэффициентов:";
+inline constexpr const char *kNetworkInput = "Исходные данные для вычисления сети ОКС:";
+inline constexpr const char *kConstantsPage = "Константы";
+inline constexpr const char *kServicesPage = "Дополнительные услуги";
+inline constexpr const char *kLengthsPage = "Длины сообщений уровня ISUP";
+inline constexpr const char *kStatisticsPage = "Статистика";
+inline constexpr const char *kOutcomesFrame = "Исходность вызовов";
+inline constexpr const char *kDurationsFrame = "Средняя длительность вызовов";
+inline constexpr const char *kStationsPage = "Станции сети";
+inline constexpr const char *kConnectivityPage = "Матрица связности";
+inline constexpr const char *kConnectivityLabel = "Транзитные станции (при наличии):";
+inline constexpr const char *kCapacityPage = "Матрица емкостей";
+inline constexpr const char *kReservationPage = "Матрица резервирования";
+inline constexpr const char *kReservationLabel =
+    "Транзитные станции для резервирования прямых маршрутов:";
+inline constexpr const char *kDistanceCaption = "Матрица расстояний между станциями, км";
+
+// Captions of the edit fields, and of the check boxes that switch a field or a group.
+inline constexpr const char *kLenght_MTPCaption = "Постоянная длина сообщения MTP, байт";
+inline constexpr const char *kLenght_ChetCaption = "Количество байт проверки на четность";
+inline constexpr const char *kWisdnCaption = "Процент ISDN абонентов";
+inline constexpr const char *kWuserCaption = "Сигнализация из конца в конец, %";
+inline constexpr const char *kWroumingCaption = "Объем роуминговых сообщений, %";
+inline constexpr const char *kWbitstafingCaption = "Наличие битстаффинга, %";
+inline constexpr const char *kKdobavCaption = "Добавочный коэффициент, раз";
+inline constexpr const char *kYmaxCaption = "Максимальная нагрузка на канал сигнализации, Эрл";
+inline constexpr const char *kCheckBox5Caption = "Временное прерывание - SUS,RES";
+inline constexpr const char *kWsusCaption = "Вероятность передачи SUSPEND,%";
+inline constexpr const char *kWresCaption = "Вероятность передачи RESUME, %";
+inline constexpr const char *kCheckBox6Caption = "Запрос информации - INF,INR";
+inline constexpr const char *kWinfCaption = "Вероятность передачи INF, %";
+inline constexpr const char *kWinrCaption = "Вероятность передачи INR, %";
+inline constexpr const char *kCheckBox7Caption = "Сигнал \"Соединение продолжается\" - CPG";
+inline constexpr const char *kWcpgCaption = "Вероятность передачи CPG, %";
+inline constexpr const char *kCheckBox8Caption = "Сигнал \"Соединение\" - CON";
+inline constexpr const char *kWconCaption = "Вероятность передачи CON, %";
+inline constexpr const char *kCheckBox9Caption = "Двусторонний отбой - CCL";
+inline constexpr const char *kWcclCaption = "Вероятность передачи CCL, %";
+inline constexpr const char *kKispCaption =
+    "Коэффициент использования связи (нагрузка на один разговорный канал в ЧНН), Эрл*0.01";
+inline constexpr const char *kNtipestationCaption = "Количество станций в сети";
+
+// Units of the fields.
+inline constexpr const char *kUnitBytes = "байт";
+inline constexpr const char *kUnitPercent = "%";
+inline constexpr const char *kUnitTimes = "раз";
+inline constexpr const char *kUnitErlang = "Эрл";
+inline constexpr const char *kUnitKisp = "Эрл*0.01";
+
+// ---- Coefficient results window.
+inline constexpr const char *kCoefficientSection =
+    "Результат вычисления коэффициентов сигнальной нагрузки";
+inline constexpr const char *kLengthPage = "Общая длина передаваемых сообщений, байт";
+inline constexpr const char *kVolumePage = "Объемы передаваемых сообщений, байт";
+inline constexpr const char *kV1Caption = "Объем сообщений, зависящий от исходности вызовов:";
+inline constexpr const char *kV2Caption = "Объем сообщений в прямом и обратном направлении:";
+inline constexpr const char *kKoefPage = "Коэффициенты сигнальной нагрузки";
+inline constexpr const char *kKoef1Caption = "Сигнальная нагрузка на один разговорный канал:";
+inline constexpr const char *kKoef2Caption =
+    "Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):";
+inline constexpr const char *kNrcCaption =
+    "Количество разговорных каналов, обслуживаемых одним звеном сигнализации ОКС №7:";
+
+// ---- Structure results window.
+inline constexpr const char *kStructureSection = "Результат вычисления структуры сети ОКС №7";
+inline constexpr const char *kLoadPage = "Матрица сигнальной нагрузки";
+inline constexpr const char *kLoadCaption = "Сигнальная нагрузка между станциями   Y *10^3, Эрл";
+inline constexpr const char *kLinksPage = "Количество звеньев сигнализации "; // with its blank
+inline constexpr const char *kLinksCaption =
+    "Количество звеньев сигнализации, необходимых для построения сети ОКС №7:";
+inline constexpr const char *kWithReservation = "С учетом резервирования";
+inline constexpr const char *kWithoutReservation = "Без учета резервирования";
+inline constexpr const char *kRoutesPage = "Таблицы маршрутизации";
+
+// ---- The optimisation page and the optimisation results window.
+inline constexpr const char *kMinCaption =
+    "Минимально допустимая сингнальная нагрузка на направление:";
+inline constexpr const char *kMaxCaption =
+    "Максимально допустимая оптимизируемая сигнальная нагрузка:";
+inline constexpr const char *kThresholdUnit = "0.01 Эрл";
+inline constexpr const char *kLinksUnit = "Линков";
+inline constexpr const char *kCriterionCaption = "Критерий";
+inline constexpr const char *kDelayCriterion =
+    "Оптимизировать по минимуму задержки распостранения сигнальной информации";
+inline constexpr const char *kLoadCriterion =
+    "Не использовать критерий минимума задержки распостранения сигнальной информации";
+inline constexpr const char *kOptimisationSection = "Результат оптимизации сети ОКС №7";
+inline constexpr const char *kOpConnectivityCaption =
+    "Транзитные пункты сигнализации (при наличии):";
+inline constexpr const char *kOpReservationCaption =
+    "Транзитные пункты сигнализации для резервирования прямых маршрутов:";
+inline constexpr const char *kOpLoadPage = "Сигнальная нагрузка";
+inline constexpr const char *kOpLoadCaption =
+    "Сигнальная нагрузка между пунктами сигнализации   Y *10^3, Эрл";
+inline constexpr const char *kOpLinksPage = "Оптимальное количество звеньев сигнализации";
+
+// ---- The check of the link sets by the ITU-T method; the caption names its window and section.
 inline constexpr const char *kItuCaption = "Проверка сети по E.733";
 inline constexpr const char *kItuRhoCaption = "Нагрузка на звено в нормальном режиме ρ, Эрл: ";
 inline constexpr const char *kItuTableCaption = "Пучки звеньев сигнализации:";
@@ -83,5 +209,195 @@ inline constexpr const char *kErrItuReservedLoad =
     "Сигнальная нагрузка с учетом резервирования между станциями %1 и %2 не является целым "
     "числом: '%3'";
 inline constexpr const char *kErrItuRho = "Нагрузка на звено ρ должна быть от 0.10 до 0.40 Эрл";
+
+// ---- The network picture: its window, the picture itself and its export.
+inline constexpr const char *kPictureSection = "Схема сети";
+inline constexpr const char *kPictureTitle = "Схема сети ОКС №7";
+inline constexpr const char *kPictureDesign = "исходные данные";
+inline constexpr const char *kPictureBefore = "до оптимизации";
+inline constexpr const char *kPictureAfter = "после оптимизации";
+inline constexpr const char *kPictureWithReservation = "с учетом резервирования";
+inline constexpr const char *kPictureWithoutReservation = "без учета резервирования";
+inline constexpr const char *kPictureNotCurrent =
+    "Результаты вычислений не соответствуют текущим исходным данным";
+inline constexpr const char *kPictureTransitLines = "Транзитные линии";
+inline constexpr const char *kPictureFit = "Вписать в окно";
+inline constexpr const char *kPictureExport = "Экспорт…";
+inline constexpr const char *kPictureFileName = "схема сети.png";
+
+// Legend.
+inline constexpr const char *kLegendTypes = kStationType;
+inline constexpr const char *kLegendOtherType = "другой тип";
+inline constexpr const char *kLegendLines = "Линии";
+inline constexpr const char *kLegendDirect = "прямой маршрут";
+inline constexpr const char *kLegendNoLoad = "прямой, без нагрузки";
+inline constexpr const char *kLegendTransit = "через транзитную станцию";
+inline constexpr const char *kLegendMoved = "перенесено через транзитный пункт (нагрузка)";
+inline constexpr const char *kLegendLoad = "Загрузка звена (0.2 Эрл)";
+inline constexpr const char *kLegendLow = "до 50 %";
+inline constexpr const char *kLegendMiddle = "до 90 %";
+inline constexpr const char *kLegendHigh = "свыше 90 %";
+inline constexpr const char *kLegendWidth = "толщина линии: число звеньев";
+inline constexpr const char *kLegendLabel = "подпись: звенья / нагрузка, Y *10^3, Эрл";
+
+// Tool tips; %1, %2 take the figures in order.
+inline constexpr const char *kTipStation = "Станция %1: %2\nИндекс: %3\nТип: %4";
+inline constexpr const char *kTipStationLinks = "Сигнальных отношений: %1, звеньев: %2";
+inline constexpr const char *kTipDirect = "Прямое сигнальное отношение";
+inline constexpr const char *kTipChanged = "Прямое, несет перенесенные отношения";
+inline constexpr const char *kTipTransit = "Через транзитную станцию %1";
+inline constexpr const char *kTipMoved = "Перенесено оптимизацией через транзитный пункт %1";
+inline constexpr const char *kTipMovedLoad = "Перенесенная нагрузка: %1";
+inline constexpr const char *kTipLoad = "Нагрузка (Y *10^3, Эрл): %1";
+inline constexpr const char *kTipOwnLoad = "Без учета резервирования: %1";
+inline constexpr const char *kTipLinks = "Звеньев сигнализации: %1";
+inline constexpr const char *kTipUse = "Загрузка звена: %1 % от 0.2 Эрл";
+inline constexpr const char *kTipItu =
+    "По E.733 (ρ = %1 Эрл): звеньев %2 (в норме %3, при отказе %4), разница %5";
+inline constexpr const char *kTipNoLoad = "Нагрузки нет (резервирование невозможно)";
+
+// Export.
+inline constexpr const char *kMsgUnknownImageType = "«%1»: ожидается файл .svg или .png";
+inline constexpr const char *kMsgImageFailed = "Не удалось записать «%1»: %2";
+
+// ---- The report.
+inline constexpr const char *kReportTitle = kProgramTitle;
+inline constexpr const char *kDesignLine = "Проект: %1";
+inline constexpr const char *kBuiltInDesign = "встроенный проект (без файла)";
+inline constexpr const char *kDateLine = "Дата: %1";
+inline constexpr const char *kDateFormat = "dd.MM.yyyy hh:mm";
+inline constexpr const char *kPageFooter = "Страница %1 из %2";
+inline constexpr const char *kBlockSuffix = " (часть %1 из %2)";
+inline constexpr const char *kNotComputed = "Вычисление ещё не выполнялось.";
+inline constexpr const char *kStoppedWithError =
+    "Вычисление остановлено с ошибкой: %1. Таблицы показаны такими, какими их оставила ошибка.";
+
+// Columns of the field tables.
+inline constexpr const char *kFieldColumn = "Параметр";
+inline constexpr const char *kValueColumn = "Значение";
+inline constexpr const char *kUnitColumn = "Единица";
+inline constexpr const char *kCheckBoxColumn = "Флажок";
+inline constexpr const char *kChecked = "установлен";
+inline constexpr const char *kCleared = "снят";
+
+// The CSV files of the optimisation begin with this.
+inline constexpr const char *kOptimisationFilePrefix = "Оптимизация - ";
+
+// ---- Files: reading a design and writing the outputs.
+inline constexpr const char *kMsgOpenFailed = "Не удалось открыть файл «%1»: %2";
+inline constexpr const char *kMsgSaveFailed = "Не удалось сохранить файл «%1»: %2";
+inline constexpr const char *kMsgWriteFailed = "Не удалось записать файл «%1»: %2";
+inline constexpr const char *kMsgFileReadOnly = "файл доступен только для чтения";
+inline constexpr const char *kMsgFolderMissing = "папка «%1» не существует";
+inline constexpr const char *kMsgFolderReadOnly = "папка «%1» недоступна для записи";
+inline constexpr const char *kMsgNotAFolder = "«%1» не папка, а %2";
+inline constexpr const char *kMsgWrittenDiffers = "записанное на диск не совпадает с данными";
+inline constexpr const char *kMsgPdfFailed = "документ PDF не удалось составить";
+inline constexpr const char *kMsgUnknownReportType =
+    "неизвестный вид отчёта (ожидается файл .pdf или .html)";
+inline constexpr const char *kMsgNothingComputed = "Результаты ещё не вычислены";
+inline constexpr const char *kMsgSystemError = "системная ошибка с кодом %1";
+inline constexpr const char *kMsgNotRegularFile = "это не обычный файл, а %1";
+inline constexpr const char *kMsgFileTooLarge =
+    "файл больше %1 МиБ, а файл проекта не бывает таким большим";
+
+// Kinds of files that are not regular ones, for kMsgNotRegularFile.
+inline constexpr const char *kKindDirectory = "каталог";
+inline constexpr const char *kKindFifo = "именованный канал (FIFO)";
+inline constexpr const char *kKindCharDevice = "символьное устройство";
+inline constexpr const char *kKindBlockDevice = "блочное устройство";
+inline constexpr const char *kKindSocket = "сокет";
+inline constexpr const char *kKindSpecial = "особый файл";
+inline constexpr const char *kKindRegularFile = "обычный файл";
+
+// The user's settings, when the program keeps none (said once, on standard error).
+inline constexpr const char *kMsgSettingsNoHome =
+    "домашний каталог не задан (HOME): расположение окон и последние файлы не сохраняются";
+inline constexpr const char *kMsgSettingsHomeMissing =
+    "домашнего каталога «%1» нет: расположение окон и последние файлы не сохраняются";
+inline constexpr const char *kMsgSettingsNotRegular =
+    "файл настроек «%1» — %2: расположение окон и последние файлы не сохраняются";
+
+// The design file.
+inline constexpr const char *kMsgNotJson = "Файл не является документом JSON: %1 (байт %2)";
+inline constexpr const char *kMsgNotObject = "Файл не содержит объекта JSON";
+inline constexpr const char *kMsgDuplicateKey = "Ключ «%1» записан в файле дважды";
+inline constexpr const char *kMsgFieldTooLong =
+    "Поле «%1»: текст длиной %2 символов, а допускается не больше %3";
+inline constexpr const char *kMsgGridCellTooLong =
+    "Таблица «%1»: в ячейке [%2, %3] текст длиной %4 символов, а допускается не больше %5";
+
+// What the JSON parser found wrong, for kMsgNotJson.
+inline constexpr const char *kJsonUnterminatedObject = "объект не закрыт скобкой «}»";
+inline constexpr const char *kJsonMissingNameSeparator = "после имени ключа нет двоеточия";
+inline constexpr const char *kJsonUnterminatedArray = "список не закрыт скобкой «]»";
+inline constexpr const char *kJsonMissingValueSeparator = "между значениями нет запятой";
+inline constexpr const char *kJsonIllegalValue = "недопустимое значение";
+inline constexpr const char *kJsonTerminationByNumber = "файл обрывается на числе";
+inline constexpr const char *kJsonIllegalNumber = "недопустимое число";
+inline constexpr const char *kJsonIllegalEscape = "недопустимый знак после «\\» в тексте";
+inline constexpr const char *kJsonIllegalUtf8 = "текст не в кодировке UTF-8";
+inline constexpr const char *kJsonUnterminatedString = "текст не закрыт кавычкой";
+inline constexpr const char *kJsonMissingObject = "ожидается объект";
+inline constexpr const char *kJsonDeepNesting = "слишком глубокая вложенность";
+inline constexpr const char *kJsonTooLarge = "документ слишком велик";
+inline constexpr const char *kJsonGarbageAtEnd = "лишние знаки после конца документа";
+inline constexpr const char *kMsgWrongFormat =
+    "Ключ «format»: файл не является проектом сети ОКС №7 (ожидается «ss7plan-design»)";
+inline constexpr const char *kMsgUnknownVersion =
+    "Ключ «version»: эта версия файла не поддерживается (поддерживается версия 1)";
+inline constexpr const char *kMsgNotJsonObject = "Ключ «%1»: ожидается объект JSON";
+
+inline constexpr const char *kMsgFieldNotText = "Поле «%1»: ожидается текст в кавычках";
+inline constexpr const char *kMsgFieldRange =
+    "Поле «%1»: «%2» не является целым числом от %3 до %4";
+inline constexpr const char *kMsgCheckBoxNotBool = "Флажок «%1»: ожидается true или false";
+
+inline constexpr const char *kMsgGridNotObject = "Таблица «%1»: ожидается объект JSON";
+inline constexpr const char *kMsgGridSizeNotInt =
+    "Таблица «%1», ключ «%2»: ожидается целое неотрицательное число";
+inline constexpr const char *kMsgGridTooLarge = "Таблица «%1»: больше 1000 строк или столбцов";
+inline constexpr const char *kMsgGridCellsNotArray =
+    "Таблица «%1», ключ «cells»: ожидается список строк таблицы";
+inline constexpr const char *kMsgGridRowNotArray =
+    "Таблица «%1», ключ «cells»: строка %2 не является списком текстов";
+inline constexpr const char *kMsgGridCellNotText =
+    "Таблица «%1», ключ «cells»: ячейка [%2, %3] не является текстом";
+inline constexpr const char *kMsgGridCellNotDigits =
+    "Таблица «%1»: в ячейке [%2, %3] допускаются только цифры, а записано «%4»";
+inline constexpr const char *kMsgGridSize =
+    "Таблица «%1»: размер %2 × %3 (столбцы × строки) не подходит для %4 станций, ожидается %5";
+
+inline constexpr const char *kMsgPositionStation =
+    "Ключ «nodePositions»: «%1» не является номером станции от 1 до 20";
+inline constexpr const char *kMsgPositionValue =
+    "Ключ «nodePositions», станция %1: ожидается [x, y], два целых числа от -100000 до 100000";
+inline constexpr const char *kMsgMissingKeys =
+    "В файле нет ключей %1: для них взяты значения по умолчанию";
+
+// ---- The batch runner: its help, its command-line messages and the text report.
+inline constexpr const char *kUsagePrefix = "Использование: ";
+inline constexpr const char *kHelpArguments = "Аргументы:";
+inline constexpr const char *kHelpOptions = "Параметры:";
+inline constexpr const char *kHelpDefault = "По умолчанию:";
+inline constexpr const char *kHelpHelp = "показать эту справку и завершить работу.";
+inline constexpr const char *kHelpVersion = "показать версию программы и завершить работу.";
+inline constexpr const char *kMoreHelp = "Подробнее: %1 --help\n";
+
+inline constexpr const char *kMsgUnknownOption = "неизвестный параметр «%1»";
+inline constexpr const char *kMsgMissingValue = "у параметра «%1» нет значения";
+inline constexpr const char *kMsgRepeatedOption = "параметр «%1» указан дважды";
+inline constexpr const char *kMsgBadChoice = "«%1»: недопустимое значение «%2» (допускается %3)";
+inline constexpr const char *kMsgBadDiagram = "«%1»: «%2» — ожидается файл .svg или .png";
+inline constexpr const char *kMsgBadReport = "«%1»: «%2» — ожидается файл .pdf или .html";
+inline constexpr const char *kMsgBadThreshold = "«%1»: «%2» не является целым числом от %3 до %4";
+inline constexpr const char *kMsgBadRho =
+    "«%1»: «%2» не является числом от 0.10 до 0.40 с шагом 0.01";
+
+// The thresholds as the text report gives them, with their unit.
+inline constexpr const char *kMinLine =
+    "Минимально допустимая сингнальная нагрузка на направление, 0.01 Эрл: ";
+inline constexpr const char *kMaxLine =
+    "Максимально допустимая оптимизируемая сигнальная нагрузка, 0.01 Эрл: ";
 
 } // namespace compute

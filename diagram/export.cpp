@@ -1,7 +1,7 @@
 #include "diagram/export.h"
 
+#include "compute/texts.h"
 #include "diagram/scene.h"
-#include "diagram/texts.h"
 #include "io/outputfile.h"
 
 #include <QBuffer>
@@ -34,7 +34,7 @@ QByteArray toSvg(NetworkScene &scene)
     svg.setOutputDevice(&buffer);
     svg.setSize(rect.size().toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), rect.size()));
-    svg.setTitle(tr(kTitle));
+    svg.setTitle(tr(compute::kPictureTitle));
     {
         QPainter painter(&svg);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -70,7 +70,7 @@ QString savePicture(NetworkScene &scene, const QByteArray &nativePath)
 {
     const QString path = QFile::decodeName(nativePath);
     if (!isPictureFile(path))
-        return tr(kMsgUnknownImageType).arg(path);
+        return tr(compute::kMsgUnknownImageType).arg(path);
     QByteArray bytes;
     if (hasSuffix(path, ".svg")) {
         bytes = toSvg(scene);
@@ -78,11 +78,11 @@ QString savePicture(NetworkScene &scene, const QByteArray &nativePath)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!toImage(scene).save(&buffer, "PNG"))
-            return tr(kMsgImageFailed).arg(path, QStringLiteral("PNG"));
+            return tr(compute::kMsgImageFailed).arg(path, QStringLiteral("PNG"));
     }
     const QString cause = io::writeOutputFile(nativePath, bytes);
     if (!cause.isEmpty())
-        return tr(kMsgImageFailed).arg(path, cause);
+        return tr(compute::kMsgImageFailed).arg(path, cause);
     return {};
 }
 

@@ -1,7 +1,6 @@
 #include "diagram/scene.h"
 
 #include "compute/texts.h"
-#include "diagram/texts.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
@@ -109,7 +108,7 @@ const char *kindName(compute::StationKind kind)
     case compute::StationKind::Other:
         break;
     }
-    return kLegendOtherType;
+    return compute::kLegendOtherType;
 }
 
 double circleRadius(int n)
@@ -153,21 +152,21 @@ QString relationTip(const compute::DiagramRelation &r, const compute::Diagram &d
     lines << stationText(d.stations, r.a) + QStringLiteral(" — ") + stationText(d.stations, r.b);
     switch (r.kind) {
     case compute::RelationKind::Direct:
-        lines << tr(r.carriesMoved ? kTipChanged : kTipDirect);
+        lines << tr(r.carriesMoved ? compute::kTipChanged : compute::kTipDirect);
         if (r.load) {
-            lines << tr(kTipLoad).arg(*r.load);
+            lines << tr(compute::kTipLoad).arg(*r.load);
             if (r.ownLoad && d.linkSource == compute::LinkSource::WithReservation)
-                lines << tr(kTipOwnLoad).arg(*r.ownLoad);
+                lines << tr(compute::kTipOwnLoad).arg(*r.ownLoad);
             if (r.links) {
-                lines << tr(kTipLinks).arg(*r.links);
-                lines << tr(kTipUse).arg(compute::linkUsePercent(*r.load, *r.links));
+                lines << tr(compute::kTipLinks).arg(*r.links);
+                lines << tr(compute::kTipUse).arg(compute::linkUsePercent(*r.load, *r.links));
             }
         } else if (d.stage != compute::DiagramStage::Design) {
-            lines << tr(kTipNoLoad);
+            lines << tr(compute::kTipNoLoad);
         }
         if (r.itu) {
             const compute::ItuLinkSet &s = *r.itu;
-            lines << tr(kTipItu)
+            lines << tr(compute::kTipItu)
                          .arg(text(compute::rhoText(d.ituRho)))
                          .arg(s.links)
                          .arg(s.linksNormal)
@@ -178,12 +177,12 @@ QString relationTip(const compute::DiagramRelation &r, const compute::Diagram &d
         }
         break;
     case compute::RelationKind::Transit:
-        lines << tr(kTipTransit).arg(text(r.viaIndex));
+        lines << tr(compute::kTipTransit).arg(text(r.viaIndex));
         break;
     case compute::RelationKind::Moved:
-        lines << tr(kTipMoved).arg(text(r.viaIndex));
+        lines << tr(compute::kTipMoved).arg(text(r.viaIndex));
         if (r.load)
-            lines << tr(kTipMovedLoad).arg(*r.load);
+            lines << tr(compute::kTipMovedLoad).arg(*r.load);
         break;
     }
     return lines.join(u'\n');
@@ -300,6 +299,12 @@ void NodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 
 QVariant NodeItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    // A drag stops at the edge of the range a design file holds.
+    if (change == ItemPositionChange) {
+        constexpr qreal limit = compute::kMaxNodePlace;
+        const QPointF to = value.toPointF();
+        return QPointF(std::clamp(to.x(), -limit, limit), std::clamp(to.y(), -limit, limit));
+    }
     if (change == ItemPositionHasChanged && m_scene)
         m_scene->nodeDragged(m_station);
     return QGraphicsItem::itemChange(change, value);
@@ -516,9 +521,10 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
                                    ? QPointF(stored->second.x, stored->second.y)
                                    : circlePosition(s.number, n);
         item->setPos(centre);
-        QString tip = tr(kTipStation).arg(s.number).arg(text(s.name), text(s.index), text(s.type));
+        QString tip =
+            tr(compute::kTipStation).arg(s.number).arg(text(s.name), text(s.index), text(s.type));
         if (diagram.stage != compute::DiagramStage::Design)
-            tip += u'\n' + tr(kTipStationLinks)
+            tip += u'\n' + tr(compute::kTipStationLinks)
                                .arg(relationCount[static_cast<size_t>(s.number)])
                                .arg(linkCount[static_cast<size_t>(s.number)]);
         item->setToolTip(tip);
@@ -688,27 +694,27 @@ void NetworkScene::addLegend()
         return item;
     };
 
-    QString title = tr(kTitle) + QStringLiteral(" — ");
+    QString title = tr(compute::kPictureTitle) + QStringLiteral(" — ");
     switch (m_diagram.stage) {
     case compute::DiagramStage::Design:
-        title += tr(kStageDesign);
+        title += tr(compute::kPictureDesign);
         break;
     case compute::DiagramStage::Structure:
-        title += tr(kStageStructure);
+        title += tr(compute::kPictureBefore);
         break;
     case compute::DiagramStage::Optimised:
-        title += tr(kStageOptimised);
+        title += tr(compute::kPictureAfter);
         break;
     }
     if (m_diagram.stage != compute::DiagramStage::Design)
         title +=
             QStringLiteral(", ") + tr(m_diagram.linkSource == compute::LinkSource::WithReservation
-                                          ? kWithReservation
-                                          : kWithoutReservation);
+                                          ? compute::kPictureWithReservation
+                                          : compute::kPictureWithoutReservation);
     addText(title, heading, 8);
     y += 24;
 
-    addText(tr(kLegendTypes), heading, 8);
+    addText(tr(compute::kLegendTypes), heading, 8);
     y += 18;
     for (compute::StationKind kind : {compute::StationKind::Local, compute::StationKind::Trunk,
                                       compute::StationKind::Gsm, compute::StationKind::Nmt}) {
@@ -724,43 +730,43 @@ void NetworkScene::addLegend()
         auto *shape = new QGraphicsPathItem(kindShape(compute::StationKind::Other, 8));
         shape->setPen(QPen(Qt::black, 1));
         shape->setBrush(kindColor(compute::StationKind::Other));
-        row(shape, tr(kLegendOtherType));
+        row(shape, tr(compute::kLegendOtherType));
     }
     y += 6;
 
-    addText(tr(kLegendLines), heading, 8);
+    addText(tr(compute::kLegendLines), heading, 8);
     y += 18;
     compute::DiagramRelation direct;
     if (m_diagram.stage == compute::DiagramStage::Design) {
-        row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(kLegendDirect));
+        row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(compute::kLegendDirect));
     } else if (std::any_of(m_diagram.relations.begin(), m_diagram.relations.end(),
                            [](const compute::DiagramRelation &r) {
                                return r.kind == compute::RelationKind::Direct && !r.load;
                            })) {
-        row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(kLegendNoLoad));
+        row(lineSymbol(relationPen(direct, m_diagram.stage)), tr(compute::kLegendNoLoad));
     }
     compute::DiagramRelation transit;
     transit.kind = compute::RelationKind::Transit;
     if (m_options.showTransit)
-        row(lineSymbol(relationPen(transit, m_diagram.stage)), tr(kLegendTransit));
+        row(lineSymbol(relationPen(transit, m_diagram.stage)), tr(compute::kLegendTransit));
     if (m_diagram.stage == compute::DiagramStage::Optimised) {
         compute::DiagramRelation moved;
         moved.kind = compute::RelationKind::Moved;
-        row(lineSymbol(relationPen(moved, m_diagram.stage)), tr(kLegendMoved));
+        row(lineSymbol(relationPen(moved, m_diagram.stage)), tr(compute::kLegendMoved));
     }
     if (m_diagram.stage != compute::DiagramStage::Design) {
         y += 6;
-        addText(tr(kLegendLoad), heading, 8);
+        addText(tr(compute::kLegendLoad), heading, 8);
         y += 18;
         const std::pair<compute::LoadBand, const char *> bands[] = {
-            {compute::LoadBand::Low, kLegendLow},
-            {compute::LoadBand::Middle, kLegendMiddle},
-            {compute::LoadBand::High, kLegendHigh}};
+            {compute::LoadBand::Low, compute::kLegendLow},
+            {compute::LoadBand::Middle, compute::kLegendMiddle},
+            {compute::LoadBand::High, compute::kLegendHigh}};
         for (const auto &[band, caption] : bands)
             row(lineSymbol(QPen(bandColor(band), 5, Qt::SolidLine, Qt::FlatCap)), tr(caption));
-        addText(tr(kLegendWidth), font, 8);
+        addText(tr(compute::kLegendWidth), font, 8);
         y += 18;
-        addText(tr(kLegendLabel), font, 8);
+        addText(tr(compute::kLegendLabel), font, 8);
         y += 18;
     }
     frame->setRect(0, 0, width + 10, y + 4);

@@ -1,5 +1,7 @@
 #include "forms/About.h"
 
+#include "compute/texts.h"
+
 #include <ss7plan/version.h>
 
 #include <QFrame>
@@ -22,7 +24,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     picture->setObjectName("ProgramIcon");
     picture->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
 
-    Title = new QLabel(QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"), frame);
+    Title = new QLabel(QString::fromUtf8(compute::kProgramTitle), frame);
     Title->setObjectName("Title");
     Title->setAlignment(Qt::AlignCenter);
     Title->setWordWrap(true);
@@ -54,7 +56,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     frameLayout->addLayout(texts, 1);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                              QStringLiteral("Выход"), this);
+                              QString::fromUtf8(compute::kExitCaption), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

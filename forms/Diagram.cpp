@@ -2,9 +2,9 @@
 
 #include "compute/itucheck.h"
 #include "compute/snapshot.h"
+#include "compute/texts.h"
 #include "diagram/export.h"
 #include "diagram/scene.h"
-#include "diagram/texts.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/history.h"
@@ -28,16 +28,6 @@ QString uiText(const char *text)
 {
     return QString::fromUtf8(text);
 }
-
-constexpr const char *kCaption = "Схема сети";
-constexpr const char *kBefore = "до оптимизации";
-constexpr const char *kAfter = "после оптимизации";
-constexpr const char *kTransit = "Транзитные линии";
-constexpr const char *kRez = "С учетом резервирования";
-constexpr const char *kFit = "Вписать в окно";
-constexpr const char *kExport = "Экспорт…";
-constexpr const char *kClose = "Выход";
-constexpr const char *kExportName = "схема сети.png";
 
 } // namespace
 
@@ -81,25 +71,25 @@ void DiagramView::wheelEvent(QWheelEvent *event)
 TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
 {
     setObjectName(QStringLiteral("DiagramForm"));
-    setWindowTitle(uiText(kCaption));
+    setWindowTitle(uiText(compute::kPictureSection));
     resize(900, 700);
 
-    BeforeRBtn = new QRadioButton(uiText(kBefore), this);
+    BeforeRBtn = new QRadioButton(uiText(compute::kPictureBefore), this);
     BeforeRBtn->setObjectName(QStringLiteral("BeforeRBtn"));
     BeforeRBtn->setChecked(true);
-    AfterRBtn = new QRadioButton(uiText(kAfter), this);
+    AfterRBtn = new QRadioButton(uiText(compute::kPictureAfter), this);
     AfterRBtn->setObjectName(QStringLiteral("AfterRBtn"));
-    TransitBox = new QCheckBox(uiText(kTransit), this);
+    TransitBox = new QCheckBox(uiText(compute::kPictureTransitLines), this);
     TransitBox->setObjectName(QStringLiteral("TransitBox"));
     TransitBox->setChecked(true);
-    RezBox = new QCheckBox(uiText(kRez), this);
+    RezBox = new QCheckBox(uiText(compute::kWithReservation), this);
     RezBox->setObjectName(QStringLiteral("RezBox"));
     RezBox->setChecked(true);
-    FitBtn = new QPushButton(uiText(kFit), this);
+    FitBtn = new QPushButton(uiText(compute::kPictureFit), this);
     FitBtn->setObjectName(QStringLiteral("FitBtn"));
-    ExportBtn = new QPushButton(uiText(kExport), this);
+    ExportBtn = new QPushButton(uiText(compute::kPictureExport), this);
     ExportBtn->setObjectName(QStringLiteral("ExportBtn"));
-    CloseBtn = new QPushButton(uiText(kClose), this);
+    CloseBtn = new QPushButton(uiText(compute::kExitCaption), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     NoticeLabel = new QLabel(this);
     NoticeLabel->setObjectName(QStringLiteral("NoticeLabel"));
@@ -178,12 +168,12 @@ compute::Diagram TDiagramForm::currentDiagram(QString &notice) const
     if (AfterRBtn->isChecked() && optimisationAvailable()) {
         if (!optimisation.complete || optimisation.structureRun != structure.runs ||
             !compute::sameInputs(*optimisation.design, m_state.design))
-            notice = uiText(diagram::kNotCurrent);
+            notice = uiText(compute::kPictureNotCurrent);
         return compute::optimisedDiagram(m_state.design, m_state.structure, m_state.optimisation,
                                          optimisation.source);
     }
     if (!structure.complete || !compute::sameInputs(*structure.design, m_state.design))
-        notice = uiText(diagram::kNotCurrent);
+        notice = uiText(compute::kPictureNotCurrent);
     compute::Diagram d =
         compute::structureDiagram(m_state.design, m_state.structure,
                                   RezBox->isChecked() ? compute::LinkSource::WithReservation
@@ -292,7 +282,8 @@ void TDiagramForm::FitBtnClick()
 void TDiagramForm::ExportBtnClick()
 {
     const QString path = m_state.prompts().askExportTarget(
-        this, ExportTarget::Picture, m_lastExport.isEmpty() ? uiText(kExportName) : m_lastExport);
+        this, ExportTarget::Picture,
+        m_lastExport.isEmpty() ? uiText(compute::kPictureFileName) : m_lastExport);
     if (path.isEmpty())
         return;
     refresh();

@@ -79,11 +79,12 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
         connect(a, &QAction::triggered, this, run);
         Itu_tabl->addAction(a);
     };
-    action(QStringLiteral("Копировать"), "GridCopyItem", QKeySequence::Copy,
+    action(QString::fromUtf8(compute::kCopyItem), "GridCopyItem", QKeySequence::Copy,
            &TItuCheckForm::copySelection);
-    action(QStringLiteral("Копировать таблицу"), "GridCopyTableItem", {},
+    action(QString::fromUtf8(compute::kCopyTableItem), "GridCopyTableItem", {},
            &TItuCheckForm::copyTable);
-    action(QStringLiteral("Экспорт в CSV…"), "GridExportItem", {}, &TItuCheckForm::exportCsv);
+    action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {},
+           &TItuCheckForm::exportCsv);
     Itu_tabl->setContextMenuPolicy(Qt::ActionsContextMenu);
     Itu_tabl->setToolTip(QStringLiteral("Пучки звеньев сигнализации: нагрузка в нормальном режиме "
                                         "и при худшем одиночном отказе, количество звеньев"));

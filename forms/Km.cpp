@@ -2,6 +2,7 @@
 
 #include "compute/distances.h"
 #include "compute/inputrules.h"
+#include "compute/schema.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -29,11 +30,12 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     const QString hint = QStringLiteral("Матрица расстояний между  станциями проектируемой сети");
     Km_tabl = parts::createGridView(state.views(), this, "Km_tabl", state.design.Km_tabl, hint,
                                     parts::GridLook{false, 60, 18, false}, this);
-    Km_tabl->setKeyPressHook([this](char32_t key) {
-        runCommand(
-            m_state, this, [&] { Km_tablKeyPress(key); }, OpenEdits::Leave);
-        return key;
-    });
+    if (compute::gridEntry(&compute::Design::Km_tabl).keys == compute::KeyFilter::Digits)
+        Km_tabl->setKeyPressHook([this](char32_t key) {
+            runCommand(
+                m_state, this, [&] { Km_tablKeyPress(key); }, OpenEdits::Leave);
+            return key;
+        });
     recordCellEdits(state.history(), Km_tabl->gridModel());
 
     // The hint "Закончить" is not shown for this button.

@@ -6,6 +6,7 @@
 #include "compute/inputrules.h"
 #include "compute/itucheck.h"
 #include "compute/network.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "diagram/export.h"
 #include "diagram/scene.h"
@@ -24,7 +25,6 @@
 #include "io/designfile.h"
 #include "report/csv.h"
 #include "report/report.h"
-#include "report/texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,6 +56,12 @@
 #include <algorithm>
 
 namespace {
+
+// A field's caption, as the table of the fields gives it.
+QString fieldCaption(std::string compute::Fields::*field)
+{
+    return QString::fromUtf8(compute::fieldEntry(field).caption);
+}
 
 QCheckBox *makeCheckBox(const QString &text, bool checked, QWidget *parent, const char *name)
 {
@@ -111,8 +117,8 @@ QString TMainForm::stepName(void (TMainForm::*handler)()) const
         {&TMainForm::Rez_tablExit, "Проверка матрицы резервирования"},
         {&TMainForm::Sim1BtnClick, "Симметрия матрицы связности"},
         {&TMainForm::SimBtnClick, "Симметрия матрицы резервирования"},
-        {&TMainForm::KoefBtnClick, "Нахождение коэффициентов сигнальной нагрузки"},
-        {&TMainForm::StructureBtnClick, "Вычисление структуры сети ОКС №7"},
+        {&TMainForm::KoefBtnClick, compute::kStageCoefficients},
+        {&TMainForm::StructureBtnClick, compute::kStageStructure},
     };
     for (const auto &[known, name] : names)
         if (known == handler)
@@ -142,29 +148,27 @@ GridView::KeyPressHook TMainForm::keyHook(void (TMainForm::*handler)(char32_t &k
 TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
 {
     setObjectName("MainForm");
-    setWindowTitle(QStringLiteral("Разработка междугородней сигнальной сети ОКС №7"));
+    setWindowTitle(QString::fromUtf8(compute::kProgramTitle));
 
     auto *central = new QWidget(this);
     central->setObjectName("central");
     setCentralWidget(central);
 
-    Label1 = parts::makeLabel(QStringLiteral("Исходные данные для нахождения коэффициентов:"),
-                              central, "Label1");
-    Label2 = parts::makeLabel(QStringLiteral("Исходные данные для вычисления сети ОКС:"), central,
-                              "Label2");
+    Label1 = parts::makeLabel(QString::fromUtf8(compute::kCoefficientInput), central, "Label1");
+    Label2 = parts::makeLabel(QString::fromUtf8(compute::kNetworkInput), central, "Label2");
     PageControl1 = new PageControl(central, 110);
     PageControl1->setObjectName("PageControl1");
     PC2 = new PageControl(central, 80);
     PC2->setObjectName("PC2");
 
-    TabSheet1 = PageControl1->addPage(QStringLiteral("Константы"), "TabSheet1");
-    TabSheet2 = PageControl1->addPage(QStringLiteral("Дополнительные услуги"), "TabSheet2");
-    TabSheet3 = PageControl1->addPage(QStringLiteral("Длины сообщений уровня ISUP"), "TabSheet3");
-    TabSheet4 = PageControl1->addPage(QStringLiteral("Статистика"), "TabSheet4");
-    TabSheet5 = PC2->addPage(QStringLiteral("Станции сети"), "TabSheet5");
-    TabSheet6 = PC2->addPage(QStringLiteral("Матрица связности"), "TabSheet6");
-    TabSheet7 = PC2->addPage(QStringLiteral("Матрица емкостей"), "TabSheet7");
-    TabSheet8 = PC2->addPage(QStringLiteral("Матрица резервирования"), "TabSheet8");
+    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kConstantsPage), "TabSheet1");
+    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kServicesPage), "TabSheet2");
+    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kLengthsPage), "TabSheet3");
+    TabSheet4 = PageControl1->addPage(QString::fromUtf8(compute::kStatisticsPage), "TabSheet4");
+    TabSheet5 = PC2->addPage(QString::fromUtf8(compute::kStationsPage), "TabSheet5");
+    TabSheet6 = PC2->addPage(QString::fromUtf8(compute::kConnectivityPage), "TabSheet6");
+    TabSheet7 = PC2->addPage(QString::fromUtf8(compute::kCapacityPage), "TabSheet7");
+    TabSheet8 = PC2->addPage(QString::fromUtf8(compute::kReservationPage), "TabSheet8");
     // The pages shown at start, and the widest one; the others follow in buildHiddenPages.
     buildConstantsPage();
     buildServicesPage();
@@ -330,10 +334,10 @@ void TMainForm::buildMenus()
     PrintItem->setObjectName("PrintItem");
     PrintItem->setShortcut(QKeySequence::Print);
     FileItem->addSeparator()->setObjectName("N6");
-    NewItem = FileItem->addAction(QStringLiteral("&Восстановление таблиц"));
+    NewItem = FileItem->addAction(QString::fromUtf8(compute::kRestoreItem));
     NewItem->setObjectName("NewItem");
     FileItem->addSeparator()->setObjectName("N2");
-    ExitItem = FileItem->addAction(QStringLiteral("В&ыход"));
+    ExitItem = FileItem->addAction(QString::fromUtf8(compute::kExitItem));
     ExitItem->setObjectName("ExitItem");
 
     EditItem = menuBar()->addMenu(QStringLiteral("П&равка"));
@@ -359,7 +363,7 @@ void TMainForm::buildMenus()
     OptimalItem->setObjectName("OptimalItem");
     OptimalItem->setEnabled(false);
     // The check of a computed structure by the ITU-T method.
-    ItuCheckItem = RunItem->addAction(QStringLiteral("Проверка сети по &E.733"));
+    ItuCheckItem = RunItem->addAction(QString::fromUtf8(compute::kItuCheckItem));
     ItuCheckItem->setObjectName("ItuCheckItem");
     ItuCheckItem->setEnabled(false);
     // The three computations in their order and the check, from any window of the program that
@@ -455,6 +459,17 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
     // Every edit of a cell through the grid is a step of its own; what handlers write there
     // runs inside their own step.
     recordCellEdits(m_state.history(), view->gridModel());
+    // The keys typed into the grid go through the filter its entry names.
+    switch (compute::findGrid(name)->keys) {
+    case compute::KeyFilter::Digits:
+        view->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
+        break;
+    case compute::KeyFilter::ResetsReserves:
+        view->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
+        break;
+    case compute::KeyFilter::None:
+        break;
+    }
     return view;
 }
 
@@ -467,42 +482,36 @@ void TMainForm::buildConstantsPage()
     Lenght_MTP = makeField("Lenght_MTP", &F::Lenght_MTP, TabSheet1);
     UpDown1 = makeUpDown("UpDown1", Lenght_MTP, TabSheet1);
     addFieldRow(layout,
-                parts::makeLabel(QStringLiteral("Постоянная длина сообщения MTP, байт"), TabSheet1,
-                                 "Label3"),
+                parts::makeLabel(fieldCaption(&compute::Fields::Lenght_MTP), TabSheet1, "Label3"),
                 Lenght_MTP, UpDown1);
     Lenght_Chet = makeField("Lenght_Chet", &F::Lenght_Chet, TabSheet1);
     UpDown2 = makeUpDown("UpDown2", Lenght_Chet, TabSheet1);
     addFieldRow(layout,
-                parts::makeLabel(QStringLiteral("Количество байт проверки на четность"), TabSheet1,
-                                 "Label4"),
+                parts::makeLabel(fieldCaption(&compute::Fields::Lenght_Chet), TabSheet1, "Label4"),
                 Lenght_Chet, UpDown2);
     Wisdn = makeField("Wisdn", &F::Wisdn, TabSheet1, &TMainForm::WisdnChange);
     UpDown4 = makeUpDown("UpDown4", Wisdn, TabSheet1);
     addFieldRow(layout,
-                parts::makeLabel(QStringLiteral("Процент ISDN абонентов"), TabSheet1, "Label5"),
-                Wisdn, UpDown4);
-    CheckBox2 = makeCheckBox(QStringLiteral("Сигнализация из конца в конец, %"), false, TabSheet1,
-                             "CheckBox2");
+                parts::makeLabel(fieldCaption(&compute::Fields::Wisdn), TabSheet1, "Label5"), Wisdn,
+                UpDown4);
+    CheckBox2 = makeCheckBox(fieldCaption(&compute::Fields::Wuser), false, TabSheet1, "CheckBox2");
     Wuser = makeField("Wuser", &F::Wuser, TabSheet1);
     UpDown5 = makeUpDown("UpDown5", Wuser, TabSheet1);
     addFieldRow(layout, CheckBox2, Wuser, UpDown5);
-    CheckBox3 = makeCheckBox(QStringLiteral("Объем роуминговых сообщений, %"), false, TabSheet1,
-                             "CheckBox3");
+    CheckBox3 =
+        makeCheckBox(fieldCaption(&compute::Fields::Wrouming), false, TabSheet1, "CheckBox3");
     Wrouming = makeField("Wrouming", &F::Wrouming, TabSheet1);
     UpDown6 = makeUpDown("UpDown6", Wrouming, TabSheet1);
     addFieldRow(layout, CheckBox3, Wrouming, UpDown6);
     CheckBox1 =
-        makeCheckBox(QStringLiteral("Наличие битстаффинга, %"), true, TabSheet1, "CheckBox1");
+        makeCheckBox(fieldCaption(&compute::Fields::Wbitstafing), true, TabSheet1, "CheckBox1");
     Wbitstafing = makeField("Wbitstafing", &F::Wbitstafing, TabSheet1);
     addFieldRow(layout, CheckBox1, Wbitstafing);
-    CheckBox4 =
-        makeCheckBox(QStringLiteral("Добавочный коэффициент, раз"), true, TabSheet1, "CheckBox4");
+    CheckBox4 = makeCheckBox(fieldCaption(&compute::Fields::Kdobav), true, TabSheet1, "CheckBox4");
     Kdobav = makeField("Kdobav", &F::Kdobav, TabSheet1);
     addFieldRow(layout, CheckBox4, Kdobav);
     Ymax = makeField("Ymax", &F::Ymax, TabSheet1);
-    addFieldRow(layout,
-                parts::makeLabel(QStringLiteral("Максимальная нагрузка на канал сигнализации, Эрл"),
-                                 TabSheet1, "Label6"),
+    addFieldRow(layout, parts::makeLabel(fieldCaption(&compute::Fields::Ymax), TabSheet1, "Label6"),
                 Ymax);
     layout->setRowStretch(layout->rowCount(), 1);
 
@@ -541,48 +550,48 @@ void TMainForm::buildServicesPage()
         std::vector<ServiceField> fields;
     };
     const ServiceGroup groups[] = {
-        {"Временное прерывание - SUS,RES",
+        {compute::kCheckBox5Caption,
          "Дополнительная услуга временного разьединения",
          "Передаются с любой стороны",
          "GroupBox1",
          "CheckBox5",
          &GroupBox1,
          &CheckBox5,
-         {{"Вероятность передачи SUSPEND,%", "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
-          {"Вероятность передачи RESUME, %", "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
-        {"Запрос информации - INF,INR",
+         {{compute::fieldEntry(&F::Wsus).caption, "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
+          {compute::fieldEntry(&F::Wres).caption, "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
+        {compute::kCheckBox6Caption,
          "Дополнительная услуга запроса информации при соединении",
          "Передаются с любой стороны",
          "GroupBox2",
          "CheckBox6",
          &GroupBox2,
          &CheckBox6,
-         {{"Вероятность передачи INF, %", "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
-          {"Вероятность передачи INR, %", "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
-        {"Сигнал \"Соединение продолжается\" - CPG",
+         {{compute::fieldEntry(&F::Winf).caption, "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
+          {compute::fieldEntry(&F::Winr).caption, "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
+        {compute::kCheckBox7Caption,
          "Сигнал, информирующий вызываемую сторону о продолжении соединения",
          "Передается с вызывающей стороны",
          "GroupBox3",
          "CheckBox7",
          &GroupBox3,
          &CheckBox7,
-         {{"Вероятность передачи CPG, %", "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
-        {"Сигнал \"Соединение\" - CON",
+         {{compute::fieldEntry(&F::Wcpg).caption, "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
+        {compute::kCheckBox8Caption,
          "Сигнал, передающийся вместо ACM и ANW",
          "Передается с вызываемой стороны",
          "GroupBox4",
          "CheckBox8",
          &GroupBox4,
          &CheckBox8,
-         {{"Вероятность передачи CON, %", "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
-        {"Двусторонний отбой - CCL",
+         {{compute::fieldEntry(&F::Wcon).caption, "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
+        {compute::kCheckBox9Caption,
          "Сигнал, позволяющий идентифицировать злонамеренный вызов",
          "Передается с вызываемой стороны",
          "GroupBox5",
          "CheckBox9",
          &GroupBox5,
          &CheckBox9,
-         {{"Вероятность передачи CCL, %", "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
+         {{compute::fieldEntry(&F::Wccl).caption, "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
     };
     int labelNumber = 7;
     int index = 0;
@@ -635,14 +644,13 @@ void TMainForm::buildLengthsPage()
         TabSheet3);
     Lenght_ISUP->setColumnWidths(120);
     layout->addWidget(Lenght_ISUP);
-    Lenght_ISUP->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
 }
 
 void TMainForm::buildStatisticsPage()
 {
     auto *layout = new QVBoxLayout(TabSheet4);
 
-    auto *outcomes = new QGroupBox(QStringLiteral("Исходность вызовов"), TabSheet4);
+    auto *outcomes = new QGroupBox(QString::fromUtf8(compute::kOutcomesFrame), TabSheet4);
     outcomes->setObjectName("GroupBox6");
     ISHOD_tabl =
         makeGrid("ISHOD_tabl", m_design.ISHOD_tabl,
@@ -650,7 +658,7 @@ void TMainForm::buildStatisticsPage()
     ISHOD_tabl->setColumnWidths(76);
     (new QVBoxLayout(outcomes))->addWidget(ISHOD_tabl);
 
-    auto *durations = new QGroupBox(QStringLiteral("Средняя длительность вызовов"), TabSheet4);
+    auto *durations = new QGroupBox(QString::fromUtf8(compute::kDurationsFrame), TabSheet4);
     durations->setObjectName("GroupBox7");
     DLIT_tabl = makeGrid(
         "DLIT_tabl", m_design.DLIT_tabl,
@@ -663,18 +671,14 @@ void TMainForm::buildStatisticsPage()
     Kisp = makeField("Kisp", &compute::Fields::Kisp, TabSheet4);
     UpDown7 = makeUpDown("UpDown7", Kisp, TabSheet4);
     addFieldRow(fields,
-                parts::makeLabel(QStringLiteral("Коэффициент использования связи (нагрузка на один "
-                                                "разговорный канал в ЧНН), Эрл*0.01"),
-                                 TabSheet4, "Label21"),
-                Kisp, UpDown7);
+                parts::makeLabel(fieldCaption(&compute::Fields::Kisp), TabSheet4, "Label21"), Kisp,
+                UpDown7);
 
     layout->addWidget(outcomes);
     layout->addWidget(durations);
     layout->addStretch(1);
     layout->addLayout(fields);
 
-    for (GridView *view : {ISHOD_tabl, DLIT_tabl})
-        view->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
     ISHOD_tabl->setExitHook([this] { command(&TMainForm::ISHOD_tablExit); });
 }
 
@@ -689,9 +693,9 @@ void TMainForm::buildStationsPage()
     Ntipestation->setToolTip(hint);
     UpDown14 = makeUpDown("UpDown14", Ntipestation, TabSheet5);
     UpDown14->setToolTip(hint);
-    addFieldRow(count,
-                parts::makeLabel(QStringLiteral("Количество станций в сети"), TabSheet5, "Label22"),
-                Ntipestation, UpDown14);
+    addFieldRow(
+        count, parts::makeLabel(fieldCaption(&compute::Fields::Ntipestation), TabSheet5, "Label22"),
+        Ntipestation, UpDown14);
     layout->addLayout(count);
     TipeStation_tabl = makeGrid("TipeStation_tabl", m_design.TipeStation_tabl,
                                 QStringLiteral("Индексы и тип станций"), TabSheet5);
@@ -703,10 +707,9 @@ void TMainForm::buildStationsPage()
     // The reset before the step and the station list after it are one step of the user.
     UpDown14->setStepScope([this](const std::function<void()> &step) {
         const DesignHistory::StepScope scope(&m_state.history(),
-                                             QStringLiteral("Количество станций в сети"));
+                                             fieldCaption(&compute::Fields::Ntipestation));
         step();
     });
-    TipeStation_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
     TipeStation_tabl->setOffers([](int col, int) {
         return col == 2 ? QStringList{QString::fromUtf8(compute::kTypeTrunk),
                                       QString::fromUtf8(compute::kTypeLocal),
@@ -720,8 +723,8 @@ void TMainForm::buildStationsPage()
 void TMainForm::buildConnectivityPage()
 {
     auto *layout = new QVBoxLayout(TabSheet6);
-    layout->addWidget(parts::makeLabel(QStringLiteral("Транзитные станции (при наличии):"),
-                                       TabSheet6, "Label19"));
+    layout->addWidget(
+        parts::makeLabel(QString::fromUtf8(compute::kConnectivityLabel), TabSheet6, "Label19"));
     Sviaznost_tabl =
         makeGrid("Sviaznost_tabl", m_design.Sviaznost_tabl,
                  QStringLiteral("Перечень транзитных станций между станциями, не имеющими прямого "
@@ -734,7 +737,6 @@ void TMainForm::buildConnectivityPage()
                          TabSheet6, "Sim1Btn");
     layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
 
-    Sviaznost_tabl->setKeyPressHook(keyHook(&TMainForm::TipeStation_tablKeyPress));
     Sviaznost_tabl->setOffers([this](int, int) {
         return QStringList{QString::fromUtf8(compute::kDirect), QString::fromUtf8(compute::kDash)} +
                stationIndices();
@@ -751,15 +753,13 @@ void TMainForm::buildCapacityPage()
                  QStringLiteral("Количество разговорных каналов между станциями сети"), TabSheet7);
     Emcost_tabl->setColumnWidths(100);
     layout->addWidget(Emcost_tabl);
-    Emcost_tabl->setKeyPressHook(keyHook(&TMainForm::Emcost_tablKeyPress));
 }
 
 void TMainForm::buildReservationPage()
 {
     auto *layout = new QVBoxLayout(TabSheet8);
     layout->addWidget(
-        parts::makeLabel(QStringLiteral("Транзитные станции для резервирования прямых маршрутов:"),
-                         TabSheet8, "Label20"));
+        parts::makeLabel(QString::fromUtf8(compute::kReservationLabel), TabSheet8, "Label20"));
     Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl,
                         QStringLiteral("Транцитные станции для организации путей второго выбора"),
                         TabSheet8);
@@ -837,39 +837,19 @@ void TMainForm::openDesign(const QString &path)
     runOnDesign([&] { m_document->open(path); }, OpenEdits::Leave);
 }
 
-report::ReportData TMainForm::reportData() const
+report::ReportData TMainForm::reportData(bool withPicture) const
 {
-    report::ReportData out;
-    out.designName = QFileInfo(m_document->path()).fileName();
-    out.date = QDateTime::currentDateTime();
-    out.design = &m_design;
-    out.coefficients = &m_state.coefficients;
-    out.structure = &m_state.structure;
-    out.optimisation = &m_state.optimisation;
-    out.coefficientsState = m_state.coefficientsRun;
-    out.structureState = m_state.structureRun;
-    out.optimisationState = m_state.optimisationRun;
-    out.links = m_state.links;
-    out.criterion = m_state.criterion;
     // The check by E.733 at the ρ its window shows.
-    out.rho = m_state.ituRho;
-    out.itu = m_state.ituCheck();
-    // The picture of what was computed last: the optimised network, else the structure, else
-    // the design.
-    compute::Diagram picture;
-    if (m_state.optimisationRun.kind == report::StageState::Done) {
-        picture = compute::optimisedDiagram(m_design, m_state.structure, m_state.optimisation,
-                                            m_state.links);
-    } else if (m_state.structureRun.kind == report::StageState::Done) {
-        picture = compute::structureDiagram(m_design, m_state.structure, m_state.links);
-        if (out.itu)
-            compute::addItuCheck(picture, *out.itu);
-    } else {
-        picture = compute::designDiagram(m_design);
+    const compute::RunState run = m_state.runState();
+    report::ReportData out =
+        report::reportData(m_state, run, m_state.links, m_state.criterion, m_state.ituRho,
+                           m_state.ituCheck(), QFileInfo(m_document->path()).fileName());
+    if (withPicture) {
+        diagram::NetworkScene scene;
+        scene.setDiagram(compute::resultDiagram(m_state, run, m_state.links, out.itu),
+                         m_design.nodePositions, {});
+        out.picture = diagram::toImage(scene, 2);
     }
-    diagram::NetworkScene scene;
-    scene.setDiagram(picture, m_design.nodePositions, {});
-    out.picture = diagram::toImage(scene, 2);
     return out;
 }
 
@@ -883,20 +863,10 @@ QString TMainForm::suggestedPath(const QString &suffix) const
 
 void TMainForm::ExportCsvItemClick()
 {
-    std::vector<report::NamedGrid> tables;
-    auto add = [&](const report::StageState &state, std::vector<report::NamedGrid> more) {
-        if (state.ran())
-            tables.insert(tables.end(), more.begin(), more.end());
-    };
-    add(m_state.coefficientsRun, report::coefficientTables(m_state.coefficients));
-    add(m_state.structureRun, report::structureTables(m_state.structure));
-    add(m_state.optimisationRun, report::optimisationTables(m_state.optimisation));
-    const std::optional<compute::ItuCheck> itu = m_state.ituCheck();
-    const grid::TextGrid ituTable = itu ? compute::ituTable(*itu) : grid::TextGrid();
-    if (itu)
-        tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
+    grid::TextGrid ituTable;
+    const std::vector<report::NamedGrid> tables = report::csvTables(reportData(false), ituTable);
     if (tables.empty()) {
-        m_state.prompts().showFileError(this, QString::fromUtf8(report::kMsgNothingComputed));
+        m_state.prompts().showFileError(this, QString::fromUtf8(compute::kMsgNothingComputed));
         return;
     }
     const QString folder = m_state.prompts().askExportTarget(

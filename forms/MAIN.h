@@ -270,8 +270,8 @@ private:
     std::vector<FieldLink> m_fields;
     bool m_complete = false;
     DesignDocument *m_document = nullptr;
-    // What the report shows: the design on screen and the results as they stand.
-    report::ReportData reportData() const;
+    // The report of the design and the results on screen, with the network picture when asked.
+    report::ReportData reportData(bool withPicture = true) const;
     // The design file's folder and name with another suffix, for the export dialogs.
     QString suggestedPath(const QString &suffix) const;
 };

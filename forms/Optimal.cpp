@@ -1,5 +1,6 @@
 #include "forms/Optimal.h"
 
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -20,7 +21,7 @@
 TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
 {
     setObjectName("OptimalForm");
-    setWindowTitle(QStringLiteral("Результат оптимизации сети ОКС №7"));
+    setWindowTitle(QString::fromUtf8(compute::kOptimisationSection));
     setModal(true);
     compute::OptimisationResults &results = state.optimisation;
 
@@ -41,24 +42,23 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
         QString hint;
     };
     const Page pages[] = {
-        {TabSheet1, "TabSheet1", QStringLiteral("Матрица связности"), Label23, "Label23",
-         QStringLiteral("Транзитные пункты сигнализации (при наличии):"), OpSviaz_tabl,
-         "OpSviaz_tabl", results.OpSviaz_tabl,
+        {TabSheet1, "TabSheet1", QString::fromUtf8(compute::kConnectivityPage), Label23, "Label23",
+         QString::fromUtf8(compute::kOpConnectivityCaption), OpSviaz_tabl, "OpSviaz_tabl",
+         results.OpSviaz_tabl,
          QStringLiteral("Транзитные пункты сигнализации между пунктами не имеющими сигнальное "
                         "отношение")},
-        {TabSheet2, "TabSheet2", QStringLiteral("Матрица резервирования"), Label24, "Label24",
-         QStringLiteral("Транзитные пункты сигнализации для резервирования прямых маршрутов:"),
-         OpRez_tabl, "OpRez_tabl", results.OpRez_tabl,
+        {TabSheet2, "TabSheet2", QString::fromUtf8(compute::kReservationPage), Label24, "Label24",
+         QString::fromUtf8(compute::kOpReservationCaption), OpRez_tabl, "OpRez_tabl",
+         results.OpRez_tabl,
          QStringLiteral("Транзитные пункты сигнализации для организации путей второго выбора")},
-        {TabSheet4, "TabSheet4", QStringLiteral("Сигнальная нагрузка"), Label1, "Label1",
-         QStringLiteral("Сигнальная нагрузка между пунктами сигнализации   Y *10^3, Эрл"),
-         OpNagruz_tabl, "OpNagruz_tabl", results.OpNagruz_tabl,
+        {TabSheet4, "TabSheet4", QString::fromUtf8(compute::kOpLoadPage), Label1, "Label1",
+         QString::fromUtf8(compute::kOpLoadCaption), OpNagruz_tabl, "OpNagruz_tabl",
+         results.OpNagruz_tabl,
          QStringLiteral("Сигнальная нагрузка между пунктами сигнализации после проведения "
                         "оптимизации")},
-        {TabSheet3, "TabSheet3", QStringLiteral("Оптимальное количество звеньев сигнализации"),
-         Label3, "Label3",
-         QStringLiteral("Количество звеньев сигнализации, необходимых для построения сети ОКС №7:"),
-         OpZveno_tabl, "OpZveno_tabl", results.OpZveno_tabl,
+        {TabSheet3, "TabSheet3", QString::fromUtf8(compute::kOpLinksPage), Label3, "Label3",
+         QString::fromUtf8(compute::kLinksCaption), OpZveno_tabl, "OpZveno_tabl",
+         results.OpZveno_tabl,
          QStringLiteral("Оптимальное количество каналов сигнализации между пунктами "
                         "сигнализации")},
     };

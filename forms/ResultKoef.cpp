@@ -1,5 +1,6 @@
 #include "forms/ResultKoef.h"
 
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -22,14 +23,13 @@
 TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window), m_state(state)
 {
     setObjectName("ResultKoefForm");
-    setWindowTitle(QStringLiteral("Результат вычисления коэффициентов сигнальной нагрузки"));
+    setWindowTitle(QString::fromUtf8(compute::kCoefficientSection));
     compute::CoefficientResults &results = state.coefficients;
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
 
-    TabSheet1 = PageControl1->addPage(QStringLiteral("Общая длина передаваемых сообщений, байт"),
-                                      "TabSheet1");
+    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kLengthPage), "TabSheet1");
     ResultLenght_tabl =
         makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
                  QStringLiteral("Длина в байтах передаваемых сигнальных сообщений"), TabSheet1);
@@ -37,22 +37,20 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     lengths->addWidget(ResultLenght_tabl);
     lengths->addStretch(1);
 
-    TabSheet2 =
-        PageControl1->addPage(QStringLiteral("Объемы передаваемых сообщений, байт"), "TabSheet2");
+    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kVolumePage), "TabSheet2");
     const QString volumeHint = QStringLiteral("Данные по рассчету объемов передаваемых сообщений");
     ResultV1_tabl = makeGrid("ResultV1_tabl", results.ResultV1_tabl, 77, volumeHint, TabSheet2);
     ResultV2_tabl = makeGrid("ResultV2_tabl", results.ResultV2_tabl, 129, volumeHint, TabSheet2);
     auto *volumes = new QVBoxLayout(TabSheet2);
-    volumes->addWidget(parts::makeLabel(
-        QStringLiteral("Объем сообщений, зависящий от исходности вызовов:"), TabSheet2, "Label1"));
+    volumes->addWidget(
+        parts::makeLabel(QString::fromUtf8(compute::kV1Caption), TabSheet2, "Label1"));
     volumes->addWidget(ResultV1_tabl);
-    volumes->addWidget(parts::makeLabel(
-        QStringLiteral("Объем сообщений в прямом и обратном направлении:"), TabSheet2, "Label2"));
+    volumes->addWidget(
+        parts::makeLabel(QString::fromUtf8(compute::kV2Caption), TabSheet2, "Label2"));
     volumes->addWidget(ResultV2_tabl);
     volumes->addStretch(1);
 
-    TabSheet3 =
-        PageControl1->addPage(QStringLiteral("Коэффициенты сигнальной нагрузки"), "TabSheet3");
+    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kKoefPage), "TabSheet3");
     ResultKoef1_tabl = makeGrid(
         "ResultKoef1_tabl", results.ResultKoef1_tabl, 200,
         QStringLiteral(
@@ -70,20 +68,17 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     Nrc->setReadOnly(true);
     Nrc->setFixedSize(57, 25);
     Nrc->setToolTip(nrcHint);
-    QLabel *nrcLabel = parts::makeLabel(
-        QStringLiteral("Количество разговорных каналов, обслуживаемых одним звеном сигнализации "
-                       "ОКС №7:"),
-        TabSheet3, "Label5");
+    QLabel *nrcLabel =
+        parts::makeLabel(QString::fromUtf8(compute::kNrcCaption), TabSheet3, "Label5");
     nrcLabel->setToolTip(nrcHint);
     // One line, so that no word of it is left alone on a second.
     nrcLabel->setWordWrap(false);
     auto *coefficients = new QVBoxLayout(TabSheet3);
-    coefficients->addWidget(parts::makeLabel(
-        QStringLiteral("Сигнальная нагрузка на один разговорный канал:"), TabSheet3, "Label3"));
+    coefficients->addWidget(
+        parts::makeLabel(QString::fromUtf8(compute::kKoef1Caption), TabSheet3, "Label3"));
     coefficients->addWidget(ResultKoef1_tabl);
-    coefficients->addWidget(parts::makeLabel(
-        QStringLiteral("Коэффициенты сигнальной нагрузки (с учетом ISDN абонентов):"), TabSheet3,
-        "Label4"));
+    coefficients->addWidget(
+        parts::makeLabel(QString::fromUtf8(compute::kKoef2Caption), TabSheet3, "Label4"));
     coefficients->addWidget(ResultKoef2_tabl);
     auto *nrcRow = new QHBoxLayout;
     nrcRow->addWidget(nrcLabel, 1);

@@ -2,6 +2,7 @@
 
 #include "compute/fields.h"
 #include "compute/session.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
@@ -49,15 +50,14 @@ QLineEdit *makeReadOnlyEdit(QWidget *parent, const char *name, const QString &hi
 TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), m_state(state)
 {
     setObjectName("ResultStrForm");
-    setWindowTitle(QStringLiteral("Результат вычисления структуры сети ОКС №7"));
+    setWindowTitle(QString::fromUtf8(compute::kStructureSection));
     compute::StructureResults &results = state.structure;
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName("PageControl1");
 
-    const QString loadCaption =
-        QStringLiteral("Сигнальная нагрузка между станциями   Y *10^3, Эрл");
-    TabSheet1 = PageControl1->addPage(QStringLiteral("Матрица сигнальной нагрузки"), "TabSheet1");
+    const QString loadCaption = QString::fromUtf8(compute::kLoadCaption);
+    TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kLoadPage), "TabSheet1");
     Label1 = parts::makeCentredLabel(loadCaption, TabSheet1, "Label1");
     Nagruz_tabl = makeGrid("Nagruz_tabl", results.Nagruz_tabl,
                            QStringLiteral("Сигнальная нагрузка между станциями сети"), TabSheet1);
@@ -65,7 +65,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     page1->addWidget(Label1);
     page1->addWidget(Nagruz_tabl, 1);
 
-    TabSheet2 = PageControl1->addPage(QStringLiteral("С учетом резервирования"), "TabSheet2");
+    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kWithReservation), "TabSheet2");
     Label2 = parts::makeCentredLabel(loadCaption, TabSheet2, "Label2");
     Rezerv_tabl =
         makeGrid("Rezerv_tabl", results.Rezerv_tabl,
@@ -75,18 +75,16 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     page2->addWidget(Label2);
     page2->addWidget(Rezerv_tabl, 1);
 
-    TabSheet4 =
-        PageControl1->addPage(QStringLiteral("Количество звеньев сигнализации "), "TabSheet4");
-    Label3 = parts::makeCentredLabel(
-        QStringLiteral("Количество звеньев сигнализации, необходимых для построения сети ОКС №7:"),
-        TabSheet4, "Label3");
+    TabSheet4 = PageControl1->addPage(QString::fromUtf8(compute::kLinksPage), "TabSheet4");
+    Label3 =
+        parts::makeCentredLabel(QString::fromUtf8(compute::kLinksCaption), TabSheet4, "Label3");
     Zveno_tabl = makeGrid("Zveno_tabl", results.Zveno_tabl,
                           QStringLiteral("Количество звеньев сигнализации между станциями, "
                                          "необходимое для построения сети ОКС №7"),
                           TabSheet4);
-    UnRezRBtn = new QRadioButton(QStringLiteral("Без учета резервирования"), TabSheet4);
+    UnRezRBtn = new QRadioButton(QString::fromUtf8(compute::kWithoutReservation), TabSheet4);
     UnRezRBtn->setObjectName("UnRezRBtn");
-    RezRBtn = new QRadioButton(QStringLiteral("С учетом резервирования"), TabSheet4);
+    RezRBtn = new QRadioButton(QString::fromUtf8(compute::kWithReservation), TabSheet4);
     RezRBtn->setObjectName("RezRBtn");
     RezRBtn->setChecked(true);
     onSelected(UnRezRBtn, &TResultStrForm::UnRezRBtnClick);
@@ -100,7 +98,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     sources->addWidget(RezRBtn);
     page4->addLayout(sources);
 
-    TabSheet5 = PageControl1->addPage(QStringLiteral("Таблицы маршрутизации"), "TabSheet5");
+    TabSheet5 = PageControl1->addPage(QString::fromUtf8(compute::kRoutesPage), "TabSheet5");
     Marshrut_tabl = makeGrid("Marshrut_tabl", results.Marshrut_tabl, QString(), TabSheet5);
     // The window opens with all six columns of the routing table in sight.
     Marshrut_tabl->setWholeWidthHint(true);
@@ -125,7 +123,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
     layout->addWidget(m_stale);
     layout->addWidget(PageControl1, 1);
-    DiagramBtn = new QPushButton(QStringLiteral("Схема сети"), this);
+    DiagramBtn = new QPushButton(QString::fromUtf8(compute::kPictureSection), this);
     DiagramBtn->setObjectName("DiagramBtn");
     DiagramBtn->setToolTip(QStringLiteral("Показать сеть ОКС №7 на схеме"));
     connect(DiagramBtn, &QPushButton::clicked, this,
@@ -153,16 +151,14 @@ void TResultStrForm::buildOptimisationPage()
     GroupBox1->setObjectName("GroupBox1");
     const QString minHint = QStringLiteral("Нижний порог оптимизации");
     const QString maxHint = QStringLiteral("Верхний порог оптимизации");
-    Label4 = parts::makeLabel(
-        QStringLiteral("Минимально допустимая сингнальная нагрузка на направление:"), GroupBox1,
-        "Label4");
-    Label5 = parts::makeLabel(
-        QStringLiteral("Максимально допустимая оптимизируемая сигнальная нагрузка:"), GroupBox1,
-        "Label5");
-    Label6 = parts::makeLabel(QStringLiteral("0.01 Эрл"), GroupBox1, "Label6");
-    Label7 = parts::makeLabel(QStringLiteral("0.01 Эрл"), GroupBox1, "Label7");
-    Label8 = parts::makeLabel(QStringLiteral("Линков"), GroupBox1, "Label8");
-    Label9 = parts::makeLabel(QStringLiteral("Линков"), GroupBox1, "Label9");
+    Label4 = parts::makeLabel(QString::fromUtf8(compute::fieldEntry(&compute::Fields::Min).caption),
+                              GroupBox1, "Label4");
+    Label5 = parts::makeLabel(QString::fromUtf8(compute::fieldEntry(&compute::Fields::Max).caption),
+                              GroupBox1, "Label5");
+    Label6 = parts::makeLabel(QString::fromUtf8(compute::kThresholdUnit), GroupBox1, "Label6");
+    Label7 = parts::makeLabel(QString::fromUtf8(compute::kThresholdUnit), GroupBox1, "Label7");
+    Label8 = parts::makeLabel(QString::fromUtf8(compute::kLinksUnit), GroupBox1, "Label8");
+    Label9 = parts::makeLabel(QString::fromUtf8(compute::kLinksUnit), GroupBox1, "Label9");
     for (QLabel *unit : {Label6, Label7, Label8, Label9})
         unit->setWordWrap(false);
     Min = makeReadOnlyEdit(GroupBox1, "Min", minHint);
@@ -212,9 +208,7 @@ void TResultStrForm::buildOptimisationPage()
                                               "сигнальной информации (требует заполнения матрицы "
                                               "расстояний между станциями)"),
                                GroupBox2, "Label10");
-    Label11 = parts::makeLabel(QStringLiteral("Не использовать критерий минимума задержки "
-                                              "распостранения сигнальной информации"),
-                               GroupBox2, "Label11");
+    Label11 = parts::makeLabel(QString::fromUtf8(compute::kLoadCriterion), GroupBox2, "Label11");
     ZapisBtn = new QPushButton(QStringLiteral("Заполнить матрицу расстояний"), GroupBox2);
     ZapisBtn->setObjectName("ZapisBtn");
     ZapisBtn->setToolTip(QStringLiteral("Перейти к заполнению матрицы расстояний между станциями"));
@@ -231,8 +225,7 @@ void TResultStrForm::buildOptimisationPage()
     QIcon ignore = style()->standardIcon(QStyle::SP_DialogIgnoreButton);
     if (ignore.isNull())
         ignore = style()->standardIcon(QStyle::SP_MediaSkipForward);
-    OptimalBtn =
-        new QPushButton(ignore, QStringLiteral("Показать результат оптимизации"), TabSheet3);
+    OptimalBtn = new QPushButton(ignore, QString::fromUtf8(compute::kStageOptimisation), TabSheet3);
     OptimalBtn->setObjectName("OptimalBtn");
     OptimalBtn->setToolTip(QStringLiteral("Показать результаты оптимизирования сети ОКС №7"));
 

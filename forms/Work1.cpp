@@ -1,5 +1,7 @@
 #include "forms/Work1.h"
 
+#include "compute/texts.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,7 +15,7 @@
 TMistake::TMistake(QWidget *parent) : QDialog(parent)
 {
     setObjectName("Mistake");
-    setWindowTitle(QStringLiteral("Внимание"));
+    setWindowTitle(QString::fromUtf8(compute::kWarningCaption));
     setModal(true);
 
     auto *frame = new QFrame(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/itucheck.h"
+#include "compute/runstate.h"
 #include "compute/session.h"
 #include "compute/snapshot.h"
 #include "compute/warnings.h"
@@ -35,28 +36,31 @@ public:
 
     // How far each computation got the last time it ran, and the choices its tables show:
     // what the report says of them.
-    report::StageState coefficientsRun;
-    report::StageState structureRun;
-    report::StageState optimisationRun;
+    compute::StageState coefficientsRun;
+    compute::StageState structureRun;
+    compute::StageState optimisationRun;
     compute::LinkSource links = compute::LinkSource::WithReservation;
     compute::Criterion criterion = compute::Criterion::Load;
     // ρ of the check by the ITU-T method, hundredths of an Erlang, as its window shows it.
     int ituRho = compute::kRhoDefault;
+
+    // The three states above as one.
+    compute::RunState runState() const { return {coefficientsRun, structureRun, optimisationRun}; }
 
     // The structure checked at ituRho; none unless the last structure computation ran to its end.
     std::optional<compute::ItuCheck> ituCheck() const;
 
     // Runs one computation and records in state whether it ran to its end or with which
     // error; the error goes on to the handler.
-    template <typename F> static void recordRun(report::StageState &state, F &&computation)
+    template <typename F> static void recordRun(compute::StageState &state, F &&computation)
     {
         try {
             computation();
         } catch (const std::exception &e) {
-            state = {report::StageState::Failed, e.what()};
+            state = {compute::StageState::Failed, e.what()};
             throw;
         }
-        state = {report::StageState::Done, {}};
+        state = {compute::StageState::Done, {}};
     }
 
     // While one lives, each warning text reaches the warning box once: a paste types many

@@ -1,5 +1,6 @@
 #include "forms/coordinator.h"
 
+#include "compute/texts.h"
 #include "forms/gridview.h"
 
 #include "forms/About.h"
@@ -105,7 +106,7 @@ void Coordinator::buildPopupMenu()
     PopupMenu1->setObjectName("PopupMenu1");
     // Over a grid the menu carries the grid's own commands first.
     GridView::setWindowMenu(m_main.get(), PopupMenu1);
-    PopupNewItem = PopupMenu1->addAction(QStringLiteral("&Восстановление таблиц"));
+    PopupNewItem = PopupMenu1->addAction(QString::fromUtf8(compute::kRestoreItem));
     PopupNewItem->setObjectName("PopupNewItem");
     PopupMenu1->addSeparator()->setObjectName("N1");
     WindowSelector = new QActionGroup(m_main.get());
@@ -123,14 +124,14 @@ void Coordinator::buildPopupMenu()
     }
     PopupMainItem->setChecked(true);
     PopupStructureItem->setEnabled(false);
-    PopupItuCheckItem = PopupMenu1->addAction(QStringLiteral("Проверка сети по &E.733"));
+    PopupItuCheckItem = PopupMenu1->addAction(QString::fromUtf8(compute::kItuCheckItem));
     PopupItuCheckItem->setObjectName("PopupItuCheckItem");
     PopupItuCheckItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
     PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
     PopupAboutItem->setObjectName("PopupAboutItem");
     PopupMenu1->addSeparator()->setObjectName("N3");
-    PopupExitItem = PopupMenu1->addAction(QStringLiteral("В&ыход"));
+    PopupExitItem = PopupMenu1->addAction(QString::fromUtf8(compute::kExitItem));
     PopupExitItem->setObjectName("PopupExitItem");
 
     TMainForm *main = m_main.get();

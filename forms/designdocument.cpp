@@ -1,6 +1,7 @@
 #include "forms/designdocument.h"
 
 #include "compute/checks.h"
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/history.h"
@@ -20,7 +21,7 @@ namespace {
 const char *const kUntitled = "Без имени";
 const char *const kOpenStep = "Открытие файла";
 const char *const kCheckStep = "Проверка открытого файла";
-const char *const kCellStep = "Правка ячейки";
+const char *const kCellStep = compute::kCellEditStep;
 const char *const kFileGone = "Файл «%1» не найден; он убран из списка последних файлов";
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "forms/gridview.h"
 
+#include "compute/texts.h"
 #include "forms/gridclipboard.h"
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"
@@ -54,16 +55,16 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
         connect(a, &QAction::triggered, this, run);
         return a;
     };
-    m_copyAction = action(QStringLiteral("Копировать"), "GridCopyItem", QKeySequence::Copy,
+    m_copyAction = action(QString::fromUtf8(compute::kCopyItem), "GridCopyItem", QKeySequence::Copy,
                           &GridView::copySelection);
-    m_copyTableAction =
-        action(QStringLiteral("Копировать таблицу"), "GridCopyTableItem", {}, &GridView::copyTable);
+    m_copyTableAction = action(QString::fromUtf8(compute::kCopyTableItem), "GridCopyTableItem", {},
+                               &GridView::copyTable);
     m_pasteAction =
         action(QStringLiteral("Вставить"), "GridPasteItem", QKeySequence::Paste, &GridView::paste);
     m_selectAllAction = action(QStringLiteral("Выделить все"), "GridSelectAllItem",
                                QKeySequence::SelectAll, &GridView::selectAll);
-    m_exportAction =
-        action(QStringLiteral("Экспорт в CSV…"), "GridExportItem", {}, &GridView::exportCsv);
+    m_exportAction = action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {},
+                            &GridView::exportCsv);
 }
 
 GridView::~GridView()

@@ -1,5 +1,7 @@
 #include "forms/history.h"
 
+#include "compute/texts.h"
+
 #include <QAbstractItemModel>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -103,5 +105,5 @@ DesignHistory::StepScope::~StepScope()
 void recordCellEdits(DesignHistory &history, QAbstractItemModel *model)
 {
     QObject::connect(model, &QAbstractItemModel::dataChanged, &history,
-                     [&history] { history.record(QStringLiteral("Правка ячейки")); });
+                     [&history] { history.record(QString::fromUtf8(compute::kCellEditStep)); });
 }

@@ -1,5 +1,6 @@
 #include "forms/prompts.h"
 
+#include "compute/texts.h"
 #include "forms/Work1.h"
 
 #include <QFileDialog>
@@ -15,7 +16,8 @@ namespace {
 void showMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &message,
                     const char *name)
 {
-    QMessageBox box(icon, QStringLiteral("Ошибка"), message, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QString::fromUtf8(compute::kErrorCaption), message, QMessageBox::Ok,
+                    parent);
     box.setObjectName(name);
     box.exec();
 }
@@ -102,7 +104,7 @@ bool isErrorBox(const QWidget *window)
 
 SaveChoice WindowPrompts::askSaveChanges(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Внимание"),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(compute::kWarningCaption),
                     QStringLiteral("Сохранить изменения?"), QMessageBox::NoButton, parent);
     QPushButton *save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
     QPushButton *discard =

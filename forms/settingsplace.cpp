@@ -1,5 +1,6 @@
 #include "forms/settingsplace.h"
 
+#include "compute/texts.h"
 #include "io/fileaccess.h"
 
 #include <QFile>
@@ -13,13 +14,6 @@ QString tr(const char *text)
 {
     return QString::fromUtf8(text);
 }
-
-constexpr const char *kNoHome =
-    "домашний каталог не задан (HOME): расположение окон и последние файлы не сохраняются";
-constexpr const char *kHomeMissing =
-    "домашнего каталога «%1» нет: расположение окон и последние файлы не сохраняются";
-constexpr const char *kNotRegular =
-    "файл настроек «%1» — %2: расположение окон и последние файлы не сохраняются";
 
 bool isFolder(const QByteArray &path)
 {
@@ -36,15 +30,17 @@ SettingsPlace findSettingsPlace(const QByteArray &configHome, const QByteArray &
     // A relative XDG_CONFIG_HOME is ignored, as the desktop rules say.
     if (!base.startsWith('/')) {
         if (!home.startsWith('/'))
-            return {{}, tr(kNoHome)};
+            return {{}, tr(compute::kMsgSettingsNoHome)};
         if (!isFolder(home))
-            return {{}, tr(kHomeMissing).arg(QFile::decodeName(home))};
+            return {{}, tr(compute::kMsgSettingsHomeMissing).arg(QFile::decodeName(home))};
         base = home + "/.config";
     }
     const QByteArray path = base + '/' + QFile::encodeName(file);
     struct stat st;
     if (::stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return {{}, tr(kNotRegular).arg(QFile::decodeName(path), io::notRegularText(st.st_mode))};
+        return {{},
+                tr(compute::kMsgSettingsNotRegular)
+                    .arg(QFile::decodeName(path), io::notRegularText(st.st_mode))};
     return {QFile::decodeName(base), {}};
 }
 

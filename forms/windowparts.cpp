@@ -1,5 +1,6 @@
 #include "forms/windowparts.h"
 
+#include "compute/texts.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/views.h"
@@ -33,7 +34,7 @@ QLabel *makeCentredLabel(const QString &text, QWidget *parent, const char *name)
 QPushButton *makeCloseButton(QWidget *window)
 {
     auto *button = new QPushButton(window->style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                   QStringLiteral("Выход"), window);
+                                   QString::fromUtf8(compute::kExitCaption), window);
     button->setObjectName("CloseBtn");
     button->setToolTip(QStringLiteral("Закончить"));
     return button;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compute/design.h"
+#include "compute/schema.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,39 +34,18 @@ inline std::string gridDifference(const char *name, const grid::TextGrid &a,
 // The first difference between two designs, or "" when they are the same.
 inline std::string designDifference(const compute::Design &a, const compute::Design &b)
 {
-    const struct
-    {
-        const char *name;
-        grid::TextGrid compute::Design::*grid;
-    } grids[] = {{"Lenght_ISUP", &compute::Design::Lenght_ISUP},
-                 {"ISHOD_tabl", &compute::Design::ISHOD_tabl},
-                 {"DLIT_tabl", &compute::Design::DLIT_tabl},
-                 {"TipeStation_tabl", &compute::Design::TipeStation_tabl},
-                 {"Sviaznost_tabl", &compute::Design::Sviaznost_tabl},
-                 {"Emcost_tabl", &compute::Design::Emcost_tabl},
-                 {"Rez_tabl", &compute::Design::Rez_tabl},
-                 {"Km_tabl", &compute::Design::Km_tabl}};
-    for (const auto &g : grids) {
-        const std::string d = gridDifference(g.name, a.*g.grid, b.*g.grid);
+    for (const compute::GridEntry &g : compute::kDesignGridTable) {
+        const std::string d = gridDifference(g.name, a.*g.design, b.*g.design);
         if (!d.empty())
             return d;
     }
-    const compute::Fields &f = a.fields;
-    const compute::Fields &h = b.fields;
-    const std::string compute::Fields::*fields[] = {
-        &compute::Fields::Lenght_MTP, &compute::Fields::Lenght_Chet,  &compute::Fields::Wisdn,
-        &compute::Fields::Wuser,      &compute::Fields::Wrouming,     &compute::Fields::Wbitstafing,
-        &compute::Fields::Kdobav,     &compute::Fields::Ymax,         &compute::Fields::Wsus,
-        &compute::Fields::Wres,       &compute::Fields::Winf,         &compute::Fields::Winr,
-        &compute::Fields::Wcpg,       &compute::Fields::Wcon,         &compute::Fields::Wccl,
-        &compute::Fields::Kisp,       &compute::Fields::Ntipestation, &compute::Fields::Min,
-        &compute::Fields::Max};
-    for (const auto field : fields)
-        if (f.*field != h.*field)
-            return "field '" + f.*field + "' vs '" + h.*field + "'";
-    for (int box = 1; box <= 9; ++box)
-        if (a.checkBoxes[box] != b.checkBoxes[box])
-            return "CheckBox" + std::to_string(box);
+    for (const compute::FieldEntry &f : compute::kFieldTable)
+        if (a.fields.*f.text != b.fields.*f.text)
+            return std::string(f.name) + ": '" + a.fields.*f.text + "' vs '" + b.fields.*f.text +
+                   "'";
+    for (const compute::CheckBoxEntry &box : compute::kCheckBoxTable)
+        if (a.checkBoxes.*box.state != b.checkBoxes.*box.state)
+            return box.name;
     if (!(a.enabled == b.enabled))
         return "enabled states";
     return {};

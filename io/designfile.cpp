@@ -1,13 +1,12 @@
 #include "io/designfile.h"
 
 #include "compute/fields.h"
-#include "compute/grids.h"
 #include "compute/inputrules.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
 #include "io/fileaccess.h"
 #include "io/jsonwriter.h"
-#include "io/messages.h"
 #include "io/outputfile.h"
 
 #include <QFile>
@@ -35,45 +34,10 @@ QString tr(const char *text)
 constexpr const char *kFormat = "ss7plan-design";
 constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
-constexpr int kMaxPosition = 100000;
 constexpr const char *kPositionsKey = "nodePositions";
 
-const char *const kCheckBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                   "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"};
-
-// How the visible size of a grid has to fit the station count n.
-enum class Fit { Fixed, StationList, StationMatrix, PairList, Distances };
-
-// What the cells below and right of the fixed ones may hold. The windows let only digits be
-// typed into the numeric grids, so a file may hold there only what they can: digits, the empty
-// text and the markers the program writes itself.
-enum class Cells {
-    Free,
-    Digits,
-    Lengths,   // digits, "Не поддерживается", "Отключено"
-    Distances, // digits, and "-" on the diagonal
-};
-
-// What a design file may hold in each grid of the design, in the order of compute's table.
-struct GridKey
-{
-    const char *name;
-    Fit fit;
-    Cells cells;
-
-    grid::TextGrid compute::Design::*grid() const { return compute::findGrid(name)->design; }
-};
-
-const GridKey kGrids[] = {
-    {"Lenght_ISUP", Fit::Fixed, Cells::Lengths},
-    {"ISHOD_tabl", Fit::Fixed, Cells::Digits},
-    {"DLIT_tabl", Fit::Fixed, Cells::Digits},
-    {"TipeStation_tabl", Fit::StationList, Cells::Free},
-    {"Sviaznost_tabl", Fit::StationMatrix, Cells::Free},
-    {"Emcost_tabl", Fit::PairList, Cells::Digits},
-    {"Rez_tabl", Fit::StationMatrix, Cells::Free},
-    {"Km_tabl", Fit::Distances, Cells::Distances},
-};
+using compute::GridCells;
+using compute::GridSize;
 
 bool allDigits(const QString &text)
 {
@@ -81,15 +45,15 @@ bool allDigits(const QString &text)
 }
 
 // Whether the text may stand in cell [c, r] of a grid whose cells are of the given kind.
-bool cellAccepted(Cells kind, const grid::TextGrid &g, qsizetype c, qsizetype r,
+bool cellAccepted(GridCells kind, const grid::TextGrid &g, qsizetype c, qsizetype r,
                   const QString &text)
 {
-    if (kind == Cells::Free || c < g.fixedCols() || r < g.fixedRows() || allDigits(text))
+    if (kind == GridCells::Free || c < g.fixedCols() || r < g.fixedRows() || allDigits(text))
         return true;
     switch (kind) {
-    case Cells::Lengths:
+    case GridCells::Lengths:
         return text == tr(compute::kNotSupported) || text == tr(compute::kSwitchedOff);
-    case Cells::Distances:
+    case GridCells::Distances:
         return c == r && text == QLatin1String(compute::kDash);
     default:
         return false;
@@ -134,37 +98,37 @@ QString parseErrorText(QJsonParseError::ParseError error)
 {
     switch (error) {
     case QJsonParseError::UnterminatedObject:
-        return tr(kJsonUnterminatedObject);
+        return tr(compute::kJsonUnterminatedObject);
     case QJsonParseError::MissingNameSeparator:
-        return tr(kJsonMissingNameSeparator);
+        return tr(compute::kJsonMissingNameSeparator);
     case QJsonParseError::UnterminatedArray:
-        return tr(kJsonUnterminatedArray);
+        return tr(compute::kJsonUnterminatedArray);
     case QJsonParseError::MissingValueSeparator:
-        return tr(kJsonMissingValueSeparator);
+        return tr(compute::kJsonMissingValueSeparator);
     case QJsonParseError::IllegalValue:
-        return tr(kJsonIllegalValue);
+        return tr(compute::kJsonIllegalValue);
     case QJsonParseError::TerminationByNumber:
-        return tr(kJsonTerminationByNumber);
+        return tr(compute::kJsonTerminationByNumber);
     case QJsonParseError::IllegalNumber:
-        return tr(kJsonIllegalNumber);
+        return tr(compute::kJsonIllegalNumber);
     case QJsonParseError::IllegalEscapeSequence:
-        return tr(kJsonIllegalEscape);
+        return tr(compute::kJsonIllegalEscape);
     case QJsonParseError::IllegalUTF8String:
-        return tr(kJsonIllegalUtf8);
+        return tr(compute::kJsonIllegalUtf8);
     case QJsonParseError::UnterminatedString:
-        return tr(kJsonUnterminatedString);
+        return tr(compute::kJsonUnterminatedString);
     case QJsonParseError::MissingObject:
-        return tr(kJsonMissingObject);
+        return tr(compute::kJsonMissingObject);
     case QJsonParseError::DeepNesting:
-        return tr(kJsonDeepNesting);
+        return tr(compute::kJsonDeepNesting);
     case QJsonParseError::DocumentTooLarge:
-        return tr(kJsonTooLarge);
+        return tr(compute::kJsonTooLarge);
     case QJsonParseError::GarbageAtEnd:
-        return tr(kJsonGarbageAtEnd);
+        return tr(compute::kJsonGarbageAtEnd);
     case QJsonParseError::NoError:
         break;
     }
-    return tr(kMsgSystemError).arg(int(error));
+    return tr(compute::kMsgSystemError).arg(int(error));
 }
 
 // Skips the JSON string that starts at json[at] (its opening quote), leaving at past its
@@ -247,7 +211,7 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
     }
     const QJsonValue section = root.value(QLatin1String("fields"));
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(QLatin1String("fields"));
+        return tr(compute::kMsgNotJsonObject).arg(QLatin1String("fields"));
     const QJsonObject object = section.toObject();
     // Max is read after Min, and may not go below it.
     int lowestMax = 0;
@@ -258,10 +222,13 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
         if (object.contains(name)) {
             const QJsonValue v = object.value(name);
             if (!v.isString())
-                return tr(kMsgFieldNotText).arg(name);
+                return tr(compute::kMsgFieldNotText).arg(name);
             const QString text = v.toString();
             if (text.size() > compute::kMaxTextLength)
-                return tr(kMsgFieldTooLong).arg(name).arg(text.size()).arg(compute::kMaxTextLength);
+                return tr(compute::kMsgFieldTooLong)
+                    .arg(name)
+                    .arg(text.size())
+                    .arg(compute::kMaxTextLength);
             fields.*f.text = text.toStdString();
         } else {
             missing << QStringLiteral("fields.") + name;
@@ -273,7 +240,10 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
             continue;
         const std::string &text = fields.*f.text;
         if (!compute::arrowValue(text, min, f.max))
-            return tr(kMsgFieldRange).arg(name, QString::fromStdString(text)).arg(min).arg(f.max);
+            return tr(compute::kMsgFieldRange)
+                .arg(name, shownText(QString::fromStdString(text)))
+                .arg(min)
+                .arg(f.max);
         if (f.text == &compute::Fields::Min)
             lowestMax = *compute::arrowValue(text, f.min, f.max);
     }
@@ -288,18 +258,18 @@ QString readCheckBoxes(const QJsonObject &root, compute::CheckBoxes &boxes, QStr
     }
     const QJsonValue section = root.value(QLatin1String("checkBoxes"));
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(QLatin1String("checkBoxes"));
+        return tr(compute::kMsgNotJsonObject).arg(QLatin1String("checkBoxes"));
     const QJsonObject object = section.toObject();
-    for (int box = 1; box <= 9; ++box) {
-        const QString name = QLatin1String(kCheckBoxes[box - 1]);
+    for (const compute::CheckBoxEntry &box : compute::kCheckBoxTable) {
+        const QString name = QLatin1String(box.name);
         if (!object.contains(name)) {
             missing << QStringLiteral("checkBoxes.") + name;
             continue;
         }
         const QJsonValue v = object.value(name);
         if (!v.isBool())
-            return tr(kMsgCheckBoxNotBool).arg(name);
-        boxes[box] = v.toBool();
+            return tr(compute::kMsgCheckBoxNotBool).arg(name);
+        boxes.*box.state = v.toBool();
     }
     return {};
 }
@@ -313,43 +283,48 @@ QString readSize(const QJsonObject &object, const QString &gridName, const char 
     const QJsonValue v = object.value(name);
     const double d = v.toDouble(-1);
     if (!v.isDouble() || d < 0 || d != std::floor(d))
-        return tr(kMsgGridSizeNotInt).arg(gridName, name);
+        return tr(compute::kMsgGridSizeNotInt).arg(gridName, name);
     if (d > kMaxGridSize)
-        return tr(kMsgGridTooLarge).arg(gridName);
+        return tr(compute::kMsgGridTooLarge).arg(gridName);
     size = static_cast<int>(d);
     return {};
 }
 
-QString readCells(const QJsonObject &object, const QString &gridName, Cells kind, grid::TextGrid &g)
+QString readCells(const QJsonObject &object, const QString &gridName, GridCells kind,
+                  grid::TextGrid &g)
 {
     if (!object.contains(QLatin1String("cells")))
         return {};
     const QJsonValue cells = object.value(QLatin1String("cells"));
     if (!cells.isArray())
-        return tr(kMsgGridCellsNotArray).arg(gridName);
+        return tr(compute::kMsgGridCellsNotArray).arg(gridName);
     const QJsonArray rows = cells.toArray();
     if (rows.size() > kMaxGridSize)
-        return tr(kMsgGridTooLarge).arg(gridName);
+        return tr(compute::kMsgGridTooLarge).arg(gridName);
     // Check everything before the first write, so that the store is replaced as a whole.
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (!rows[r].isArray())
-            return tr(kMsgGridRowNotArray).arg(gridName).arg(r);
+            return tr(compute::kMsgGridRowNotArray).arg(gridName).arg(r);
         const QJsonArray row = rows[r].toArray();
         if (row.size() > kMaxGridSize)
-            return tr(kMsgGridTooLarge).arg(gridName);
+            return tr(compute::kMsgGridTooLarge).arg(gridName);
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (!row[c].isString())
-                return tr(kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
+                return tr(compute::kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
             const QString text = row[c].toString();
             if (text.size() > compute::kMaxTextLength)
-                return tr(kMsgGridCellTooLong)
+                return tr(compute::kMsgGridCellTooLong)
                     .arg(gridName)
                     .arg(c)
                     .arg(r)
                     .arg(text.size())
                     .arg(compute::kMaxTextLength);
             if (!cellAccepted(kind, g, c, r, text))
-                return tr(kMsgGridCellNotDigits).arg(gridName).arg(c).arg(r).arg(shownText(text));
+                return tr(compute::kMsgGridCellNotDigits)
+                    .arg(gridName)
+                    .arg(c)
+                    .arg(r)
+                    .arg(shownText(text));
         }
     }
     g.clearCells();
@@ -366,23 +341,23 @@ QString readCells(const QJsonObject &object, const QString &gridName, Cells kind
 
 // The visible size a grid may have with n stations, as a text for the message, or the empty
 // text when cols x rows fits.
-QString sizeMismatch(Fit fit, const grid::TextGrid &defaults, int n, int cols, int rows)
+QString sizeMismatch(GridSize fit, const grid::TextGrid &defaults, int n, int cols, int rows)
 {
     const int m = n + 1;
     switch (fit) {
-    case Fit::Fixed:
+    case GridSize::Fixed:
         if (cols == defaults.colCount() && rows == defaults.rowCount())
             return {};
         return QStringLiteral("%1 × %2").arg(defaults.colCount()).arg(defaults.rowCount());
-    case Fit::StationList:
+    case GridSize::StationList:
         if (cols == 3 && rows == m)
             return {};
         return QStringLiteral("3 × %1").arg(m);
-    case Fit::StationMatrix:
+    case GridSize::StationMatrix:
         if (cols == m && rows == m)
             return {};
         return QStringLiteral("%1 × %1").arg(m);
-    case Fit::PairList: {
+    case GridSize::PairList: {
         // The pair list gets half the direct cells of the whole square plus the header row;
         // an asymmetric matrix can give any count up to this.
         const int most = n * n / 2 + 1;
@@ -390,11 +365,13 @@ QString sizeMismatch(Fit fit, const grid::TextGrid &defaults, int n, int cols, i
             return {};
         return tr("3 × от 1 до %1").arg(most);
     }
-    case Fit::Distances:
+    case GridSize::Distances:
         // The distance window sizes its grid for the station count of its last opening.
         if (cols >= 1 && cols <= 21 && rows >= 1 && rows <= 21)
             return {};
         return tr("от 1 до 21 × от 1 до 21");
+    case GridSize::Results:
+        break;
     }
     return {};
 }
@@ -406,7 +383,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     if (section) {
         const QJsonValue v = root.value(QLatin1String("grids"));
         if (!v.isObject())
-            return tr(kMsgNotJsonObject).arg(QLatin1String("grids"));
+            return tr(compute::kMsgNotJsonObject).arg(QLatin1String("grids"));
         grids = v.toObject();
     } else {
         missing << QStringLiteral("grids");
@@ -414,27 +391,27 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
     const compute::Design defaults;
     const int n = design.stationCount();
     bool pairListMissing = false;
-    for (const GridKey &key : kGrids) {
+    for (const compute::GridEntry &key : compute::kDesignGridTable) {
         const QString name = QLatin1String(key.name);
-        grid::TextGrid &g = design.*key.grid();
-        const grid::TextGrid &d = defaults.*key.grid();
+        grid::TextGrid &g = design.*key.design;
+        const grid::TextGrid &d = defaults.*key.design;
         if (!grids.contains(name)) {
             if (section)
                 missing << QStringLiteral("grids.") + name;
             // A missing grid keeps its default cells, shown at the size the station count gives.
-            if (key.fit == Fit::StationList) {
+            if (key.size == GridSize::StationList) {
                 g.setRowCount(n + 1);
-            } else if (key.fit == Fit::StationMatrix || key.fit == Fit::Distances) {
+            } else if (key.size == GridSize::StationMatrix || key.size == GridSize::Distances) {
                 g.setColCount(n + 1);
                 g.setRowCount(n + 1);
-            } else if (key.fit == Fit::PairList) {
+            } else if (key.size == GridSize::PairList) {
                 pairListMissing = true;
             }
             continue;
         }
         const QJsonValue v = grids.value(name);
         if (!v.isObject())
-            return tr(kMsgGridNotObject).arg(name);
+            return tr(compute::kMsgGridNotObject).arg(name);
         const QJsonObject object = v.toObject();
         for (const char *part : {"colCount", "rowCount", "cells"})
             if (!object.contains(QLatin1String(part)))
@@ -448,9 +425,9 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
             error = readCells(object, name, key.cells, g);
         if (!error.isEmpty())
             return error;
-        const QString expected = sizeMismatch(key.fit, d, n, cols, rows);
+        const QString expected = sizeMismatch(key.size, d, n, cols, rows);
         if (!expected.isEmpty())
-            return tr(kMsgGridSize).arg(name).arg(cols).arg(rows).arg(n).arg(expected);
+            return tr(compute::kMsgGridSize).arg(name).arg(cols).arg(rows).arg(n).arg(expected);
         g.setColCount(cols);
         g.setRowCount(rows);
     }
@@ -478,7 +455,7 @@ bool positionCoordinate(const QJsonValue &v, int &out)
     if (!v.isDouble())
         return false;
     const double d = v.toDouble();
-    if (d != std::floor(d) || d < -kMaxPosition || d > kMaxPosition)
+    if (d != std::floor(d) || d < -compute::kMaxNodePlace || d > compute::kMaxNodePlace)
         return false;
     out = static_cast<int>(d);
     return true;
@@ -492,18 +469,18 @@ QString readPositions(const QJsonObject &root, compute::NodePositions &positions
         return {};
     const QJsonValue section = root.value(name);
     if (!section.isObject())
-        return tr(kMsgNotJsonObject).arg(name);
+        return tr(compute::kMsgNotJsonObject).arg(name);
     const QJsonObject object = section.toObject();
     compute::NodePositions read;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
         if (station == 0)
-            return tr(kMsgPositionStation).arg(it.key());
+            return tr(compute::kMsgPositionStation).arg(shownText(it.key()));
         const QJsonArray pair = it.value().toArray();
         compute::NodePosition p;
         if (!it.value().isArray() || pair.size() != 2 || !positionCoordinate(pair[0], p.x) ||
             !positionCoordinate(pair[1], p.y))
-            return tr(kMsgPositionValue).arg(station);
+            return tr(compute::kMsgPositionValue).arg(station);
         read[station] = p;
     }
     positions = read;
@@ -539,9 +516,9 @@ void writeCheckBoxes(JsonWriter &w, const compute::CheckBoxes &boxes)
 {
     w.key("checkBoxes");
     w.beginObject();
-    for (int box = 1; box <= 9; ++box) {
-        w.key(kCheckBoxes[box - 1]);
-        w.value(boxes[box]);
+    for (const compute::CheckBoxEntry &box : compute::kCheckBoxTable) {
+        w.key(box.name);
+        w.value(boxes.*box.state);
     }
     w.endObject();
 }
@@ -583,7 +560,7 @@ QString missingKeysWarning(const QStringList &missingKeys)
     QStringList quoted;
     for (const QString &key : missingKeys)
         quoted << QStringLiteral("«%1»").arg(key);
-    return tr(kMsgMissingKeys).arg(quoted.join(QStringLiteral(", ")));
+    return tr(compute::kMsgMissingKeys).arg(quoted.join(QStringLiteral(", ")));
 }
 
 QByteArray designToJson(const compute::Design &design)
@@ -599,9 +576,9 @@ QByteArray designToJson(const compute::Design &design)
     writeCheckBoxes(w, design.checkBoxes);
     w.key("grids");
     w.beginObject();
-    for (const GridKey &key : kGrids) {
+    for (const compute::GridEntry &key : compute::kDesignGridTable) {
         w.key(key.name);
-        writeGrid(w, design.*key.grid());
+        writeGrid(w, design.*key.design);
     }
     w.endObject();
     // Only a design whose picture was arranged has the key, so other files stay as they were.
@@ -616,19 +593,21 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return tr(kMsgNotJson).arg(parseErrorText(parseError.error)).arg(parseError.offset);
+        return tr(compute::kMsgNotJson)
+            .arg(parseErrorText(parseError.error))
+            .arg(parseError.offset);
     if (!doc.isObject())
-        return tr(kMsgNotObject);
+        return tr(compute::kMsgNotObject);
     // The parser keeps the last of two equal keys; a file that says two things is refused.
     if (const std::optional<QString> twice = duplicateKey(json))
-        return tr(kMsgDuplicateKey).arg(*twice);
+        return tr(compute::kMsgDuplicateKey).arg(shownText(*twice));
     const QJsonObject root = doc.object();
 
     if (root.value(QLatin1String("format")) != QJsonValue(QLatin1String(kFormat)))
-        return tr(kMsgWrongFormat);
+        return tr(compute::kMsgWrongFormat);
     const QJsonValue version = root.value(QLatin1String("version"));
     if (version != QJsonValue(kVersion))
-        return tr(kMsgUnknownVersion);
+        return tr(compute::kMsgUnknownVersion);
 
     compute::Design fresh;
     QStringList missing;
@@ -661,7 +640,7 @@ QString loadDesignFromNativePath(const QByteArray &nativePath, compute::Design &
     QByteArray json;
     const QString reason = readRegularFile(nativePath, json);
     if (!reason.isEmpty())
-        return tr(kMsgOpenFailed).arg(QFile::decodeName(nativePath), reason);
+        return tr(compute::kMsgOpenFailed).arg(QFile::decodeName(nativePath), reason);
     return designFromJson(json, out, missingKeys);
 }
 
@@ -669,7 +648,7 @@ QString saveDesign(const compute::Design &design, const QString &path)
 {
     const QString reason = writeOutputFile(QFile::encodeName(path), designToJson(design));
     if (!reason.isEmpty())
-        return tr(kMsgSaveFailed).arg(path, reason);
+        return tr(compute::kMsgSaveFailed).arg(path, reason);
     return {};
 }
 

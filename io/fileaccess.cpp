@@ -1,6 +1,6 @@
 #include "io/fileaccess.h"
 
-#include "io/messages.h"
+#include "compute/texts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,7 +21,7 @@ QString tr(const char *text)
 
 QString tooLarge()
 {
-    return tr(kMsgFileTooLarge).arg(kMaxDesignBytes / (1024 * 1024));
+    return tr(compute::kMsgFileTooLarge).arg(kMaxDesignBytes / (1024 * 1024));
 }
 
 // Closes the descriptor when the scope ends, unless it was closed on purpose.
@@ -53,25 +53,25 @@ private:
 
 QString fileKindText(unsigned mode)
 {
-    const char *kind = kKindSpecial;
+    const char *kind = compute::kKindSpecial;
     if (S_ISREG(mode))
-        kind = kKindRegularFile;
+        kind = compute::kKindRegularFile;
     else if (S_ISDIR(mode))
-        kind = kKindDirectory;
+        kind = compute::kKindDirectory;
     else if (S_ISFIFO(mode))
-        kind = kKindFifo;
+        kind = compute::kKindFifo;
     else if (S_ISCHR(mode))
-        kind = kKindCharDevice;
+        kind = compute::kKindCharDevice;
     else if (S_ISBLK(mode))
-        kind = kKindBlockDevice;
+        kind = compute::kKindBlockDevice;
     else if (S_ISSOCK(mode))
-        kind = kKindSocket;
+        kind = compute::kKindSocket;
     return tr(kind);
 }
 
 QString notRegularText(unsigned mode)
 {
-    return tr(kMsgNotRegularFile).arg(fileKindText(mode));
+    return tr(compute::kMsgNotRegularFile).arg(fileKindText(mode));
 }
 
 QString systemErrorText(int error)
@@ -113,7 +113,7 @@ QString systemErrorText(int error)
         if (t.error == error)
             return tr(t.text);
     // The system's own words are English; the number names the rest.
-    return tr(kMsgSystemError).arg(error);
+    return tr(compute::kMsgSystemError).arg(error);
 }
 
 QString readRegularFile(const QByteArray &nativePath, QByteArray &bytes)

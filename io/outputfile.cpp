@@ -1,7 +1,7 @@
 #include "io/outputfile.h"
 
+#include "compute/texts.h"
 #include "io/fileaccess.h"
-#include "io/messages.h"
 
 #include <QRandomGenerator>
 
@@ -117,7 +117,7 @@ QString checkOnDisk(int fd, const QByteArray &bytes)
     if (::fstat(fd, &st) != 0)
         return systemErrorText(errno);
     if (st.st_size != bytes.size())
-        return tr(kMsgWrittenDiffers);
+        return tr(compute::kMsgWrittenDiffers);
     constexpr qsizetype kChunk = 1 << 16;
     QByteArray chunk(kChunk, Qt::Uninitialized);
     for (qsizetype at = 0; at < bytes.size();) {
@@ -130,7 +130,7 @@ QString checkOnDisk(int fd, const QByteArray &bytes)
         if (got == 0 ||
             std::memcmp(chunk.constData(), bytes.constData() + at,
                         static_cast<size_t>(std::min<qsizetype>(got, bytes.size() - at))) != 0)
-            return tr(kMsgWrittenDiffers);
+            return tr(compute::kMsgWrittenDiffers);
         at += got;
     }
     return {};
@@ -175,9 +175,9 @@ QString prepare(const OutputFile &file, Prepared &p)
         // Renaming over a file the user protected would replace it all the same (and root may
         // write anywhere), so a file without any write permission is refused.
         if ((former.st_mode & 0222) == 0)
-            return tr(kMsgTargetReadOnly);
+            return tr(compute::kMsgFileReadOnly);
         if (::access(p.target.constData(), W_OK) != 0)
-            return errno == EROFS ? systemErrorText(EROFS) : tr(kMsgTargetReadOnly);
+            return errno == EROFS ? systemErrorText(EROFS) : tr(compute::kMsgFileReadOnly);
     } else if (errno != ENOENT) {
         return systemErrorText(errno);
     }
@@ -265,17 +265,17 @@ QString checkOutputFolder(const QByteArray &nativePath)
     struct stat st;
     if (::stat(nativePath.constData(), &st) != 0) {
         if (errno == ENOENT)
-            return tr(kMsgFolderMissing).arg(shown);
+            return tr(compute::kMsgFolderMissing).arg(shown);
         return systemErrorText(errno);
     }
     if (!S_ISDIR(st.st_mode))
-        return tr(kMsgNotAFolder).arg(shown, fileKindText(st.st_mode));
+        return tr(compute::kMsgNotAFolder).arg(shown, fileKindText(st.st_mode));
     // Root may write into any folder; one whose owner took every write permission away is
     // refused all the same, as a read-only file is.
     if ((st.st_mode & 0222) == 0 || ::access(nativePath.constData(), W_OK | X_OK) != 0) {
         if (errno == EROFS)
             return systemErrorText(EROFS);
-        return tr(kMsgFolderReadOnly).arg(shown);
+        return tr(compute::kMsgFolderReadOnly).arg(shown);
     }
     return {};
 }

@@ -1,8 +1,9 @@
 #include "report/csv.h"
 
+#include "compute/schema.h"
+#include "compute/texts.h"
 #include "io/outputfile.h"
 #include "report/savefile.h"
-#include "report/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,17 +27,17 @@ void appendCell(QByteArray &out, const std::string &text)
     out.append('"');
 }
 
-QString page(const char *text)
+// The name of a result table's file: the page or the label that names it (a label ends in a
+// colon on screen, a file name does without). The pages of the optimisation window share their
+// names with pages of the main window; the window's name keeps the files apart from any export
+// of the input.
+QString tableName(const compute::GridEntry &g)
 {
-    return QString::fromUtf8(text);
-}
-
-// A label ends in a colon on screen; a file name does without.
-QString label(const char *text)
-{
-    QString name = QString::fromUtf8(text).trimmed();
+    QString name = QString::fromUtf8(g.csvName).trimmed();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
+    if (g.part == compute::GridPart::Optimisation)
+        name.prepend(QString::fromUtf8(compute::kOptimisationFilePrefix));
     return name;
 }
 
@@ -63,31 +64,49 @@ QString writeCsv(const grid::TextGrid &g, const QString &path)
 
 std::vector<NamedGrid> coefficientTables(const compute::CoefficientResults &results)
 {
-    // Two pages hold two tables each; those are named after the label above each table.
-    return {{page(kLengthPage), &results.ResultLenght_tabl},
-            {label(kV1Caption), &results.ResultV1_tabl},
-            {label(kV2Caption), &results.ResultV2_tabl},
-            {label(kKoef1Caption), &results.ResultKoef1_tabl},
-            {label(kKoef2Caption), &results.ResultKoef2_tabl}};
+    std::vector<NamedGrid> tables;
+    for (const compute::GridEntry &g : compute::kGridTable)
+        if (g.part == compute::GridPart::Coefficients && g.csvName)
+            tables.push_back({tableName(g), &(results.*g.coefficients)});
+    return tables;
 }
 
 std::vector<NamedGrid> structureTables(const compute::StructureResults &results)
 {
-    return {{page(kLoadPage), &results.Nagruz_tabl},
-            {page(kReservedLoadPage), &results.Rezerv_tabl},
-            {page(kLinksPage), &results.Zveno_tabl},
-            {page(kRoutesPage), &results.Marshrut_tabl}};
+    std::vector<NamedGrid> tables;
+    for (const compute::GridEntry &g : compute::kGridTable)
+        if (g.part == compute::GridPart::Structure && g.csvName)
+            tables.push_back({tableName(g), &(results.*g.structure)});
+    return tables;
 }
 
 std::vector<NamedGrid> optimisationTables(const compute::OptimisationResults &results)
 {
-    // The pages of the optimisation window share their names with pages of the main window;
-    // the window's name keeps the files apart from any export of the input.
-    const QString prefix = QStringLiteral("Оптимизация - ");
-    return {{prefix + page(kOpConnectivityPage), &results.OpSviaz_tabl},
-            {prefix + page(kOpReservationPage), &results.OpRez_tabl},
-            {prefix + page(kOpLoadPage), &results.OpNagruz_tabl},
-            {prefix + page(kOpLinksPage), &results.OpZveno_tabl}};
+    std::vector<NamedGrid> tables;
+    for (const compute::GridEntry &g : compute::kGridTable)
+        if (g.part == compute::GridPart::Optimisation && g.csvName)
+            tables.push_back({tableName(g), &(results.*g.optimisation)});
+    return tables;
+}
+
+std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTable)
+{
+    std::vector<NamedGrid> tables;
+    auto add = [&](const StageState &state, std::vector<NamedGrid> more) {
+        if (state.ran())
+            tables.insert(tables.end(), more.begin(), more.end());
+    };
+    if (data.coefficients)
+        add(data.coefficientsState, coefficientTables(*data.coefficients));
+    if (data.structure)
+        add(data.structureState, structureTables(*data.structure));
+    if (data.optimisation)
+        add(data.optimisationState, optimisationTables(*data.optimisation));
+    if (data.itu) {
+        ituTable = compute::ituTable(*data.itu);
+        tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
+    }
+    return tables;
 }
 
 QString csvFileName(const QString &name)

@@ -4,6 +4,7 @@
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 #include "grid/textgrid.h"
+#include "report/report.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,11 @@ struct NamedGrid
 std::vector<NamedGrid> coefficientTables(const compute::CoefficientResults &results);
 std::vector<NamedGrid> structureTables(const compute::StructureResults &results);
 std::vector<NamedGrid> optimisationTables(const compute::OptimisationResults &results);
+
+// Every result table of the computations of data that ran, then the table of the check by E.733
+// when data has one (written into ituTable, which must outlive the list): what "Экспорт
+// результатов в CSV…" and --csv write.
+std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTable);
 
 // The file name of a table: its name with the characters that file systems refuse replaced,
 // and ".csv".

@@ -1,9 +1,9 @@
 #include "report/report.h"
 
 #include "compute/distances.h"
+#include "compute/schema.h"
 #include "compute/texts.h"
 #include "report/savefile.h"
-#include "report/texts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -45,6 +45,12 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
+// A grid's caption made of the page that holds it and the label above it.
+QString pageCaption(const char *page, const char *label)
+{
+    return text(compute::pageCaption(page, label));
+}
+
 QString escaped(const QString &s)
 {
     QString html = s.toHtmlEscaped();
@@ -69,40 +75,28 @@ struct FieldRow
     int checkBox; // 1..9, 0 for none
 };
 
-const FieldRow kConstants[] = {
-    {"Постоянная длина сообщения MTP, байт", &compute::Fields::Lenght_MTP, "байт", 0},
-    {"Количество байт проверки на четность", &compute::Fields::Lenght_Chet, "байт", 0},
-    {"Процент ISDN абонентов", &compute::Fields::Wisdn, "%", 0},
-    {"Сигнализация из конца в конец, %", &compute::Fields::Wuser, "%", 2},
-    {"Объем роуминговых сообщений, %", &compute::Fields::Wrouming, "%", 3},
-    {"Наличие битстаффинга, %", &compute::Fields::Wbitstafing, "%", 1},
-    {"Добавочный коэффициент, раз", &compute::Fields::Kdobav, "раз", 4},
-    {"Максимальная нагрузка на канал сигнализации, Эрл", &compute::Fields::Ymax, "Эрл", 0},
-};
-
-const FieldRow kServices[] = {
-    {"Временное прерывание - SUS,RES", nullptr, "", 5},
-    {"Вероятность передачи SUSPEND,%", &compute::Fields::Wsus, "%", 0},
-    {"Вероятность передачи RESUME, %", &compute::Fields::Wres, "%", 0},
-    {"Запрос информации - INF,INR", nullptr, "", 6},
-    {"Вероятность передачи INF, %", &compute::Fields::Winf, "%", 0},
-    {"Вероятность передачи INR, %", &compute::Fields::Winr, "%", 0},
-    {"Сигнал \"Соединение продолжается\" - CPG", nullptr, "", 7},
-    {"Вероятность передачи CPG, %", &compute::Fields::Wcpg, "%", 0},
-    {"Сигнал \"Соединение\" - CON", nullptr, "", 8},
-    {"Вероятность передачи CON, %", &compute::Fields::Wcon, "%", 0},
-    {"Двусторонний отбой - CCL", nullptr, "", 9},
-    {"Вероятность передачи CCL, %", &compute::Fields::Wccl, "%", 0},
-};
-
-const FieldRow kStatistics[] = {
-    {"Коэффициент использования связи (нагрузка на один разговорный канал в ЧНН), Эрл*0.01",
-     &compute::Fields::Kisp, "Эрл*0.01", 0},
-};
-
-const FieldRow kStations[] = {
-    {"Количество станций в сети", &compute::Fields::Ntipestation, "", 0},
-};
+// The rows of the fields of one page: a check box that switches a group of fields heads it,
+// one that switches a single field is that field's caption and shows its state on its row.
+std::vector<FieldRow> fieldRows(compute::Page page)
+{
+    std::vector<FieldRow> rows;
+    int group = 0;
+    for (const compute::FieldEntry &f : compute::kFieldTable) {
+        if (f.page != page)
+            continue;
+        const compute::CheckBoxEntry *box =
+            f.checkBox ? &compute::kCheckBoxTable[static_cast<size_t>(f.checkBox - 1)] : nullptr;
+        if (box && box->heading) {
+            if (f.checkBox != group)
+                rows.push_back({box->caption, nullptr, "", f.checkBox});
+            group = f.checkBox;
+            rows.push_back({f.caption, f.text, f.unit, 0});
+        } else {
+            rows.push_back({f.caption, f.text, f.unit, f.checkBox});
+        }
+    }
+    return rows;
+}
 
 QFont boldFont()
 {
@@ -151,15 +145,15 @@ public:
         m_html += italic ? QStringLiteral("</i></p>\n") : QStringLiteral("</p>\n");
     }
 
-    void fields(const FieldRow *rows, size_t count, const compute::Design &design)
+    void fields(compute::Page page, const compute::Design &design)
     {
         beginTable();
         m_html += QStringLiteral("<thead><tr>");
-        for (const char *column : {kFieldColumn, kValueColumn, kUnitColumn, kCheckBoxColumn})
+        for (const char *column : {compute::kFieldColumn, compute::kValueColumn,
+                                   compute::kUnitColumn, compute::kCheckBoxColumn})
             headerCell(tr(column));
         m_html += QStringLiteral("</tr></thead>\n");
-        for (size_t i = 0; i < count; ++i) {
-            const FieldRow &row = rows[i];
+        for (const FieldRow &row : fieldRows(page)) {
             beginRow();
             const QString caption = QString::fromUtf8(row.caption);
             if (row.field)
@@ -168,8 +162,9 @@ public:
                 cell(QStringLiteral("<b>") + escaped(caption) + QStringLiteral("</b>"), true);
             cell(row.field ? text(design.fields.*row.field) : QString());
             cell(QString::fromUtf8(row.unit));
-            cell(row.checkBox ? tr(design.checkBoxes[row.checkBox] ? kChecked : kCleared)
-                              : QString());
+            cell(row.checkBox
+                     ? tr(design.checkBoxes[row.checkBox] ? compute::kChecked : compute::kCleared)
+                     : QString());
             m_html += QStringLiteral("</tr>\n");
         }
         m_html += QStringLiteral("</table>\n");
@@ -223,7 +218,7 @@ public:
         for (size_t b = 0; b < blocks.size(); ++b) {
             QString title = caption;
             if (blocks.size() > 1)
-                title += tr(kBlockSuffix).arg(b + 1).arg(blocks.size());
+                title += tr(compute::kBlockSuffix).arg(b + 1).arg(blocks.size());
             m_html += QStringLiteral("<p><b>") + escaped(title) + QStringLiteral("</b></p>\n");
             if (cols == 0 || rows == 0)
                 continue;
@@ -320,10 +315,31 @@ private:
 void stageNote(HtmlWriter &w, const StageState &state)
 {
     if (state.kind == StageState::Failed)
-        w.paragraph(tr(kStoppedWithError).arg(text(state.message)), true);
+        w.paragraph(tr(compute::kStoppedWithError).arg(text(state.message)), true);
 }
 
 } // namespace
+
+ReportData reportData(const compute::Session &session, const compute::RunState &run,
+                      compute::LinkSource links, compute::Criterion criterion, int rho,
+                      std::optional<compute::ItuCheck> itu, const QString &designName)
+{
+    ReportData data;
+    data.designName = designName;
+    data.date = QDateTime::currentDateTime();
+    data.design = &session.design;
+    data.coefficients = &session.coefficients;
+    data.structure = &session.structure;
+    data.optimisation = &session.optimisation;
+    data.coefficientsState = run.coefficients;
+    data.structureState = run.structure;
+    data.optimisationState = run.optimisation;
+    data.links = links;
+    data.criterion = criterion;
+    data.itu = std::move(itu);
+    data.rho = rho;
+    return data;
+}
 
 qreal a4TextWidth()
 {
@@ -364,94 +380,101 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
     const compute::Design &d = *data.design;
     w.html() += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
                                "<title>") +
-                escaped(tr(kReportTitle)) +
+                escaped(tr(compute::kReportTitle)) +
                 QStringLiteral("</title>\n</head>\n<body style=\"font-family: 'DejaVu Sans', "
                                "sans-serif; font-size: 9pt\">\n");
-    w.heading(1, tr(kReportTitle));
+    w.heading(1, tr(compute::kReportTitle));
     w.paragraph(
-        tr(kDesignLine).arg(data.designName.isEmpty() ? tr(kBuiltInDesign) : data.designName));
-    w.paragraph(tr(kDateLine).arg(data.date.toString(QString::fromLatin1(kDateFormat))));
+        tr(compute::kDesignLine)
+            .arg(data.designName.isEmpty() ? tr(compute::kBuiltInDesign) : data.designName));
+    w.paragraph(
+        tr(compute::kDateLine).arg(data.date.toString(QString::fromLatin1(compute::kDateFormat))));
 
-    w.heading(2, tr(kCoefficientInput));
-    w.heading(3, tr(kConstantsPage));
-    w.fields(kConstants, std::size(kConstants), d);
-    w.heading(3, tr(kServicesPage));
-    w.fields(kServices, std::size(kServices), d);
-    w.grid(tr(kLengthsPage), d.Lenght_ISUP);
-    w.heading(3, tr(kStatisticsPage));
-    w.grid(tr(kOutcomesFrame), d.ISHOD_tabl);
-    w.grid(tr(kDurationsFrame), d.DLIT_tabl);
-    w.fields(kStatistics, std::size(kStatistics), d);
+    w.heading(2, tr(compute::kCoefficientInput));
+    w.heading(3, tr(compute::kConstantsPage));
+    w.fields(compute::Page::Constants, d);
+    w.heading(3, tr(compute::kServicesPage));
+    w.fields(compute::Page::Services, d);
+    w.grid(tr(compute::kLengthsPage), d.Lenght_ISUP);
+    w.heading(3, tr(compute::kStatisticsPage));
+    w.grid(tr(compute::kOutcomesFrame), d.ISHOD_tabl);
+    w.grid(tr(compute::kDurationsFrame), d.DLIT_tabl);
+    w.fields(compute::Page::Statistics, d);
 
-    w.heading(2, tr(kNetworkInput), true);
-    w.fields(kStations, std::size(kStations), d);
-    w.grid(tr(kStationsPage), d.TipeStation_tabl);
-    w.grid(tr(kConnectivityCaption), d.Sviaznost_tabl);
-    w.grid(tr(kCapacityPage), d.Emcost_tabl);
-    w.grid(tr(kReservationCaption), d.Rez_tabl);
+    w.heading(2, tr(compute::kNetworkInput), true);
+    w.fields(compute::Page::Stations, d);
+    w.grid(tr(compute::kStationsPage), d.TipeStation_tabl);
+    w.grid(pageCaption(compute::kConnectivityPage, compute::kConnectivityLabel), d.Sviaznost_tabl);
+    w.grid(tr(compute::kCapacityPage), d.Emcost_tabl);
+    w.grid(pageCaption(compute::kReservationPage, compute::kReservationLabel), d.Rez_tabl);
     // The distance matrix as its window shows it, with the station indices in its headers.
     compute::Design shown = d;
     compute::prepareDistanceMatrix(shown);
-    w.grid(tr(kDistanceCaption), shown.Km_tabl);
+    w.grid(tr(compute::kDistanceCaption), shown.Km_tabl);
 
-    w.heading(2, tr(kCoefficientSection), true);
+    w.heading(2, tr(compute::kCoefficientSection), true);
     if (!data.coefficientsState.ran() || !data.coefficients) {
-        w.paragraph(tr(kNotComputed), true);
+        w.paragraph(tr(compute::kNotComputed), true);
     } else {
         const compute::CoefficientResults &k = *data.coefficients;
         stageNote(w, data.coefficientsState);
-        w.grid(tr(kLengthPage), k.ResultLenght_tabl);
-        w.heading(3, tr(kVolumePage));
-        w.grid(tr(kV1Caption), k.ResultV1_tabl);
-        w.grid(tr(kV2Caption), k.ResultV2_tabl);
-        w.heading(3, tr(kKoefPage));
-        w.grid(tr(kKoef1Caption), k.ResultKoef1_tabl);
-        w.grid(tr(kKoef2Caption), k.ResultKoef2_tabl);
-        w.pairs({{tr(kNrcCaption), text(k.Nrc), QString()}});
+        w.grid(tr(compute::kLengthPage), k.ResultLenght_tabl);
+        w.heading(3, tr(compute::kVolumePage));
+        w.grid(tr(compute::kV1Caption), k.ResultV1_tabl);
+        w.grid(tr(compute::kV2Caption), k.ResultV2_tabl);
+        w.heading(3, tr(compute::kKoefPage));
+        w.grid(tr(compute::kKoef1Caption), k.ResultKoef1_tabl);
+        w.grid(tr(compute::kKoef2Caption), k.ResultKoef2_tabl);
+        w.pairs({{tr(compute::kNrcCaption), text(k.Nrc), QString()}});
     }
 
-    w.heading(2, tr(kStructureSection), true);
+    w.heading(2, tr(compute::kStructureSection), true);
     if (!data.structureState.ran() || !data.structure) {
-        w.paragraph(tr(kNotComputed), true);
+        w.paragraph(tr(compute::kNotComputed), true);
     } else {
         const compute::StructureResults &s = *data.structure;
         stageNote(w, data.structureState);
-        w.heading(3, tr(kLoadPage));
-        w.grid(tr(kLoadCaption), s.Nagruz_tabl);
-        w.heading(3, tr(kReservedLoadPage));
-        w.grid(tr(kLoadCaption), s.Rezerv_tabl);
-        w.heading(3, tr(kLinksPage));
+        w.heading(3, tr(compute::kLoadPage));
+        w.grid(tr(compute::kLoadCaption), s.Nagruz_tabl);
+        w.heading(3, tr(compute::kWithReservation));
+        w.grid(tr(compute::kLoadCaption), s.Rezerv_tabl);
+        w.heading(3, tr(compute::kLinkCount));
         const bool reserve = data.links == compute::LinkSource::WithReservation;
-        w.grid(tr(kLinksCaption) + QStringLiteral(" (") +
-                   tr(reserve ? kWithReservation : kWithoutReservation) + QLatin1Char(')'),
+        w.grid(tr(compute::kLinksCaption) + QStringLiteral(" (") +
+                   tr(reserve ? compute::kWithReservation : compute::kWithoutReservation) +
+                   QLatin1Char(')'),
                s.Zveno_tabl);
-        w.grid(tr(kRoutesPage), s.Marshrut_tabl);
+        w.grid(tr(compute::kRoutesPage), s.Marshrut_tabl);
     }
 
-    w.heading(2, tr(kOptimisationSection), true);
+    w.heading(2, tr(compute::kOptimisationSection), true);
     if (!data.optimisationState.ran() || !data.optimisation) {
-        w.paragraph(tr(kNotComputed), true);
+        w.paragraph(tr(compute::kNotComputed), true);
     } else {
         const compute::OptimisationResults &o = *data.optimisation;
         stageNote(w, data.optimisationState);
         const bool delay = data.criterion == compute::Criterion::Delay;
-        w.pairs({{tr(kMinCaption), text(d.fields.Min), tr(kThresholdUnit)},
-                 {tr(kMaxCaption), text(d.fields.Max), tr(kThresholdUnit)}});
-        w.paragraph(tr(kCriterionCaption) + QStringLiteral(": ") +
-                    tr(delay ? kDelayCriterion : kLoadCriterion));
-        w.heading(3, tr(kOpConnectivityPage));
-        w.grid(tr(kOpConnectivityCaption), o.OpSviaz_tabl);
-        w.heading(3, tr(kOpReservationPage));
-        w.grid(tr(kOpReservationCaption), o.OpRez_tabl);
-        w.heading(3, tr(kOpLoadPage));
-        w.grid(tr(kOpLoadCaption), o.OpNagruz_tabl);
-        w.heading(3, tr(kOpLinksPage));
-        w.grid(tr(kOpLinksCaption), o.OpZveno_tabl);
+        std::vector<std::array<QString, 3>> thresholds;
+        for (const auto field : {&compute::Fields::Min, &compute::Fields::Max}) {
+            const compute::FieldEntry &f = compute::fieldEntry(field);
+            thresholds.push_back({tr(f.caption), text(d.fields.*field), tr(f.unit)});
+        }
+        w.pairs(thresholds);
+        w.paragraph(tr(compute::kCriterionCaption) + QStringLiteral(": ") +
+                    tr(delay ? compute::kDelayCriterion : compute::kLoadCriterion));
+        w.heading(3, tr(compute::kConnectivityPage));
+        w.grid(tr(compute::kOpConnectivityCaption), o.OpSviaz_tabl);
+        w.heading(3, tr(compute::kReservationPage));
+        w.grid(tr(compute::kOpReservationCaption), o.OpRez_tabl);
+        w.heading(3, tr(compute::kOpLoadPage));
+        w.grid(tr(compute::kOpLoadCaption), o.OpNagruz_tabl);
+        w.heading(3, tr(compute::kOpLinksPage));
+        w.grid(tr(compute::kLinksCaption), o.OpZveno_tabl);
     }
     w.heading(2, QString::fromUtf8(compute::kItuCaption), true);
-    w.paragraph(tr(kItuRhoLine).arg(text(compute::rhoText(data.rho))));
+    w.paragraph(tr(compute::kItuRhoCaption) + text(compute::rhoText(data.rho)));
     if (!data.itu) {
-        w.paragraph(tr(kItuNotRun), true);
+        w.paragraph(tr(compute::kItuNotRun) + QLatin1Char('.'), true);
     } else {
         w.paragraph(text(compute::ituTotals(*data.itu)));
         // The two stations of a link set name its row in every column block.
@@ -460,10 +483,10 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
         for (int r = 0; r < table.rowCount(); ++r)
             for (int c = 0; c < table.colCount(); ++c)
                 shownTable.setCell(c, r, table.cell(c, r));
-        w.grid(tr(kItuTableCaption), shownTable);
+        w.grid(tr(compute::kItuTableCaption), shownTable);
     }
     if (!data.picture.isNull()) {
-        w.heading(2, tr(kPictureSection), true);
+        w.heading(2, tr(compute::kPictureSection), true);
         // The picture is drawn with more pixels than the page shows, so that it prints sharp.
         const qreal ratio = data.picture.devicePixelRatio();
         const qreal width = std::min(textWidth, data.picture.width() / ratio);
@@ -514,7 +537,7 @@ int paintReport(QTextDocument &doc, QPagedPaintDevice &device)
         painter.setFont(footerFont);
         painter.drawText(QRectF(0, body.height(), body.width(), footer),
                          Qt::AlignHCenter | Qt::AlignBottom,
-                         tr(kPageFooter).arg(page + 1).arg(pages));
+                         tr(compute::kPageFooter).arg(page + 1).arg(pages));
     }
     return pages;
 }
@@ -535,7 +558,7 @@ QString writeReport(const ReportData &data, const QByteArray &nativePath)
 {
     const QString path = QFile::decodeName(nativePath);
     if (!isReportPath(path))
-        return tr(kMsgWriteFailed).arg(path, tr(kMsgUnknownReportType));
+        return tr(compute::kMsgWriteFailed).arg(path, tr(compute::kMsgUnknownReportType));
     if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf"))
         return saveFile(nativePath, reportHtml(data, a4TextWidth()).toUtf8());
     // Laid out in memory; the file is written only once the whole document is there.
@@ -548,16 +571,16 @@ QString writeReport(const ReportData &data, const QByteArray &nativePath)
         writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                               QPageLayout::Millimeter);
         writer.setResolution(300);
-        writer.setTitle(tr(kReportTitle));
+        writer.setTitle(tr(compute::kReportTitle));
         writer.setCreator(QStringLiteral("ss7plan"));
         QTextDocument doc;
         buildReport(doc, data, a4TextWidth());
         if (paintReport(doc, writer) < 0)
-            return writeFailed(nativePath, tr(kMsgPdfFailed));
+            return writeFailed(nativePath, tr(compute::kMsgPdfFailed));
     }
     // The writer ends the document when it goes; a document without its end is no PDF.
     if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
-        return writeFailed(nativePath, tr(kMsgPdfFailed));
+        return writeFailed(nativePath, tr(compute::kMsgPdfFailed));
     return saveFile(nativePath, pdf);
 }
 

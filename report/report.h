@@ -4,6 +4,8 @@
 #include "compute/design.h"
 #include "compute/itucheck.h"
 #include "compute/optimisation.h"
+#include "compute/runstate.h"
+#include "compute/session.h"
 #include "compute/structure.h"
 
 #include <QDateTime>
@@ -18,15 +20,7 @@ class QTextDocument;
 
 namespace report {
 
-// How far one computation got.
-struct StageState
-{
-    enum Kind { NotRun, Done, Failed };
-    Kind kind = NotRun;
-    std::string message; // the error box's text, for Failed
-
-    bool ran() const { return kind != NotRun; }
-};
+using compute::StageState;
 
 // Everything a report shows; the pointers refer to the design and results on screen (or of a
 // batch run) and must outlive the report's building.
@@ -49,6 +43,14 @@ struct ReportData
     // The network picture, drawn by the caller; a null image leaves its section out.
     QImage picture;
 };
+
+// The report data of a session whose computations got as far as run says, with the choices its
+// tables show, the check by E.733 at rho (none when the structure has not run to its end) and the
+// name of the design's file; the date is now, and the picture is left to the caller, drawn from
+// compute::resultDiagram. The data refers to session, which must outlive it.
+ReportData reportData(const compute::Session &session, const compute::RunState &run,
+                      compute::LinkSource links, compute::Criterion criterion, int rho,
+                      std::optional<compute::ItuCheck> itu, const QString &designName);
 
 // The width of the text of an A4 portrait page with the report's margins, in pixels of
 // 1/96 inch.

@@ -1,7 +1,7 @@
 #include "report/savefile.h"
 
+#include "compute/texts.h"
 #include "io/outputfile.h"
-#include "report/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +11,7 @@ namespace report {
 
 QString writeFailed(const QByteArray &nativePath, const QString &cause)
 {
-    return QCoreApplication::translate("report", kMsgWriteFailed)
+    return QCoreApplication::translate("report", compute::kMsgWriteFailed)
         .arg(QDir::toNativeSeparators(QFile::decodeName(nativePath)), cause);
 }
 

@@ -159,12 +159,12 @@ TEST_F(BatchTest, JsonHoldsExactlyTheVisibleCellsOfEveryGrid)
     const Outcome o = runCli({"--format=json"});
     ASSERT_EQ(o.status, 0) << o.err;
     const QStringList keys = o.json.keys();
-    EXPECT_EQ(keys, (QStringList{"coefficients", "error", "itu", "main", "optimisation",
+    EXPECT_EQ(keys, (QStringList{"coefficients", "error", "itu", "linksets", "main", "optimisation",
                                  "structure", "warnings"}));
     // The object's keys come in the order of the report, whatever a parser does with them.
     const char *const order[] = {"\"warnings\"",     "\"error\"",     "\"main\"",
                                  "\"coefficients\"", "\"structure\"", "\"optimisation\"",
-                                 "\"itu\""};
+                                 "\"itu\"",          "\"linksets\""};
     size_t last = 0;
     for (const char *key : order) {
         const size_t at = o.out.find(key);
@@ -678,8 +678,8 @@ TEST_F(BatchTest, JsonReportChecksTheStructureByTheItuMethodAtTheGivenRho)
     EXPECT_NE(o.out.find("        ],\n"
                          "        \"links\": 27,\n"
                          "        \"reserveLinks\": 42\n"
-                         "    }\n"
-                         "}"),
+                         "    },\n"
+                         "    \"linksets\": [\n"),
               std::string::npos);
 }
 
@@ -691,6 +691,7 @@ TEST_F(BatchTest, ItuCheckIsNullWhenTheStructureDidNotRunToItsEnd)
     EXPECT_EQ(o.status, 1);
     ASSERT_TRUE(o.json.contains("itu"));
     EXPECT_TRUE(o.json["itu"].isNull());
+    EXPECT_TRUE(o.json["linksets"].isNull());
     o = runCli({"--design", noChannels, "--rho", "0.3"});
     EXPECT_NE(o.out.find("=== Проверка сети по E.733 ===\n\n"
                          "Нагрузка на звено в нормальном режиме ρ, Эрл: 0.30\n"
@@ -703,6 +704,65 @@ TEST_F(BatchTest, ItuCheckIsNullWhenTheStructureDidNotRunToItsEnd)
     o = runCli({"--design", noDistance, "--criterion", "delay", "--format", "json"});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.json["itu"].toObject()["links"].toInt(), 27);
+    // The summary then has the structure and the check, and no optimisation.
+    const QJsonArray linkSets = o.json["linksets"].toArray();
+    ASSERT_EQ(linkSets.size(), 25);
+    EXPECT_TRUE(linkSets[0].toObject()["optimised"].isNull());
+    EXPECT_EQ(linkSets[0].toObject()["reserveLinks"].toInt(), 7);
+}
+
+TEST_F(BatchTest, LinkSetSummaryFollowsTheCheckInJsonAndText)
+{
+    Outcome o = runCli({"--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("    \"linksets\": [\n"
+                         "        {\n"
+                         "            \"a\": \"МнТС-1\",\n"
+                         "            \"b\": \"АМТС-2\",\n"
+                         "            \"nameA\": \"МЦК-1 Минск\",\n"
+                         "            \"nameB\": \"МЦК-2 Минск\",\n"
+                         "            \"load\": 221,\n"
+                         "            \"reserveLoad\": 1381,\n"
+                         "            \"links\": 2,\n"
+                         "            \"reserveLinks\": 7,\n"
+                         "            \"optimised\": {\n"
+                         "                \"via\": null,\n"
+                         "                \"load\": 1381,\n"
+                         "                \"links\": 7\n"
+                         "            },\n"
+                         "            \"itu\": {\n"
+                         "                \"failureLoad\": 427,\n"
+                         "                \"failureOf\": [\"АМТС-2\", \"Velcom\"],\n"
+                         "                \"links\": 2,\n"
+                         "                \"difference\": -5,\n"
+                         "                \"notes\": []\n"
+                         "            }\n"
+                         "        },\n"),
+              std::string::npos)
+        << o.out.substr(o.out.find("\"linksets\": ["), 900);
+    // 1-8 went through station 6 and has no link set of its own after the optimisation.
+    const QJsonObject moved = o.json["linksets"].toArray()[6].toObject();
+    EXPECT_EQ(moved["b"].toString(), "АМТС-6");
+    EXPECT_EQ(moved["optimised"].toObject(),
+              (QJsonObject{{"via", "АМТС-4"}, {"load", QJsonValue()}, {"links", QJsonValue()}}));
+
+    // Own loads: 1-2 221 is 2 links at 0.2 Erl; the loads without reservation start the
+    // optimisation, which keeps 1-2 direct.
+    o = runCli({"--links", "own", "--rho", "0.40"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const size_t at = o.out.find("=== Сводка по пучкам ===");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(at, o.out.find("=== Проверка сети по E.733 ==="));
+    const std::string tail = o.out.substr(at);
+    EXPECT_EQ(tail.substr(0, tail.find("После оптимизации:")),
+              "=== Сводка по пучкам ===\n\n"
+              "Пучков: 25; сигнальная нагрузка: 1797, с учетом резервирования: 5391 (Y *10^3, "
+              "Эрл); звеньев без учета резервирования: 27, с учетом резервирования: 42\n"
+              "Звеньев по E.733: 25, по программе (с учетом резервирования): 42, разница: -17 "
+              "(-40.5 %)\n");
+    EXPECT_NE(tail.find("\nМнТС-1     МЦК-1 Минск     АМТС-2     МЦК-2 Минск     221       "),
+              std::string::npos)
+        << tail;
 }
 
 TEST_F(BatchTest, TextReportEndsWithTheItuCheckTable)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -154,7 +155,15 @@ TEST(FullDisk, EveryOutputIsWholeOrTheFormerOneStays)
          [](const QString &target) { return !QImage(target, "PNG").isNull(); }},
         {"CSV folder", disk.path("csv"),
          [&](const QString &target) { return run("--csv", target); },
-         [](const QString &target) { return entries(target).size() == 14; }},
+         [](const QString &target) {
+             // Every table of the run, each a whole CSV file.
+             const QStringList names = entries(target);
+             return names.size() >= 14 &&
+                    std::all_of(names.begin(), names.end(), [&](const QString &n) {
+                        const QByteArray bytes = readFile(target + "/" + n);
+                        return bytes.startsWith("\xEF\xBB\xBF") && bytes.endsWith("\r\n");
+                    });
+         }},
     };
     for (const Kind &kind : kinds) {
         SCOPED_TRACE(kind.what);

@@ -40,6 +40,7 @@ const QStringList kLaterFiles = {
     "Оптимизация - Сигнальная нагрузка.csv",
     "Оптимизация - Оптимальное количество звеньев сигнализации.csv",
     "Проверка сети по E.733.csv",
+    "Сводка по пучкам.csv",
 };
 
 QStringList sorted(QStringList list)
@@ -88,6 +89,11 @@ TEST_F(CliFiles, ReportAndCsvComeAfterTheComputationsWhateverTheFormatPrints)
                                    "E.733;Звеньев по программе;Разница;Примечания\r\n"
                                    "МнТС-1;АМТС-2;221;427;АМТС-2 – Velcom;2;2;2;7;-5;\r\n"))
             << itu.left(300).toStdString();
+        const QByteArray linkSets = readFile(dir.filePath("csv/Сводка по пучкам.csv"));
+        EXPECT_NE(linkSets.indexOf("\r\nМнТС-1;МЦК-1 Минск;АМТС-6;АМТС Гомель;41;82;1;1;через "
+                                   "АМТС-4;-;-;82;АМТС-2 – АМТС-6;1;0;\r\n"),
+                  -1)
+            << linkSets.left(600).toStdString();
     }
 }
 

@@ -36,6 +36,7 @@ private slots:
     void linkSourceAndTransitToggles();
     void optimisationShowsTheMovedRelations();
     void draggingANodeKeepsItsPlace();
+    void aNodeDraggedFarPastTheEdgeStopsThereAndReadsBack();
     void toolTipsGiveTheFigures();
     void clickOnALineSelectsItsCell();
     void clickOnAnOptimisedLineOpensTheOptimisedLinks();
@@ -382,6 +383,29 @@ void DiagramTest::designChangeRedrawsAndSaysTheResultsAreOld()
     QCOMPARE(count(Role::Notice), 1);
     // The picture still shows the results it has.
     QCOMPARE(label(1, 2), computed);
+}
+
+void DiagramTest::aNodeDraggedFarPastTheEdgeStopsThereAndReadsBack()
+{
+    QVERIFY(openDiagram());
+    const QPoint press = view()->mapFromScene(scene()->nodeCentre(3));
+    // Far more than 100000 picture units right and up at any zoom the window starts with.
+    const QPoint release = press + QPoint(1000000, -1000000);
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(release),
+                     view()->viewport()->mapToGlobal(QPointF(release)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view()->viewport(), &move);
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, release);
+    QTRY_VERIFY(p->design().nodePositions.count(3) == 1);
+    QCOMPARE(p->design().nodePositions.at(3), (compute::NodePosition{100000, -100000}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edge.json"));
+    QCOMPARE(io::saveDesign(p->design(), path), QString());
+    compute::Design read;
+    QCOMPARE(io::loadDesign(path, read), QString());
+    QCOMPARE(read.nodePositions.at(3), (compute::NodePosition{100000, -100000}));
 }
 
 void DiagramTest::openedDesignBringsItsPlaces()
