@@ -293,6 +293,8 @@ inline constexpr const char *kMsgFolderReadOnly = "папка «%1» недос�
 inline constexpr const char *kMsgNotAFolder = "«%1» не папка, а %2";
 inline constexpr const char *kMsgWrittenDiffers = "записанное на диск не совпадает с данными";
 inline constexpr const char *kMsgPdfFailed = "документ PDF не удалось составить";
+inline constexpr const char *kMsgPdfTooLarge =
+    "отчёт слишком велик для документа PDF (тысячи страниц); отчёт в HTML его примет";
 inline constexpr const char *kMsgUnknownReportType =
     "неизвестный вид отчёта (ожидается файл .pdf или .html)";
 inline constexpr const char *kMsgNothingComputed = "Результаты ещё не вычислены";

@@ -139,6 +139,16 @@ QPen relationPen(const compute::DiagramRelation &r, compute::DiagramStage stage)
                 Qt::FlatCap);
 }
 
+// A station's index or name beside its node: a long one is cut, so that the picture stays
+// readable and its size bounded however long the texts of the design; the tool tip keeps the
+// whole text.
+QString captionPart(const std::string &s)
+{
+    constexpr int kLongest = 40;
+    const QString t = text(s);
+    return t.size() <= kLongest ? t : t.left(kLongest - 1) + QChar(0x2026);
+}
+
 QString stationText(const std::vector<compute::DiagramStation> &stations, int number)
 {
     if (number >= 1 && number <= static_cast<int>(stations.size()))
@@ -541,9 +551,9 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
         label->setData(kRoleKey, static_cast<int>(Role::NodeLabel));
         label->setData(kStationKey, s.number);
         label->setFont(indexFont);
-        QString caption = text(s.index);
+        QString caption = captionPart(s.index);
         if (!s.name.empty())
-            caption += u'\n' + text(s.name);
+            caption += u'\n' + captionPart(s.name);
         label->setText(caption);
         const QRectF box = label->boundingRect();
         double dx = centre.x();

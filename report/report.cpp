@@ -17,6 +17,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -43,6 +44,28 @@ QString tr(const char *text)
 QString text(const std::string &s)
 {
     return QString::fromStdString(s);
+}
+
+// A cell's text as the report lays it out: a word longer than kLongestWord characters may break
+// after every kLongestWord of them (a zero-width space), so that no column grows past the page
+// and the layout of the table stays linear in the length of its texts.
+constexpr int kLongestWord = 40;
+
+QString cellText(const std::string &s)
+{
+    QString t = QString::fromStdString(s);
+    int run = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        if (ch == u' ' || ch == u'\n' || ch == u'\r' || ch == QChar(0x200B)) {
+            run = 0;
+        } else if (++run > kLongestWord && !ch.isLowSurrogate()) {
+            t.insert(i, QChar(0x200B));
+            ++i;
+            run = 1;
+        }
+    }
+    return t;
 }
 
 // A grid's caption made of the page that holds it and the label above it.
@@ -195,7 +218,7 @@ public:
             for (int r = 0; r < rows; ++r)
                 widths[static_cast<size_t>(c)] =
                     std::max(widths[static_cast<size_t>(c)],
-                             leastWidth(text(g.cell(c, r)), r < fixedRows || c < fixedCols));
+                             leastWidth(cellText(g.cell(c, r)), r < fixedRows || c < fixedCols));
 
         qreal fixedWidth = 0;
         for (int c = 0; c < fixedCols; ++c)
@@ -231,9 +254,9 @@ public:
                 beginRow();
                 for (int c : shown) {
                     if (r < fixedRows || c < fixedCols)
-                        headerCell(text(g.cell(c, r)));
+                        headerCell(cellText(g.cell(c, r)));
                     else
-                        cell(text(g.cell(c, r)));
+                        cell(cellText(g.cell(c, r)));
                 }
                 m_html += QStringLiteral("</tr>\n");
             };
@@ -292,9 +315,9 @@ private:
             return *found;
         const QFontMetricsF &metrics = bold ? m_boldMetrics : m_metrics;
         qreal widest = 0;
-        for (const QString &line : s.split(QLatin1Char('\n')))
-            for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                widest = std::max(widest, metrics.horizontalAdvance(word));
+        static const QRegularExpression kBreaks(QStringLiteral("[ \\n\\r\\x{200B}]"));
+        for (const QString &word : s.split(kBreaks, Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
         widest += kCellExtra;
         known.insert(s, widest);
         return widest;
@@ -520,6 +543,10 @@ int paintReport(QTextDocument &doc, QPagedPaintDevice &device)
     const QSizeF body(device.width(), device.height() - footer);
     doc.setPageSize(body);
     const int pages = doc.pageCount();
+    // A document taller than the text layout can measure (some thousands of pages) counts
+    // its pages wrong.
+    if (pages < 0)
+        return -2;
     QFont footerFont = reportFont();
     footerFont.setPointSize(kFooterPoints);
     for (int page = 0; page < pages; ++page) {
@@ -575,7 +602,10 @@ QString writeReport(const ReportData &data, const QByteArray &nativePath)
         writer.setCreator(QStringLiteral("ss7plan"));
         QTextDocument doc;
         buildReport(doc, data, a4TextWidth());
-        if (paintReport(doc, writer) < 0)
+        const int pages = paintReport(doc, writer);
+        if (pages == -2)
+            return writeFailed(nativePath, tr(compute::kMsgPdfTooLarge));
+        if (pages < 0)
             return writeFailed(nativePath, tr(compute::kMsgPdfFailed));
     }
     // The writer ends the document when it goes; a document without its end is no PDF.

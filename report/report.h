@@ -65,7 +65,8 @@ QString reportHtml(const ReportData &data, qreal textWidth);
 void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth);
 
 // Lays doc out on the pages of device and paints them, each with its number at the foot
-// ("Страница N из M"); returns the number of pages, or -1 when the device cannot be painted on.
+// ("Страница N из M"); returns the number of pages, -1 when the device cannot be painted on, -2
+// when the document is too long for the text layout to paginate.
 int paintReport(QTextDocument &doc, QPagedPaintDevice &device);
 
 // Writes the report to path, as PDF for ".pdf" and as HTML for ".html" or ".htm" (any case),
