@@ -71,6 +71,17 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         if (!missingKeys.isEmpty())
             run.warnings.show(io::missingKeysWarning(missingKeys).toStdString());
     }
+    if (options.comparePath) {
+        // The other variant is read before anything runs, like the design.
+        compute::Design other;
+        const QString message = io::loadDesignFromNativePath(
+            QByteArray::fromStdString(*options.comparePath), other, nullptr);
+        if (!message.isEmpty()) {
+            err << kProgram << *options.comparePath << ": " << message.toStdString() << '\n';
+            return 2;
+        }
+        run.other = std::move(other);
+    }
     problem = applyThresholds(options, run.design.fields);
     if (!problem.empty()) {
         err << kProgram << escapedText(problem) << '\n';

@@ -3,7 +3,6 @@
 #include "cli/picture.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
-#include "compute/linksettexts.h"
 #include "compute/texts.h"
 #include "report/csv.h"
 #include "report/report.h"

@@ -68,6 +68,11 @@ const std::vector<OptionEntry> &batchOptions()
                         "расчётов в файл CSV в существующей папке DIR, с именем по странице её "
                         "окна (UTF-8 с меткой порядка байтов, разделитель «;»)."),
          QStringLiteral("файлы CSV не записываются")},
+        {QCommandLineOption(QStringLiteral("compare"), {}, QStringLiteral("FILE")),
+         QStringLiteral("сравнить проект с другим вариантом из файла FILE: рассчитать его с теми "
+                        "же порогами оптимизации и параметрами и добавить к отчёту различия "
+                        "исходных данных, итогов и пучков."),
+         QStringLiteral("сравнение не выполняется")},
     };
     return entries;
 }
@@ -167,6 +172,10 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             if (!report::isReportPath(parser.value(name)))
                 return compute::formatMessage(compute::kMsgBadReport, {option.c_str(), v.c_str()});
             options.reportPath = rawValue(args, name, parser.value(name));
+        } else if (name == QLatin1String("compare")) {
+            if (v.empty())
+                return compute::formatMessage(compute::kMsgMissingValue, {option.c_str()});
+            options.comparePath = rawValue(args, name, parser.value(name));
         } else if (name == QLatin1String("csv")) {
             if (v.empty())
                 return compute::formatMessage(compute::kMsgMissingValue, {option.c_str()});

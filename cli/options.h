@@ -26,6 +26,7 @@ struct Options
     int rho = compute::kRhoDefault;         // hundredths of an Erlang
     std::optional<std::string> reportPath;  // the report, .pdf or .html
     std::optional<std::string> csvFolder;   // one CSV file per result table goes there
+    std::optional<std::string> comparePath; // the other variant to set against the design
     bool help = false;
     bool version = false;
 };

@@ -1,8 +1,8 @@
 #include "cli/report.h"
 
+#include "compute/comparison.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
-#include "compute/linksettexts.h"
 #include "compute/schema.h"
 #include "compute/texts.h"
 #include "io/jsonwriter.h"
@@ -230,6 +230,114 @@ void writeLinkSets(io::JsonWriter &w, const compute::LinkSetSummary &summary)
     w.endArray();
 }
 
+void writeOptional(io::JsonWriter &w, const std::optional<int64_t> &v)
+{
+    if (v)
+        w.value(*v);
+    else
+        w.null();
+}
+
+void writeComparison(io::JsonWriter &w, const compute::Comparison &c)
+{
+    w.beginObject();
+    w.key("other");
+    w.value(c.other);
+    w.key("error");
+    if (!c.otherErrorStage) {
+        w.null();
+    } else {
+        w.beginObject();
+        w.key("stage");
+        w.value(compute::stageKey(*c.otherErrorStage));
+        w.key("message");
+        w.value(c.otherErrorMessage);
+        w.endObject();
+    }
+    w.key("fields");
+    w.beginArray();
+    for (const compute::FieldDifference &f : c.fields) {
+        w.beginObject();
+        w.key("name");
+        w.value(f.name);
+        w.key("a");
+        w.value(f.a);
+        w.key("b");
+        w.value(f.b);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("grids");
+    w.beginArray();
+    for (const compute::GridDifference &g : c.grids) {
+        w.beginObject();
+        w.key("name");
+        w.value(g.name);
+        w.key("cells");
+        w.value(g.cells);
+        w.key("first");
+        w.beginArray();
+        for (const compute::CellDifference &d : g.first) {
+            w.beginArray(true);
+            w.value(d.col);
+            w.value(d.row);
+            w.value(d.a);
+            w.value(d.b);
+            w.endArray();
+        }
+        w.endArray();
+        w.endObject();
+    }
+    w.endArray();
+    w.key("totals");
+    w.beginObject();
+    const std::pair<const char *, const compute::TotalPair *> totals[] = {
+        {"load", &c.totals.load},
+        {"reserveLoad", &c.totals.reserveLoad},
+        {"reserveLinks", &c.totals.reserveLinks},
+        {"optimisedLinks", &c.totals.optimisedLinks},
+        {"ituLinks", &c.totals.ituLinks}};
+    for (const auto &[key, pair] : totals) {
+        w.key(key);
+        w.beginArray(true);
+        writeOptional(w, pair->a);
+        writeOptional(w, pair->b);
+        w.endArray();
+    }
+    w.endObject();
+    w.key("linksets");
+    w.beginArray();
+    for (const compute::LinkSetDifference &s : c.linkSets) {
+        w.beginObject();
+        w.key("a");
+        w.value(s.a);
+        w.key("b");
+        w.value(s.b);
+        w.key("inA");
+        w.value(s.inA);
+        w.key("inB");
+        w.value(s.inB);
+        const std::pair<const char *, const std::optional<int64_t> *> values[] = {
+            {"loadA", &s.loadA},
+            {"loadB", &s.loadB},
+            {"reserveLoadA", &s.reserveLoadA},
+            {"reserveLoadB", &s.reserveLoadB},
+            {"reserveLinksA", &s.reserveLinksA},
+            {"reserveLinksB", &s.reserveLinksB},
+            {"optimisedLinksA", &s.optimisedLinksA},
+            {"optimisedLinksB", &s.optimisedLinksB},
+            {"ituLinksA", &s.ituLinksA},
+            {"ituLinksB", &s.ituLinksB}};
+        for (const auto &[key, value] : values) {
+            w.key(key);
+            writeOptional(w, *value);
+        }
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+}
+
 } // namespace
 
 void printGrid(std::ostream &out, const std::string &caption, const grid::TextGrid &g)
@@ -319,12 +427,26 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
     printSection(out, compute::kLinkSetCaption);
     if (!run.linkSets) {
         out << compute::kLinkSetNotRun << "\n\n";
-        return;
+    } else {
+        for (const std::string &line : compute::linkSetTotalsLines(*run.linkSets))
+            out << showText(line).text << '\n';
+        out << '\n';
+        printGrid(out, compute::kLinkSetTableCaption, compute::linkSetTable(*run.linkSets));
     }
-    for (const std::string &line : compute::linkSetTotalsLines(*run.linkSets))
+
+    if (!run.comparison)
+        return;
+    const compute::Comparison &c = *run.comparison;
+    printSection(out, showText(compute::comparisonCaption(c)).text.c_str());
+    for (const std::string &line : compute::comparisonSummaryLines(c))
         out << showText(line).text << '\n';
     out << '\n';
-    printGrid(out, compute::kLinkSetTableCaption, compute::linkSetTable(*run.linkSets));
+    if (!c.fields.empty())
+        printGrid(out, compute::kCompareFieldsCaption, compute::comparisonFieldTable(c));
+    if (!c.grids.empty())
+        printGrid(out, compute::kCompareCellsCaption, compute::comparisonCellTable(c));
+    printGrid(out, compute::kCompareTotalsCaption, compute::comparisonTotalsTable(c));
+    printGrid(out, compute::kLinkSetTableCaption, compute::comparisonLinkSetTable(c));
 }
 
 void printJsonReport(std::ostream &out, const Run &run)
@@ -377,6 +499,10 @@ void printJsonReport(std::ostream &out, const Run &run)
         writeLinkSets(w, *run.linkSets);
     else
         w.null();
+    if (run.comparison) {
+        w.key("comparison");
+        writeComparison(w, *run.comparison);
+    }
     w.endObject();
     out << text;
 }

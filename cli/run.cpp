@@ -47,6 +47,10 @@ void runComputations(const Options &options, Run &run)
     if (run.itu)
         run.linkSets = compute::summariseLinkSets(
             run.design, run.structure, !run.errorStage ? &run.optimisation : nullptr, *run.itu);
+    if (run.other)
+        run.comparison = compute::compareWithVariant(
+            run.design, run.linkSets ? &*run.linkSets : nullptr, *run.other,
+            {options.links, options.criterion, options.rho, options.check}, *options.comparePath);
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "compute/comparison.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
 #include "compute/runstate.h"
@@ -19,14 +20,16 @@ struct Run : compute::Session
     compute::RecordedWarnings warnings;
     std::optional<compute::ItuCheck> itu; // none when the structure did not run to its end
     std::optional<compute::LinkSetSummary> linkSets; // likewise
+    std::optional<compute::Design> other;            // the variant of --compare, as read
+    std::optional<compute::Comparison> comparison;   // the design set against it
     std::optional<compute::Stage> errorStage;        // none: every stage ran to its end
     std::string errorMessage;
 };
 
 // What a user of the windows does with the design on screen: the checks when asked for, then
 // the coefficients, the structure (checked by the ITU-T method at options.rho) and the
-// optimisation, stopping at the first error, and the summary of the link sets. The thresholds
-// must already be in the design's fields.
+// optimisation, stopping at the first error, the summary of the link sets and, with another
+// variant, the comparison with it. The thresholds must already be in the design's fields.
 void runComputations(const Options &options, Run &run);
 
 } // namespace cli

@@ -2,7 +2,6 @@
 
 #include "compute/format.h"
 #include "compute/links.h"
-#include "compute/linksettexts.h"
 #include "compute/texts.h"
 #include "grid/numtext.h"
 

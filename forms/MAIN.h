@@ -59,6 +59,8 @@ public:
     void ManualItemClick();
     void AboutItemClick();
     void ItuCheckItemClick();
+    void LinkSetsItemClick();
+    void CompareItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
     void WisdnChange();
@@ -85,7 +87,8 @@ public:
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
 
-    // "Проверка сети по E.733" can be chosen once a structure computation has run to its end.
+    // "Проверка сети по E.733" and "Сводка по пучкам" can be chosen once a structure computation
+    // has run to its end.
     void setItuCheckEnabled(bool enabled);
     // Shows the connectivity matrix with the cell [col, row] current, in front.
     void showConnectivityCell(int col, int row);
@@ -113,6 +116,9 @@ signals:
     void aboutRequested();
     // "Проверка сети по E.733" was chosen.
     void ituCheckRequested();
+    void linkSetsRequested();
+    // The user chose another variant's file to compare the design with.
+    void compareRequested(const QString &path);
     // The optimisation was asked for from the menu or its shortcut.
     void optimisationRequested();
 
@@ -217,6 +223,8 @@ private:
     QAction *KoffItem;
     QAction *StructureItem;
     QAction *ItuCheckItem;
+    QAction *LinkSetsItem;
+    QAction *CompareItem;
     QAction *OptimalItem;
     QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;

@@ -1,4 +1,5 @@
 #include "forms/appstate.h"
+#include "compute/texts.h"
 
 #include "forms/history.h"
 #include "grid/numtext.h"
@@ -114,9 +115,17 @@ std::optional<compute::ItuCheck> AppState::ituCheck() const
     }
 }
 
+compute::LinkSetSummary AppState::linkSetSummary() const
+{
+    const bool optimised = optimisationInputs.runs > 0 && optimisationInputs.complete &&
+                           optimisationInputs.structureRun == structureInputs.runs;
+    return compute::summariseLinkSets(design, structure, optimised ? &optimisation : nullptr,
+                                      ituRho);
+}
+
 void AppState::runPaste(const std::function<void()> &paste)
 {
-    const DesignHistory::StepScope step(&history(), QStringLiteral("Вставка"));
+    const DesignHistory::StepScope step(&history(), QString::fromUtf8(compute::kPasteStep));
     const WarnOnce once(*this);
     paste();
 }

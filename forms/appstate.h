@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/itucheck.h"
+#include "compute/linksets.h"
 #include "compute/runstate.h"
 #include "compute/session.h"
 #include "compute/snapshot.h"
@@ -49,6 +50,10 @@ public:
 
     // The structure checked at ituRho; none unless the last structure computation ran to its end.
     std::optional<compute::ItuCheck> ituCheck() const;
+    // The link sets of the last structure, with the optimisation when the last one started from
+    // it and ran to its end, checked at ituRho. Throws grid::Error unless the last structure
+    // computation ran to its end.
+    compute::LinkSetSummary linkSetSummary() const;
 
     // Runs one computation and records in state whether it ran to its end or with which
     // error; the error goes on to the handler.

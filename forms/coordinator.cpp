@@ -4,9 +4,11 @@
 #include "forms/gridview.h"
 
 #include "forms/About.h"
+#include "forms/Compare.h"
 #include "forms/Diagram.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
+#include "forms/LinkSets.h"
 #include "forms/MAIN.h"
 #include "forms/Manual.h"
 #include "forms/Optimal.h"
@@ -37,6 +39,8 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    m_compare.reset();
+    m_linkSets.reset();
     m_ituCheck.reset();
     m_diagram.reset();
     m_manual.reset();
@@ -95,6 +99,20 @@ void Coordinator::createHiddenWindows()
         connect(m_ituCheck.get(), &TItuCheckForm::rhoChanged, this, [this] {
             if (m_diagram)
                 m_diagram->refresh();
+            if (m_linkSets)
+                m_linkSets->refresh();
+            if (m_compare)
+                runHandler(m_state, m_compare.get(), [this] { m_compare->refresh(); });
+        });
+    }
+    if (!m_linkSets)
+        m_linkSets = std::make_unique<TLinkSetsForm>(m_state);
+    if (!m_compare) {
+        m_compare = std::make_unique<TCompareForm>(m_state);
+        // The picture can show the change of every line's links.
+        connect(m_compare.get(), &TCompareForm::comparisonChanged, this, [this] {
+            if (m_diagram)
+                m_diagram->refresh();
         });
     }
 }
@@ -112,11 +130,11 @@ void Coordinator::buildPopupMenu()
     WindowSelector = new QActionGroup(m_main.get());
     WindowSelector->setObjectName("WindowSelector");
     WindowSelector->setExclusive(true);
-    PopupMainItem = PopupMenu1->addAction(QStringLiteral("&Основная форма"));
+    PopupMainItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupMainItem));
     PopupMainItem->setObjectName("PopupMainItem");
-    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("&Коэффициенты ОКС №7"));
+    PopupKoefItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupKoefItem));
     PopupKoefItem->setObjectName("PopupKoefItem");
-    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("&Структура ОКС №7"));
+    PopupStructureItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupStructureItem));
     PopupStructureItem->setObjectName("PopupStructureItem");
     for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
         item->setCheckable(true);
@@ -127,8 +145,11 @@ void Coordinator::buildPopupMenu()
     PopupItuCheckItem = PopupMenu1->addAction(QString::fromUtf8(compute::kItuCheckItem));
     PopupItuCheckItem->setObjectName("PopupItuCheckItem");
     PopupItuCheckItem->setEnabled(false);
+    PopupLinkSetsItem = PopupMenu1->addAction(QString::fromUtf8(compute::kLinkSetsItem));
+    PopupLinkSetsItem->setObjectName("PopupLinkSetsItem");
+    PopupLinkSetsItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
-    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
+    PopupAboutItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupAboutItem));
     PopupAboutItem->setObjectName("PopupAboutItem");
     PopupMenu1->addSeparator()->setObjectName("N3");
     PopupExitItem = PopupMenu1->addAction(QString::fromUtf8(compute::kExitItem));
@@ -146,6 +167,8 @@ void Coordinator::buildPopupMenu()
     connect(PopupStructureItem, &QAction::triggered, this, &Coordinator::PopupStructureItemClick);
     connect(PopupItuCheckItem, &QAction::triggered, main,
             [main] { main->command(&TMainForm::ItuCheckItemClick); });
+    connect(PopupLinkSetsItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::LinkSetsItemClick); });
 }
 
 void Coordinator::connectMainWindow()
@@ -160,6 +183,8 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
     connect(main, &TMainForm::structureRequested, this, &Coordinator::runStructure);
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
+    connect(main, &TMainForm::linkSetsRequested, this, &Coordinator::showLinkSets);
+    connect(main, &TMainForm::compareRequested, this, &Coordinator::showComparison);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
     // The program ends with the main window: every window is kept as the user left it.
     connect(main, &TMainForm::closed, this, &Coordinator::saveWindows);
@@ -277,8 +302,13 @@ void Coordinator::runStructure()
     const bool completed = !m_state.structure.reserveTransit.empty();
     m_main->setItuCheckEnabled(completed);
     PopupItuCheckItem->setEnabled(completed);
-    if (completed)
+    PopupLinkSetsItem->setEnabled(completed);
+    if (completed) {
         m_ituCheck->structureComputed();
+        m_linkSets->structureComputed();
+    }
+    // The comparison follows every computation of the design, also one that failed.
+    runHandler(m_state, m_main.get(), [this] { m_compare->designComputed(); });
     if (m_diagram)
         m_diagram->refresh();
 }
@@ -288,6 +318,8 @@ void Coordinator::showOptimisation()
     // The picture shows the new network while its tables are up.
     if (m_diagram)
         m_diagram->refresh();
+    m_linkSets->refresh();
+    runHandler(m_state, m_main.get(), [this] { m_compare->designComputed(); });
     m_optimal->reloadGrids();
     m_optimal->markComputed();
     m_state.runModal(m_optimal.get());
@@ -302,6 +334,18 @@ void Coordinator::showItuCheck()
 {
     createHiddenWindows();
     runHandler(m_state, m_main.get(), [this] { m_ituCheck->showCheck(); });
+}
+
+void Coordinator::showLinkSets()
+{
+    createHiddenWindows();
+    runHandler(m_state, m_main.get(), [this] { m_linkSets->showSummary(); });
+}
+
+void Coordinator::showComparison(const QString &path)
+{
+    createHiddenWindows();
+    runHandler(m_state, m_main.get(), [&] { m_compare->compareWith(path); });
 }
 
 void Coordinator::showDiagram()

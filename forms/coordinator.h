@@ -13,8 +13,10 @@ class QActionGroup;
 class QMenu;
 class QPoint;
 class TAboutForm;
+class TCompareForm;
 class TItuCheckForm;
 class TKmForm;
+class TLinkSetsForm;
 class TDiagramForm;
 class TManualForm;
 class TMainForm;
@@ -46,6 +48,8 @@ public:
     TOptimalForm *optimalForm() const { return m_optimal.get(); }
     TKmForm *kmForm() const { return m_km.get(); }
     TItuCheckForm *ituCheckForm() const { return m_ituCheck.get(); }
+    TLinkSetsForm *linkSetsForm() const { return m_linkSets.get(); }
+    TCompareForm *compareForm() const { return m_compare.get(); }
     // Created the first time the user asks for the manual.
     TManualForm *manualForm() const { return m_manual.get(); }
     // Created the first time the user asks for the picture.
@@ -76,6 +80,8 @@ private:
     void showOptimisation();
     void showDistances();
     void showItuCheck();
+    void showLinkSets();
+    void showComparison(const QString &path);
     void showDiagram();
     // A line of the picture leads to its cell in the grid the picture was drawn from.
     void showPairCell(compute::DiagramStage stage, int a, int b);
@@ -90,6 +96,8 @@ private:
     std::unique_ptr<TOptimalForm> m_optimal;
     std::unique_ptr<TKmForm> m_km;
     std::unique_ptr<TItuCheckForm> m_ituCheck;
+    std::unique_ptr<TLinkSetsForm> m_linkSets;
+    std::unique_ptr<TCompareForm> m_compare;
     std::unique_ptr<TManualForm> m_manual;
     std::unique_ptr<TDiagramForm> m_diagram;
 
@@ -99,6 +107,7 @@ private:
     QAction *PopupKoefItem = nullptr;
     QAction *PopupStructureItem = nullptr;
     QAction *PopupItuCheckItem = nullptr;
+    QAction *PopupLinkSetsItem = nullptr;
     QAction *PopupAboutItem = nullptr;
     QAction *PopupExitItem = nullptr;
     QActionGroup *WindowSelector = nullptr;

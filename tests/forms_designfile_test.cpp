@@ -118,7 +118,8 @@ void DesignFileTest::menuOrderAndShortcuts()
     QCOMPARE(items,
              (QStringList{"OpenItem|&Открыть…", "SaveItem|&Сохранить", "SaveAsItem|Сохранить &как…",
                           "N4|-", "ExportCsvItem|&Экспорт результатов в CSV…",
-                          "ReportPdfItem|Отчёт в &PDF…", "PrintItem|Пе&чать…", "N6|-",
+                          "ReportPdfItem|Отчёт в &PDF…", "PrintItem|Пе&чать…",
+                          "CompareItem|Сравнить с &другим вариантом…", "N6|-",
                           "NewItem|&Восстановление таблиц", "N2|-", "ExitItem|В&ыход"}));
     QCOMPARE(child<QAction>(m, "OpenItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(child<QAction>(m, "SaveItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -1,0 +1,224 @@
+#include "tests/support/windowtest.h"
+
+#include "forms/Compare.h"
+#include "forms/comparemodel.h"
+#include "io/designfile.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+
+// "Файл → Сравнить с другим вариантом…": the built-in design (A) against a file of another
+// variant (B), the window following A's computations.
+class CompareTest : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void theBuiltInDesignAgainstItself();
+    void aChangedChannelCountThenUndoInA();
+    void onlyChangedRowsAndSorting();
+    void aFileThatNoLongerReadsKeepsTheLastComparison();
+    void aFileThatDoesNotReadAtAllComparesNothing();
+
+private:
+    // Saves the built-in design after change as B and compares with it from the menu.
+    void compareWith(const std::function<void(compute::Design &)> &change);
+    TCompareForm *w() const { return p->windows.compareForm(); }
+    QTableView *linkSets() const { return child<QTableView>(w(), "CompareLinkSets_tabl"); }
+    QTableView *totals() const { return child<QTableView>(w(), "CompareTotals_tabl"); }
+    QTableView *cells() const { return child<QTableView>(w(), "CompareCells_tabl"); }
+    QString summary() const { return child<QLabel>(w(), "Summary")->text(); }
+    static QString row(const QTableView *view, int r);
+    void clickHeader(QTableView *view, int column);
+
+    QTemporaryDir dir;
+    QString other;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
+
+void CompareTest::init()
+{
+    WindowTest::init();
+    QVERIFY(dir.isValid());
+    other = dir.filePath(QStringLiteral("вариант.json"));
+    testers.clear();
+    for (const char *name : {"CompareLinkSets_tablModel", "CompareTotals_tablModel",
+                             "CompareFields_tablModel", "CompareCells_tablModel"})
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            child<TextTableModel>(w(), name),
+            QAbstractItemModelTester::FailureReportingMode::QtTest));
+    testers.push_back(std::make_unique<QAbstractItemModelTester>(
+        linkSets()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+}
+
+void CompareTest::compareWith(const std::function<void(compute::Design &)> &change)
+{
+    compute::Design b;
+    change(b);
+    QCOMPARE(io::saveDesign(b, other), QString());
+    p->prompts.openAnswer = other;
+    QAction *item = child<QAction>(p->main(), "CompareItem");
+    QCOMPARE(item->text(), QStringLiteral("Сравнить с &другим вариантом…"));
+    item->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(w()));
+}
+
+QString CompareTest::row(const QTableView *view, int r)
+{
+    QStringList texts;
+    const QAbstractItemModel *m = view->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        texts << m->index(r, c).data().toString();
+    return texts.join(QLatin1Char('|'));
+}
+
+void CompareTest::clickHeader(QTableView *view, int column)
+{
+    QHeaderView *header = view->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+void CompareTest::theBuiltInDesignAgainstItself()
+{
+    QVERIFY(p->runStructure());
+    compareWith([](compute::Design &) {});
+    QCOMPARE(w()->windowTitle(), QStringLiteral("Сравнение вариантов"));
+    QCOMPARE(summary(), QStringLiteral("Варианты не различаются"));
+    QCOMPARE(linkSets()->model()->rowCount(), 25);
+    for (int r = 0; r < 25; ++r) {
+        const QStringList texts = row(linkSets(), r).split(QLatin1Char('|'));
+        QCOMPARE(texts[2], QStringLiteral("оба"));
+        QCOMPARE(texts.last(), QString()); // no change
+        QVERIFY(!linkSets()->model()->index(r, 0).data(Qt::BackgroundRole).isValid());
+    }
+    // The optimisation has not run on A: its total has no value there.
+    QCOMPARE(row(totals(), 3), QStringLiteral("Звеньев после оптимизации|—|37|—"));
+    QCOMPARE(row(totals(), 2), QStringLiteral("Звеньев с учетом резервирования|42|42|0"));
+    QCOMPARE(cells()->model()->rowCount(), 0);
+    QVERIFY(p->prompts.errors.isEmpty());
+    QVERIFY(p->prompts.fileErrors.isEmpty());
+}
+
+void CompareTest::aChangedChannelCountThenUndoInA()
+{
+    QVERIFY(p->runStructure());
+    // B has 1500 channels between stations 1 and 2: 345 instead of 221, with reservation 1505,
+    // 8 links instead of 7.
+    compareWith([](compute::Design &d) { d.Emcost_tabl.setCell(2, 1, "1500"); });
+    QCOMPARE(row(cells(), 0), QStringLiteral("Emcost_tabl|[2, 1]|959|1500|1"));
+    QCOMPARE(row(linkSets(), 0), QStringLiteral("МнТС-1|АМТС-2|оба|221|345|+124|1381|1505|+124|7|8|"
+                                                "+1|—|8|—|2|2|0|больше звеньев"));
+    QVERIFY(linkSets()->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    auto *stale = child<QLabel>(w(), "StaleMark");
+    QVERIFY(!stale->isVisible());
+
+    // The same count typed into A: the comparison is stale until A is computed again, then the
+    // variants no longer differ.
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    showPageOf(child<GridView>(p->main(), "Emcost_tabl"));
+    Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "1500");
+    QCOMPARE(p->design().Emcost_tabl.cell(2, 1), std::string("1500"));
+    QVERIFY(stale->isVisible());
+    QCOMPARE(row(linkSets(), 0).section(QLatin1Char('|'), 3, 4), QStringLiteral("221|345"));
+    QVERIFY(p->runStructure());
+    QVERIFY(!stale->isVisible());
+    QCOMPARE(cells()->model()->rowCount(), 0);
+    QCOMPARE(row(linkSets(), 0).section(QLatin1Char('|'), 3, 4), QStringLiteral("345|345"));
+    QCOMPARE(summary(), QStringLiteral("Варианты не различаются"));
+
+    // Undo in A: stale again; computed, the difference is back.
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    child<QAction>(p->main(), "UndoItem")->trigger();
+    QCOMPARE(p->design().Emcost_tabl.cell(2, 1), std::string("959"));
+    QVERIFY(stale->isVisible());
+    QVERIFY(p->runStructure());
+    QVERIFY(!stale->isVisible());
+    QCOMPARE(row(cells(), 0), QStringLiteral("Emcost_tabl|[2, 1]|959|1500|1"));
+    QCOMPARE(row(linkSets(), 0).section(QLatin1Char('|'), 3, 4), QStringLiteral("221|345"));
+}
+
+void CompareTest::onlyChangedRowsAndSorting()
+{
+    QVERIFY(p->runStructure());
+    compareWith([](compute::Design &d) { d.Emcost_tabl.setCell(2, 1, "1500"); });
+    // 1-2 gets a link more. 1-5 and 2-5 carry its reserve through АМТС-3 and keep their counts
+    // with reservation (428 + 124 = 552: 3 links; 623 + 124 = 747: 4 links), but by E.733 a
+    // failure of 1-2 now puts 345 on them: 93 + 345 = 438 and 114 + 345 = 459, 2 links at 400
+    // instead of 1.
+    child<QCheckBox>(w(), "OnlyChanged")->click();
+    QCOMPARE(linkSets()->model()->rowCount(), 3);
+    QVERIFY(row(linkSets(), 0).startsWith(QStringLiteral("МнТС-1|АМТС-2|")));
+    QCOMPARE(row(linkSets(), 1),
+             QStringLiteral("МнТС-1|АМТС-3|оба|93|93|0|428|552|+124|3|3|0|—|3|—|1|2|+1|"
+                            "больше звеньев"));
+    QVERIFY(row(linkSets(), 2).startsWith(QStringLiteral("АМТС-2|АМТС-3|")));
+    child<QCheckBox>(w(), "OnlyChanged")->click();
+    QCOMPARE(linkSets()->model()->rowCount(), 25);
+    // By the difference with reservation, numerically: +124 three times on top when descending.
+    clickHeader(linkSets(), 8);
+    clickHeader(linkSets(), 8);
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(linkSets()->model()->index(r, 8).data().toString(), QStringLiteral("+124"));
+    QCOMPARE(linkSets()->model()->index(3, 8).data().toString(), QStringLiteral("0"));
+
+    child<QAction>(linkSets(), "GridCopyTableItem")->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 26);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Станция А\tСтанция Б\tВариант\tНагрузка А\t")));
+}
+
+void CompareTest::aFileThatNoLongerReadsKeepsTheLastComparison()
+{
+    QVERIFY(p->runStructure());
+    compareWith([](compute::Design &d) { d.Emcost_tabl.setCell(2, 1, "1500"); });
+    QVERIFY(QFile::remove(other));
+    QTest::mouseClick(child<QPushButton>(w(), "UpdateBtn"), Qt::LeftButton);
+    auto *problem = child<QLabel>(w(), "FileProblem");
+    QVERIFY(problem->isVisible());
+    QVERIFY2(problem->text().contains(QStringLiteral("Показано последнее сравнение")),
+             qPrintable(problem->text()));
+    QCOMPARE(row(cells(), 0), QStringLiteral("Emcost_tabl|[2, 1]|959|1500|1"));
+    // A new computation of A still compares with the B last read.
+    QVERIFY(p->runStructure());
+    QCOMPARE(row(cells(), 0), QStringLiteral("Emcost_tabl|[2, 1]|959|1500|1"));
+
+    // Back again and read anew on request.
+    compute::Design b;
+    b.Emcost_tabl.setCell(2, 1, "2000");
+    QCOMPARE(io::saveDesign(b, other), QString());
+    QTest::mouseClick(child<QPushButton>(w(), "UpdateBtn"), Qt::LeftButton);
+    QVERIFY(!problem->isVisible());
+    QCOMPARE(row(cells(), 0), QStringLiteral("Emcost_tabl|[2, 1]|959|2000|1"));
+    QVERIFY(p->prompts.errors.isEmpty());
+}
+
+void CompareTest::aFileThatDoesNotReadAtAllComparesNothing()
+{
+    QFile bad(other);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{ not json");
+    bad.close();
+    p->prompts.openAnswer = other;
+    child<QAction>(p->main(), "CompareItem")->trigger();
+    QCOMPARE(p->prompts.fileErrors.size(), 1);
+    QVERIFY(!w()->isVisible());
+    QVERIFY(!w()->hasComparison());
+    // Cancelled: nothing at all.
+    p->prompts.openAnswer.clear();
+    child<QAction>(p->main(), "CompareItem")->trigger();
+    QCOMPARE(p->prompts.fileErrors.size(), 1);
+    QVERIFY(!w()->isVisible());
+}
+
+QTEST_MAIN(CompareTest)
+#include "forms_compare_test.moc"
