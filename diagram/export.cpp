@@ -71,6 +71,9 @@ QString savePicture(NetworkScene &scene, const QByteArray &nativePath)
     const QString path = QFile::decodeName(nativePath);
     if (!isPictureFile(path))
         return tr(compute::kMsgUnknownImageType).arg(path);
+    // A target that cannot take the file is named before the picture is drawn.
+    if (const QString cause = io::checkOutputTarget(nativePath); !cause.isEmpty())
+        return tr(compute::kMsgImageFailed).arg(path, cause);
     QByteArray bytes;
     if (hasSuffix(path, ".svg")) {
         bytes = toSvg(scene);

@@ -157,17 +157,18 @@ QString resolveTarget(const QByteArray &nativePath, QByteArray &target)
     return systemErrorText(ELOOP);
 }
 
-// Writes one file under a temporary name beside its target; on failure nothing is left.
-QString prepare(const OutputFile &file, Prepared &p)
+// The checks of a target before anything is written: its folder, and a former file that must
+// be a regular one with a write permission. target is the path with a link resolved.
+QString checkTarget(const QByteArray &nativePath, QByteArray &target, bool &exists,
+                    struct stat &former)
 {
-    if (QString problem = resolveTarget(file.nativePath, p.target); !problem.isEmpty())
+    if (QString problem = resolveTarget(nativePath, target); !problem.isEmpty())
         return problem;
-    const QByteArray folder = folderOf(p.target);
+    const QByteArray folder = folderOf(target);
     if (QString problem = checkOutputFolder(folder); !problem.isEmpty())
         return problem;
-    struct stat former;
-    bool exists = false;
-    if (::stat(p.target.constData(), &former) == 0) {
+    exists = false;
+    if (::stat(target.constData(), &former) == 0) {
         // Renaming over a folder, a FIFO or a device would replace it.
         if (!S_ISREG(former.st_mode))
             return notRegularText(former.st_mode);
@@ -176,11 +177,23 @@ QString prepare(const OutputFile &file, Prepared &p)
         // write anywhere), so a file without any write permission is refused.
         if ((former.st_mode & 0222) == 0)
             return tr(compute::kMsgFileReadOnly);
-        if (::access(p.target.constData(), W_OK) != 0)
+        if (::access(target.constData(), W_OK) != 0)
             return errno == EROFS ? systemErrorText(EROFS) : tr(compute::kMsgFileReadOnly);
     } else if (errno != ENOENT) {
         return systemErrorText(errno);
     }
+    return {};
+}
+
+// Writes one file under a temporary name beside its target; on failure nothing is left.
+QString prepare(const OutputFile &file, Prepared &p)
+{
+    struct stat former;
+    bool exists = false;
+    if (QString problem = checkTarget(file.nativePath, p.target, exists, former);
+        !problem.isEmpty())
+        return problem;
+    const QByteArray folder = folderOf(p.target);
     removeStaleTemporaries(p.target);
 
     // 0666 lets the umask decide the permissions of a new file, as for any other.
@@ -258,6 +271,14 @@ void syncFolder(const QByteArray &folder)
 }
 
 } // namespace
+
+QString checkOutputTarget(const QByteArray &nativePath)
+{
+    QByteArray target;
+    bool exists = false;
+    struct stat former;
+    return checkTarget(nativePath, target, exists, former);
+}
 
 QString checkOutputFolder(const QByteArray &nativePath)
 {

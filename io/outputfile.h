@@ -36,6 +36,10 @@ std::optional<WriteFailure> writeOutputFiles(const std::vector<OutputFile> &file
 // The same for one file; the empty text, or the cause for the user.
 QString writeOutputFile(const QByteArray &nativePath, const QByteArray &bytes);
 
+// Whether a file could be written at nativePath, checked before the work of making it: its
+// folder, and a former file in the way. The empty text, or the cause writeOutputFile would give.
+QString checkOutputTarget(const QByteArray &nativePath);
+
 // Whether nativePath is a folder the program may write files into; the empty text, or the cause
 // for the user (missing, not a folder, or without a write permission).
 QString checkOutputFolder(const QByteArray &nativePath);

@@ -3,6 +3,7 @@
 #include "compute/distances.h"
 #include "compute/schema.h"
 #include "compute/texts.h"
+#include "io/outputfile.h"
 #include "report/savefile.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -586,6 +587,9 @@ QString writeReport(const ReportData &data, const QByteArray &nativePath)
     const QString path = QFile::decodeName(nativePath);
     if (!isReportPath(path))
         return tr(compute::kMsgWriteFailed).arg(path, tr(compute::kMsgUnknownReportType));
+    // A target that cannot take the file is named before the report is laid out.
+    if (const QString cause = io::checkOutputTarget(nativePath); !cause.isEmpty())
+        return writeFailed(nativePath, cause);
     if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf"))
         return saveFile(nativePath, reportHtml(data, a4TextWidth()).toUtf8());
     // Laid out in memory; the file is written only once the whole document is there.
