@@ -4,6 +4,7 @@
 // the window tests do.
 #include "compute/warnings.h"
 #include "forms/Diagram.h"
+#include "forms/Forecast.h"
 #include "forms/ItuCheck.h"
 #include "forms/MAIN.h"
 #include "forms/Optimal.h"
@@ -22,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -279,6 +281,27 @@ void BM_PictureFirstShowing(benchmark::State &s)
     }
 }
 BENCHMARK(BM_PictureFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+// A new period in the forecast's window: 20 years of the full mesh (190 link sets) computed
+// anew, with the window's table, totals and chart refreshed and painted.
+void BM_ForecastWindowRefresh(benchmark::State &s)
+{
+    MeshProgram program;
+    program.showWindow("ForecastItem");
+    TForecastForm *forecast = program.windows.forecastForm();
+    auto *years = child<QSpinBox>(forecast, "Years");
+    int period = 20;
+    for (auto _ : s) {
+        // 19 and 20 years in turn, so that every step is a change.
+        period = period == 20 ? 19 : 20;
+        years->setValue(period);
+        settle();
+    }
+    if (program.failed() || forecast->forecast().linkSets.size() != 190 ||
+        forecast->forecast().lastYear() < 19)
+        s.SkipWithError("the forecast did not complete");
+}
+BENCHMARK(BM_ForecastWindowRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

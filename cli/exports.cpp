@@ -1,9 +1,11 @@
 #include "cli/exports.h"
 
 #include "cli/picture.h"
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
 #include "compute/texts.h"
+#include "diagram/forecastchart.h"
 #include "report/csv.h"
 #include "report/report.h"
 
@@ -28,6 +30,8 @@ QString writeReportFile(report::ReportData data, const QByteArray &target, const
 {
     const OffscreenApplication app;
     data.picture = diagramImage(options, run, 2);
+    if (data.forecast)
+        data.forecastChart = diagram::forecastImage(*data.forecast, 2);
     return report::writeReport(data, target);
 }
 
@@ -37,9 +41,10 @@ std::string writeExports(const Options &options, const Run &run)
 {
     const QString designName =
         options.designPath ? QFileInfo(path(*options.designPath)).fileName() : QString();
-    const report::ReportData data =
+    report::ReportData data =
         report::reportData(run, compute::runUpTo(run.errorStage, run.errorMessage), options.links,
                            options.criterion, options.rho, run.itu, designName);
+    data.forecast = run.forecast;
 
     if (options.csvFolder) {
         grid::TextGrid itu;
@@ -48,6 +53,10 @@ std::string writeExports(const Options &options, const Run &run)
             run.linkSets ? compute::linkSetTable(*run.linkSets) : grid::TextGrid();
         if (run.linkSets)
             tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSets});
+        const grid::TextGrid forecast =
+            run.forecast ? compute::forecastTable(*run.forecast) : grid::TextGrid();
+        if (run.forecast)
+            tables.push_back({QString::fromUtf8(compute::kForecastCsvName), &forecast});
         // Paths reach the file system byte for byte, whatever their encoding.
         const QString problem =
             report::writeCsvFiles(tables, QByteArray::fromStdString(*options.csvFolder));

@@ -83,9 +83,19 @@ QString savePicture(NetworkScene &scene, const QByteArray &nativePath)
         if (!toImage(scene).save(&buffer, "PNG"))
             return tr(compute::kMsgImageFailed).arg(path, QStringLiteral("PNG"));
     }
+    return writePictureFile(nativePath, bytes);
+}
+
+QString writePictureFile(const QString &path, const QByteArray &bytes)
+{
+    return writePictureFile(QFile::encodeName(path), bytes);
+}
+
+QString writePictureFile(const QByteArray &nativePath, const QByteArray &bytes)
+{
     const QString cause = io::writeOutputFile(nativePath, bytes);
     if (!cause.isEmpty())
-        return tr(compute::kMsgImageFailed).arg(path, cause);
+        return tr(compute::kMsgImageFailed).arg(QFile::decodeName(nativePath), cause);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "compute/coefficients.h"
 #include "compute/design.h"
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/runstate.h"
@@ -40,6 +41,10 @@ struct ReportData
     // The check by E.733 at rho; none when the structure has not run to its end.
     std::optional<compute::ItuCheck> itu;
     int rho = compute::kRhoDefault;
+    // The forecast over the planning period and its chart, drawn by the caller; none leaves
+    // its section out.
+    std::optional<compute::Forecast> forecast;
+    QImage forecastChart;
     // The network picture, drawn by the caller; a null image leaves its section out.
     QImage picture;
 };
