@@ -577,8 +577,6 @@ inline constexpr const char *kMsgFolderReadOnly = "папка «%1» недос�
 inline constexpr const char *kMsgNotAFolder = "«%1» не папка, а %2";
 inline constexpr const char *kMsgWrittenDiffers = "записанное на диск не совпадает с данными";
 inline constexpr const char *kMsgPdfFailed = "документ PDF не удалось составить";
-inline constexpr const char *kMsgPdfTooLarge =
-    "отчёт слишком велик для документа PDF (тысячи страниц); отчёт в HTML его примет";
 inline constexpr const char *kMsgUnknownReportType =
     "неизвестный вид отчёта (ожидается файл .pdf или .html)";
 inline constexpr const char *kMsgNothingComputed = "Результаты ещё не вычислены";
@@ -679,6 +677,11 @@ inline constexpr const char *kMsgBadReport = "«%1»: «%2» — ожидает�
 inline constexpr const char *kMsgBadThreshold = "«%1»: «%2» не является целым числом от %3 до %4";
 inline constexpr const char *kMsgBadRho =
     "«%1»: «%2» не является числом от 0.10 до 0.40 с шагом 0.01";
+inline constexpr const char *kMsgNoDrawing = "эта программа не рисует схему и не пишет отчёт";
+inline constexpr const char *kMsgDrawingMissing =
+    "не найдена программа «%1», которая рисует схему и пишет отчёт";
+inline constexpr const char *kMsgDrawingFailed =
+    "не удалось запустить программу «%1», которая рисует схему и пишет отчёт: %2";
 
 // The thresholds as the text report gives them, with their unit.
 inline constexpr const char *kMinLine =
