@@ -2,6 +2,8 @@
 // refreshed, and opening a design file with every window's views, on a 20-station full mesh.
 // Runs on the offscreen platform, as the window tests do.
 #include "compute/warnings.h"
+#include "forms/Compare.h"
+#include "forms/LinkSets.h"
 #include "forms/MAIN.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
@@ -91,6 +93,53 @@ void BM_OpenDesignWithViews(benchmark::State &s)
         s.SkipWithError("the design file could not be opened");
 }
 BENCHMARK(BM_OpenDesignWithViews)->Unit(benchmark::kMillisecond);
+
+// "Сводка по пучкам" on screen following a new summary of the 190 link sets, repainted.
+void BM_LinkSetsWindowRefresh(benchmark::State &s)
+{
+    MeshProgram program;
+    program.windows.mainForm()->findChild<QPushButton *>("StructureBtn")->click();
+    QApplication::processEvents();
+    TLinkSetsForm *window = program.windows.linkSetsForm();
+    window->showSummary();
+    QApplication::processEvents();
+    for (auto _ : s) {
+        window->refresh();
+        QApplication::processEvents();
+    }
+    if (!program.prompts.errors.isEmpty())
+        s.SkipWithError("the summary failed");
+}
+BENCHMARK(BM_LinkSetsWindowRefresh)->Unit(benchmark::kMillisecond);
+
+// "Сравнение вариантов" on screen comparing anew after a computation of the mesh: the other
+// mesh (every channel count higher) computed from end to end, the four tables refilled and
+// repainted.
+void BM_CompareWindowRefresh(benchmark::State &s)
+{
+    MeshProgram program;
+    program.windows.mainForm()->findChild<QPushButton *>("StructureBtn")->click();
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    compute::Design other = program.state.design;
+    for (int r = 1; r < other.Emcost_tabl.rowCount(); ++r)
+        other.Emcost_tabl.setCell(2, r, std::to_string(200 + r));
+    const QString path = dir.filePath(QStringLiteral("other.json"));
+    if (!io::saveDesign(other, path).isEmpty()) {
+        s.SkipWithError("the design file could not be written");
+        return;
+    }
+    TCompareForm *window = program.windows.compareForm();
+    window->compareWith(path);
+    QApplication::processEvents();
+    for (auto _ : s) {
+        window->designComputed();
+        QApplication::processEvents();
+    }
+    if (!program.prompts.errors.isEmpty() || !window->hasComparison())
+        s.SkipWithError("the comparison failed");
+}
+BENCHMARK(BM_CompareWindowRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -37,17 +37,16 @@ std::string writeExports(const Options &options, const Run &run)
 {
     const QString designName =
         options.designPath ? QFileInfo(path(*options.designPath)).fileName() : QString();
-    const report::ReportData data =
+    report::ReportData data =
         report::reportData(run, compute::runUpTo(run.errorStage, run.errorMessage), options.links,
                            options.criterion, options.rho, run.itu, designName);
+    data.linkSets = run.linkSets;
+    data.comparison = run.comparison;
 
     if (options.csvFolder) {
         grid::TextGrid itu;
-        std::vector<report::NamedGrid> tables = report::csvTables(data, itu);
-        const grid::TextGrid linkSets =
-            run.linkSets ? compute::linkSetTable(*run.linkSets) : grid::TextGrid();
-        if (run.linkSets)
-            tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSets});
+        grid::TextGrid linkSets;
+        const std::vector<report::NamedGrid> tables = report::csvTables(data, itu, linkSets);
         const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
         if (!problem.isEmpty())
             return problem.toStdString();

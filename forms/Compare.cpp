@@ -151,17 +151,13 @@ void TCompareForm::compareWith(const QString &path)
 void TCompareForm::recompute()
 {
     // A's link sets as its last computations left them; none before a completed structure.
-    std::optional<compute::LinkSetSummary> a;
-    if (!m_state.structure.reserveTransit.empty()) {
-        try {
-            a = m_state.linkSetSummary();
-        } catch (const grid::Error &) {
-        }
-    }
+    const std::optional<compute::LinkSetSummary> a = m_state.linkSetSummaryIfAny();
     // B is computed as an opened file is checked, with the choices A's results show.
     const compute::VariantSettings settings{m_state.links, m_state.criterion, m_state.ituRho, true};
     m_comparison = compute::compareWithVariant(m_state.design, a ? &*a : nullptr, m_other, settings,
                                                QFileInfo(m_otherPath).fileName().toStdString());
+    // The report and the picture show it too.
+    m_state.comparison = m_comparison;
     showComparison();
     emit comparisonChanged();
 }

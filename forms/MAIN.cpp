@@ -854,6 +854,8 @@ report::ReportData TMainForm::reportData(bool withPicture) const
     report::ReportData out =
         report::reportData(m_state, run, m_state.links, m_state.criterion, m_state.ituRho,
                            m_state.ituCheck(), QFileInfo(m_document->path()).fileName());
+    out.linkSets = m_state.linkSetSummaryIfAny();
+    out.comparison = m_state.comparison;
     if (withPicture) {
         diagram::NetworkScene scene;
         scene.setDiagram(compute::resultDiagram(m_state, run, m_state.links, out.itu),
@@ -874,7 +876,9 @@ QString TMainForm::suggestedPath(const QString &suffix) const
 void TMainForm::ExportCsvItemClick()
 {
     grid::TextGrid ituTable;
-    const std::vector<report::NamedGrid> tables = report::csvTables(reportData(false), ituTable);
+    grid::TextGrid linkSetTable;
+    const std::vector<report::NamedGrid> tables =
+        report::csvTables(reportData(false), ituTable, linkSetTable);
     if (tables.empty()) {
         m_state.prompts().showFileError(this, QString::fromUtf8(compute::kMsgNothingComputed));
         return;

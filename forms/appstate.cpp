@@ -115,6 +115,17 @@ compute::LinkSetSummary AppState::linkSetSummary() const
                                       ituRho);
 }
 
+std::optional<compute::LinkSetSummary> AppState::linkSetSummaryIfAny() const
+{
+    if (structure.reserveTransit.empty())
+        return std::nullopt;
+    try {
+        return linkSetSummary();
+    } catch (const grid::Error &) {
+        return std::nullopt;
+    }
+}
+
 void AppState::runPaste(const std::function<void()> &paste)
 {
     const DesignHistory::StepScope step(&history(), QStringLiteral("Вставка"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/comparison.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
 #include "compute/runstate.h"
@@ -54,6 +55,10 @@ public:
     // it and ran to its end, checked at ituRho. Throws grid::Error unless the last structure
     // computation ran to its end.
     compute::LinkSetSummary linkSetSummary() const;
+    // The same, or none where it cannot be made.
+    std::optional<compute::LinkSetSummary> linkSetSummaryIfAny() const;
+    // The last comparison of the design with another variant, as its window shows it.
+    std::optional<compute::Comparison> comparison;
 
     // Runs one computation and records in state whether it ran to its end or with which
     // error; the error goes on to the handler.

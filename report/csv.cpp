@@ -88,7 +88,8 @@ std::vector<NamedGrid> optimisationTables(const compute::OptimisationResults &re
     return tables;
 }
 
-std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTable)
+std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTable,
+                                 grid::TextGrid &linkSetTable)
 {
     std::vector<NamedGrid> tables;
     auto add = [&](const StageState &state, std::vector<NamedGrid> more) {
@@ -104,6 +105,10 @@ std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTabl
     if (data.itu) {
         ituTable = compute::ituTable(*data.itu);
         tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
+    }
+    if (data.linkSets) {
+        linkSetTable = compute::linkSetTable(*data.linkSets);
+        tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSetTable});
     }
     return tables;
 }

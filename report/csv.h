@@ -33,10 +33,11 @@ std::vector<NamedGrid> coefficientTables(const compute::CoefficientResults &resu
 std::vector<NamedGrid> structureTables(const compute::StructureResults &results);
 std::vector<NamedGrid> optimisationTables(const compute::OptimisationResults &results);
 
-// Every result table of the computations of data that ran, then the table of the check by E.733
-// when data has one (written into ituTable, which must outlive the list): what "Экспорт
-// результатов в CSV…" and --csv write.
-std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTable);
+// Every result table of the computations of data that ran, then the tables of the check by E.733
+// and of the summary of the link sets when data has them (written into ituTable and
+// linkSetTable, which must outlive the list): what "Экспорт результатов в CSV…" and --csv write.
+std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTable,
+                                 grid::TextGrid &linkSetTable);
 
 // The file name of a table: its name with the characters that file systems refuse replaced,
 // and ".csv".

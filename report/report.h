@@ -1,8 +1,10 @@
 #pragma once
 
 #include "compute/coefficients.h"
+#include "compute/comparison.h"
 #include "compute/design.h"
 #include "compute/itucheck.h"
+#include "compute/linksets.h"
 #include "compute/optimisation.h"
 #include "compute/runstate.h"
 #include "compute/session.h"
@@ -40,6 +42,10 @@ struct ReportData
     // The check by E.733 at rho; none when the structure has not run to its end.
     std::optional<compute::ItuCheck> itu;
     int rho = compute::kRhoDefault;
+    // The summary of the link sets; none when the structure has not run to its end.
+    std::optional<compute::LinkSetSummary> linkSets;
+    // The comparison with another variant, when there is one.
+    std::optional<compute::Comparison> comparison;
     // The network picture, drawn by the caller; a null image leaves its section out.
     QImage picture;
 };

@@ -105,6 +105,17 @@ void CompareTest::theBuiltInDesignAgainstItself()
     QCOMPARE(cells()->model()->rowCount(), 0);
     QVERIFY(p->prompts.errors.isEmpty());
     QVERIFY(p->prompts.fileErrors.isEmpty());
+
+    // The report has the comparison's section.
+    p->prompts.exportAnswer = dir.filePath(QStringLiteral("report.html"));
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    child<QAction>(p->main(), "ReportPdfItem")->trigger();
+    QFile html(p->prompts.exportAnswer);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(html.readAll());
+    QVERIFY(text.contains(QStringLiteral(">Сравнение с вариантом «вариант.json»<")));
+    QVERIFY(text.contains(QStringLiteral("Варианты не различаются")));
 }
 
 void CompareTest::aChangedChannelCountThenUndoInA()
