@@ -321,6 +321,11 @@ inline constexpr const char *kLegendLoad = "Загрузка звена (0.2 Э�
 inline constexpr const char *kLegendLow = "до 50 %";
 inline constexpr const char *kLegendMiddle = "до 90 %";
 inline constexpr const char *kLegendHigh = "свыше 90 %";
+inline constexpr const char *kLegendChange = "Звеньев в варианте Б";
+inline constexpr const char *kLegendMore = "больше";
+inline constexpr const char *kLegendFewer = "меньше";
+inline constexpr const char *kLegendSame = "столько же";
+inline constexpr const char *kPictureByChange = "Цвет по сравнению вариантов";
 inline constexpr const char *kLegendWidth = "толщина линии: число звеньев";
 inline constexpr const char *kLegendLabel = "подпись: звенья / нагрузка, Y *10^3, Эрл";
 

@@ -32,6 +32,9 @@ struct SceneOptions
     bool showTransit = true; // the dotted transit relations
     bool movableNodes = false;
     QString notice; // drawn above the picture when not empty
+    // Lines coloured by the change of their links in a comparison of two variants instead of
+    // by their load.
+    bool byLinkChange = false;
 };
 
 // The colours of the load bands, Okabe–Ito, which readers with every common colour vision
@@ -55,6 +58,7 @@ public:
     void setDiagram(const compute::Diagram &diagram, const compute::NodePositions &positions,
                     const SceneOptions &options);
     const compute::Diagram &diagram() const { return m_diagram; }
+    const SceneOptions &options() const { return m_options; }
 
     // Station k's node and the centre it is drawn at; nullptr for a station not drawn.
     NodeItem *node(int station) const;

@@ -158,6 +158,7 @@ void TCompareForm::recompute()
                                                QFileInfo(m_otherPath).fileName().toStdString());
     // The report and the picture show it too.
     m_state.comparison = m_comparison;
+    ++m_state.comparisonRuns;
     showComparison();
     emit comparisonChanged();
 }

@@ -1,5 +1,6 @@
 #include "forms/Diagram.h"
 
+#include "compute/comparison.h"
 #include "compute/itucheck.h"
 #include "compute/snapshot.h"
 #include "compute/texts.h"
@@ -85,6 +86,10 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     RezBox = new QCheckBox(uiText(compute::kWithReservation), this);
     RezBox->setObjectName(QStringLiteral("RezBox"));
     RezBox->setChecked(true);
+    // With a comparison of two variants, the lines can show how their links change.
+    ChangeBox = new QCheckBox(uiText(compute::kPictureByChange), this);
+    ChangeBox->setObjectName(QStringLiteral("ChangeBox"));
+    ChangeBox->setEnabled(false);
     FitBtn = new QPushButton(uiText(compute::kPictureFit), this);
     FitBtn->setObjectName(QStringLiteral("FitBtn"));
     ExportBtn = new QPushButton(uiText(compute::kPictureExport), this);
@@ -108,6 +113,7 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     controls->addSpacing(12);
     controls->addWidget(RezBox);
     controls->addWidget(TransitBox);
+    controls->addWidget(ChangeBox);
     controls->addStretch();
     controls->addWidget(FitBtn);
     controls->addWidget(ExportBtn);
@@ -124,6 +130,7 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     connectCommand(AfterRBtn, &QRadioButton::clicked, &TDiagramForm::AfterRBtnClick);
     connectCommand(TransitBox, &QCheckBox::clicked, &TDiagramForm::TransitBoxClick);
     connectCommand(RezBox, &QCheckBox::clicked, &TDiagramForm::RezBoxClick);
+    connectCommand(ChangeBox, &QCheckBox::clicked, &TDiagramForm::ChangeBoxClick);
     connectCommand(FitBtn, &QPushButton::clicked, &TDiagramForm::FitBtnClick);
     connectCommand(ExportBtn, &QPushButton::clicked, &TDiagramForm::ExportBtnClick);
     connectCommand(CloseBtn, &QPushButton::clicked, &TDiagramForm::CloseBtnClick);
@@ -205,7 +212,12 @@ void TDiagramForm::redraw()
     diagram::SceneOptions options;
     options.showTransit = TransitBox->isChecked();
     options.movableNodes = true;
-    const compute::Diagram d = currentDiagram(notice);
+    compute::Diagram d = currentDiagram(notice);
+    ChangeBox->setEnabled(computed && m_state.comparison.has_value());
+    if (ChangeBox->isEnabled() && ChangeBox->isChecked()) {
+        compute::addLinkChanges(d, *m_state.comparison);
+        options.byLinkChange = true;
+    }
     options.notice = notice;
     m_scene->setDiagram(d, m_state.design.nodePositions, options);
     NoticeLabel->setText(notice);
@@ -215,6 +227,7 @@ void TDiagramForm::redraw()
     m_drawnStructureRun = m_state.structureInputs.runs;
     m_drawnOptimisationRun = m_state.optimisationInputs.runs;
     m_drawnRho = m_state.ituRho;
+    m_drawnComparison = m_state.comparisonRuns;
     if (m_fitPending && isVisible()) {
         DiagramView1->fitPicture();
         m_fitPending = false;
@@ -225,6 +238,7 @@ void TDiagramForm::refresh()
 {
     if (!m_drawnDesign || m_drawnStructureRun != m_state.structureInputs.runs ||
         m_drawnOptimisationRun != m_state.optimisationInputs.runs || m_drawnRho != m_state.ituRho ||
+        m_drawnComparison != m_state.comparisonRuns ||
         !compute::sameDesign(*m_drawnDesign, m_state.design))
         redraw();
 }
@@ -252,6 +266,11 @@ void TDiagramForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         refresh();
+}
+
+void TDiagramForm::ChangeBoxClick()
+{
+    redraw();
 }
 
 void TDiagramForm::BeforeRBtnClick()

@@ -53,6 +53,7 @@ public:
     void AfterRBtnClick();
     void TransitBoxClick();
     void RezBoxClick();
+    void ChangeBoxClick();
     void FitBtnClick();
     void ExportBtnClick();
     void CloseBtnClick();
@@ -78,6 +79,7 @@ private:
     QRadioButton *AfterRBtn;
     QCheckBox *RezBox;
     QCheckBox *TransitBox;
+    QCheckBox *ChangeBox;
     QPushButton *FitBtn;
     QPushButton *ExportBtn;
     QPushButton *CloseBtn;
@@ -90,6 +92,7 @@ private:
     int m_drawnStructureRun = -1;
     int m_drawnOptimisationRun = -1;
     int m_drawnRho = -1;
+    int m_drawnComparison = -1;
     bool m_fitPending = true;
     bool m_shownBefore = false;
     QString m_lastExport;

@@ -59,6 +59,7 @@ public:
     std::optional<compute::LinkSetSummary> linkSetSummaryIfAny() const;
     // The last comparison of the design with another variant, as its window shows it.
     std::optional<compute::Comparison> comparison;
+    int comparisonRuns = 0; // how often it was made, for the picture to see when it changed
 
     // Runs one computation and records in state whether it ran to its end or with which
     // error; the error goes on to the handler.
