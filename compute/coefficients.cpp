@@ -12,32 +12,31 @@ using grid::toInt;
 
 CoefficientResults::CoefficientResults()
 {
-    static const char *const v1Header[5] = {"Тип вызова", "Vпр.(Обычный), байт",
-                                            "Vобр.(Обычный), байт", "Vпр.(ISDN), байт",
-                                            "Vобр.(ISDN), байт"};
+    static const char *const v1Header[5] = {kV1CallType, kV1ForwardOrdinary, kV1BackwardOrdinary,
+                                            kV1ForwardIsdn, kV1BackwardIsdn};
     for (int c = 0; c < 5; ++c)
         ResultV1_tabl.setCell(c, 0, v1Header[c]);
     ResultV1_tabl.setCell(0, 1, kOutcomeNormal);
-    ResultV1_tabl.setCell(0, 2, "Занято");
+    ResultV1_tabl.setCell(0, 2, kOutcomeBusyResult);
     ResultV1_tabl.setCell(0, 3, kOutcomeNoAnswer);
 
-    static const char *const subscribers[4] = {"Обычный абонент", "ISDN абонент", "Абонент GSM",
-                                               "Абонент NMT-450"};
-    ResultV2_tabl.setCell(0, 0, "Тип абонентов");
-    ResultKoef1_tabl.setCell(0, 0, "Тип абонентов");
+    static const char *const subscribers[4] = {kSubscriberOrdinary, kSubscriberIsdn, kSubscriberGsm,
+                                               kSubscriberNmt};
+    ResultV2_tabl.setCell(0, 0, kSubscriberType);
+    ResultKoef1_tabl.setCell(0, 0, kSubscriberType);
     for (int t = 1; t <= 4; ++t) {
         ResultV2_tabl.setCell(0, t, subscribers[t - 1]);
         ResultKoef1_tabl.setCell(0, t, subscribers[t - 1]);
     }
-    ResultV2_tabl.setCell(1, 0, "Vпр., байт");
-    ResultV2_tabl.setCell(2, 0, "Vобр., байт");
-    ResultKoef1_tabl.setCell(1, 0, "Yo *10^6, Эрл");
+    ResultV2_tabl.setCell(1, 0, kV2Forward);
+    ResultV2_tabl.setCell(2, 0, kV2Backward);
+    ResultKoef1_tabl.setCell(1, 0, kKoef1Unit);
 
-    ResultKoef2_tabl.setCell(0, 0, "Тип абонентов");
-    ResultKoef2_tabl.setCell(1, 0, "Ko *10^6, Эрл");
-    ResultKoef2_tabl.setCell(0, 1, "Абонент ТфОП");
-    ResultKoef2_tabl.setCell(0, 2, "Абонент GSM");
-    ResultKoef2_tabl.setCell(0, 3, "Абонент NMT-450");
+    ResultKoef2_tabl.setCell(0, 0, kSubscriberType);
+    ResultKoef2_tabl.setCell(1, 0, kKoef2Unit);
+    ResultKoef2_tabl.setCell(0, 1, kSubscriberFixed);
+    ResultKoef2_tabl.setCell(0, 2, kSubscriberGsm);
+    ResultKoef2_tabl.setCell(0, 3, kSubscriberNmt);
 }
 
 namespace {

@@ -2,8 +2,8 @@
 
 // The texts the user sees, each once: cell markers, captions of the windows, messages, the
 // picture, the reports, the design files and the batch runner. %1, %2, … are filled in by
-// compute::format or QString::arg. A text shown in several places (a window's caption heading a
-// report section, a page that names a CSV file) is taken from here by all of them.
+// compute::formatMessage or QString::arg. A text shown in several places (a window's caption
+// heading a report section, a page that names a CSV file) is taken from here by all of them.
 namespace compute {
 
 // ---- Cell markers, compared as whole texts.
@@ -29,6 +29,24 @@ inline constexpr const char *kTypeNmt = "NMT-450";
 inline constexpr const char *kOutcomeNormal = "Норма";
 inline constexpr const char *kOutcomeNoAnswer = "Неответ";
 inline constexpr const char *kStationType = "Тип станции";
+
+// Headers of the coefficient results, written when the window is created.
+inline constexpr const char *kV1CallType = "Тип вызова";
+inline constexpr const char *kV1ForwardOrdinary = "Vпр.(Обычный), байт";
+inline constexpr const char *kV1BackwardOrdinary = "Vобр.(Обычный), байт";
+inline constexpr const char *kV1ForwardIsdn = "Vпр.(ISDN), байт";
+inline constexpr const char *kV1BackwardIsdn = "Vобр.(ISDN), байт";
+inline constexpr const char *kOutcomeBusyResult = "Занято";
+inline constexpr const char *kSubscriberOrdinary = "Обычный абонент";
+inline constexpr const char *kSubscriberIsdn = "ISDN абонент";
+inline constexpr const char *kSubscriberGsm = "Абонент GSM";
+inline constexpr const char *kSubscriberNmt = "Абонент NMT-450";
+inline constexpr const char *kSubscriberType = "Тип абонентов";
+inline constexpr const char *kV2Forward = "Vпр., байт";
+inline constexpr const char *kV2Backward = "Vобр., байт";
+inline constexpr const char *kKoef1Unit = "Yo *10^6, Эрл";
+inline constexpr const char *kKoef2Unit = "Ko *10^6, Эрл";
+inline constexpr const char *kSubscriberFixed = "Абонент ТфОП";
 
 // ---- Warnings of the input checks.
 inline constexpr const char *kWarnStationTypes =
@@ -348,6 +366,188 @@ inline constexpr const char *kTipNoLoad = "Нагрузки нет (резерв
 // Export.
 inline constexpr const char *kMsgUnknownImageType = "«%1»: ожидается файл .svg или .png";
 inline constexpr const char *kMsgImageFailed = "Не удалось записать «%1»: %2";
+
+// ---- The windows' own texts: hints, menus, buttons, dialogs and the names of undo steps.
+
+// Main window: buttons, menus, hints and the names of its undo steps.
+inline constexpr const char *kMainRestoreStep = "Восстановление таблиц";
+inline constexpr const char *kMainOutcomeCheckStep = "Проверка исходности вызовов";
+inline constexpr const char *kMainStationCheckStep = "Проверка списка станций";
+inline constexpr const char *kMainConnectivityCheckStep = "Проверка матрицы связности";
+inline constexpr const char *kMainReservationCheckStep = "Проверка матрицы резервирования";
+inline constexpr const char *kMainConnectivitySymmetryStep = "Симметрия матрицы связности";
+inline constexpr const char *kMainReservationSymmetryStep = "Симметрия матрицы резервирования";
+inline constexpr const char *kKoefBtnCaption = "&Нахождение коэффициентов сигнальной нагрузки";
+inline constexpr const char *kKoefBtnHint =
+    "Переход к программе рассчета коэффициентов сигнальной нагрузки для сети ОКС №7";
+inline constexpr const char *kCloseBtnCaption = "Вы&ход";
+inline constexpr const char *kCloseBtnHint = "Выход из программы";
+inline constexpr const char *kStructureBtnCaption = "&Вычисление структуры сети ОКС №7";
+inline constexpr const char *kStructureBtnHint =
+    "Переход к программе рассчета всех характеристик сети ОКС №7";
+inline constexpr const char *kFileItem = "&Файл";
+inline constexpr const char *kOpenItem = "&Открыть…";
+inline constexpr const char *kSaveItem = "&Сохранить";
+inline constexpr const char *kSaveAsItem = "Сохранить &как…";
+inline constexpr const char *kExportCsvResultsItem = "&Экспорт результатов в CSV…";
+inline constexpr const char *kReportPdfItem = "Отчёт в &PDF…";
+inline constexpr const char *kPrintItem = "Пе&чать…";
+inline constexpr const char *kEditItem = "П&равка";
+inline constexpr const char *kUndoItem = "&Отменить";
+inline constexpr const char *kUndoItemNamed = "&Отменить: ";
+inline constexpr const char *kRedoItem = "&Повторить";
+inline constexpr const char *kRedoItemNamed = "&Повторить: ";
+inline constexpr const char *kRunItem = "Вы&полнение";
+inline constexpr const char *kOptimalItem = "&Показать результат оптимизации";
+inline constexpr const char *kDiagramItem = "&Схема сети";
+inline constexpr const char *kHelpItem = "&Справка";
+inline constexpr const char *kManualItem = "&Руководство пользователя";
+inline constexpr const char *kAboutItem = "&О программе";
+inline constexpr const char *kFieldStep = "Изменение поля %1";
+inline constexpr const char *kSwitchStep = "Переключение «%1»";
+inline constexpr const char *kCheckBox5Hint = "Дополнительная услуга временного разьединения";
+inline constexpr const char *kBothSidesNote = "Передаются с любой стороны";
+inline constexpr const char *kCheckBox6Hint =
+    "Дополнительная услуга запроса информации при соединении";
+inline constexpr const char *kCheckBox7Hint =
+    "Сигнал, информирующий вызываемую сторону о продолжении соединения";
+inline constexpr const char *kCallingSideNote = "Передается с вызывающей стороны";
+inline constexpr const char *kCheckBox8Hint = "Сигнал, передающийся вместо ACM и ANW";
+inline constexpr const char *kCalledSideNote = "Передается с вызываемой стороны";
+inline constexpr const char *kCheckBox9Hint =
+    "Сигнал, позволяющий идентифицировать злонамеренный вызов";
+inline constexpr const char *kLenght_ISUPHint =
+    "Длины сообщений, добавляемые уровнем ISUP  в передаваемую информацию";
+inline constexpr const char *kISHOD_tablHint = "Статистичесские данные по исходностям вызовов";
+inline constexpr const char *kDLIT_tablHint =
+    "Статистичесские данные по средней продолжительности вызовов";
+inline constexpr const char *kNtipestationHint =
+    "Количество телефонных станций в проектируемой сети";
+inline constexpr const char *kTipeStation_tablHint = "Индексы и тип станций";
+inline constexpr const char *kSviaznost_tablHint =
+    "Перечень транзитных станций между станциями, не имеющими прямого телефонного трафика";
+inline constexpr const char *kSymmetryBtnCaption = "Си&мметрия";
+inline constexpr const char *kSim1BtnHint =
+    "Автоматичесское приведение таблицы связности к симметричной по нижнему треугольнику";
+inline constexpr const char *kEmcost_tablHint =
+    "Количество разговорных каналов между станциями сети";
+inline constexpr const char *kRez_tablHint =
+    "Транцитные станции для организации путей второго выбора";
+inline constexpr const char *kRezTablBtnCaption = "&Автозаполнение";
+inline constexpr const char *kRezTablBtnHint = "Автоматичесское заполнение таблицы резервирования";
+inline constexpr const char *kSimBtnHint =
+    "Автоматичесское приведение таблицы резервирования к симметричной по нижнему треугольнику";
+inline constexpr const char *kAutoFillStep = "Автозаполнение";
+
+// The pop-up menu the main and the results windows share.
+inline constexpr const char *kPopupMainItem = "&Основная форма";
+inline constexpr const char *kPopupKoefItem = "&Коэффициенты ОКС №7";
+inline constexpr const char *kPopupStructureItem = "&Структура ОКС №7";
+inline constexpr const char *kPopupAboutItem = "О &программе";
+
+// Hints of the coefficient results window.
+inline constexpr const char *kResultLenghtHint = "Длина в байтах передаваемых сигнальных сообщений";
+inline constexpr const char *kVolumeHint = "Данные по рассчету объемов передаваемых сообщений";
+inline constexpr const char *kResultKoef1Hint =
+    "Сигнальная нагрузка, необходимая для обслуживания одного разговорного канала";
+inline constexpr const char *kResultKoef2Hint =
+    "Коэффициенты сигнальной нагрузки, учитывающие процент ISDN абонентов, роуминг и т.д.";
+inline constexpr const char *kNrcHint =
+    "Количество разговорных каналов, которое может обслужить одно звено ОКС №7";
+
+// The structure results window and its page "Оптимизация".
+inline constexpr const char *kNagruzHint = "Сигнальная нагрузка между станциями сети";
+inline constexpr const char *kRezervHint =
+    "Сигнальная нагрузка между станциями сети с учетом резервирования";
+inline constexpr const char *kZvenoHint =
+    "Количество звеньев сигнализации между станциями, необходимое для построения сети ОКС №7";
+inline constexpr const char *kOptimisationPage = "Оптимизация";
+inline constexpr const char *kDiagramBtnHint = "Показать сеть ОКС №7 на схеме";
+inline constexpr const char *kMinHint = "Нижний порог оптимизации";
+inline constexpr const char *kMaxHint = "Верхний порог оптимизации";
+inline constexpr const char *kThresholdsFrame = "Пороги оптимизации";
+inline constexpr const char *kDelayCriterionLabel =
+    "Оптимизировать по минимуму задержки распостранения сигнальной информации (требует заполнения "
+    "матрицы расстояний между станциями)";
+inline constexpr const char *kZapisBtnCaption = "Заполнить матрицу расстояний";
+inline constexpr const char *kZapisBtnHint =
+    "Перейти к заполнению матрицы расстояний между станциями";
+inline constexpr const char *kOptimalBtnHint = "Показать результаты оптимизирования сети ОКС №7";
+
+// Hints of the optimisation results window.
+inline constexpr const char *kOpSviazHint =
+    "Транзитные пункты сигнализации между пунктами не имеющими сигнальное отношение";
+inline constexpr const char *kOpRezHint =
+    "Транзитные пункты сигнализации для организации путей второго выбора";
+inline constexpr const char *kOpNagruzHint =
+    "Сигнальная нагрузка между пунктами сигнализации после проведения оптимизации";
+inline constexpr const char *kOpZvenoHint =
+    "Оптимальное количество каналов сигнализации между пунктами сигнализации";
+inline constexpr const char *kCloseItem = "&Закрыть";
+
+// The distance matrix window.
+inline constexpr const char *kKmTitle = "Матрица расстояний между станциями";
+inline constexpr const char *kKmLabel = "Заполните матрицу расстояний между станциями в километрах";
+inline constexpr const char *kKmHint = "Матрица расстояний между  станциями проектируемой сети";
+inline constexpr const char *kKmCloseBtnCaption = "Все";
+inline constexpr const char *kKmStep = "Матрица расстояний";
+
+// The window of the check by E.733.
+inline constexpr const char *kItuRhoLabel =
+    "Нагрузка на звено в нормальном режиме ρ, Эрл (при отказе одного пучка — до 2ρ):";
+inline constexpr const char *kItuRhoHint =
+    "Допустимая нагрузка на одно звено сигнализации в нормальном режиме, от 0.10 до 0.40 Эрл";
+inline constexpr const char *kItuColoursNote =
+    "Красным выделены пучки больше 16 звеньев, жёлтым — пучки с неравномерным распределением "
+    "нагрузки по звеньям.";
+inline constexpr const char *kItuTableHint =
+    "Пучки звеньев сигнализации: нагрузка в нормальном режиме и при худшем одиночном отказе, "
+    "количество звеньев";
+
+// The picture window.
+inline constexpr const char *kNodeMoveStep = "Перемещение станции";
+
+// The about box, the warning box and the manual.
+inline constexpr const char *kAboutTitle = "О программе . . .";
+// %1: the release.
+inline constexpr const char *kVersionLabel = "Версия %1";
+inline constexpr const char *kAboutComments =
+    "Данное программное средство позволяет производить техничесский рассчет параметров, "
+    "необходимых для построения междугородней сигнальной сети ОКС №7.";
+inline constexpr const char *kUnderstoodCaption = "Понял";
+inline constexpr const char *kUnderstoodItem = "&Понял";
+inline constexpr const char *kManualTitle = "Руководство пользователя";
+inline constexpr const char *kBackBtnCaption = "Назад";
+inline constexpr const char *kContentsBtnCaption = "Содержание";
+
+// Parts every window shares.
+inline constexpr const char *kCloseBtnHintShared = "Закончить";
+inline constexpr const char *kPasteItem = "Вставить";
+inline constexpr const char *kSelectAllItem = "Выделить все";
+inline constexpr const char *kPasteStep = "Вставка";
+inline constexpr const char *kEditStep = "Правка";
+inline constexpr const char *kStaleResults = "Исходные данные изменены после расчёта";
+
+// Design files and the file dialogs of the windows.
+inline constexpr const char *kUntitled = "Без имени";
+inline constexpr const char *kOpenStep = "Открытие файла";
+inline constexpr const char *kCheckStep = "Проверка открытого файла";
+inline constexpr const char *kMsgFileGone =
+    "Файл «%1» не найден; он убран из списка последних файлов";
+inline constexpr const char *kSaveAsTitle = "Сохранить проект как";
+inline constexpr const char *kOpenTitle = "Открыть проект";
+inline constexpr const char *kDesignFilter = "Проект ss7plan (*.json)";
+inline constexpr const char *kSaveQuestion = "Сохранить изменения?";
+inline constexpr const char *kSaveAnswer = "Сохранить";
+inline constexpr const char *kDiscardAnswer = "Не сохранять";
+inline constexpr const char *kCancelAnswer = "Отмена";
+inline constexpr const char *kCsvFolderTitle = "Папка для таблиц результатов";
+inline constexpr const char *kPdfTitle = "Отчёт в PDF";
+inline constexpr const char *kPdfFilter = "Документ PDF (*.pdf)";
+inline constexpr const char *kCsvTitle = "Экспорт в CSV";
+inline constexpr const char *kCsvFilter = "Таблица CSV (*.csv)";
+inline constexpr const char *kPictureExportTitle = "Экспорт схемы сети";
+inline constexpr const char *kPictureFilter = "Рисунок PNG (*.png);;Рисунок SVG (*.svg)";
 
 // ---- The report.
 inline constexpr const char *kReportTitle = kProgramTitle;

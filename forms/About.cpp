@@ -14,7 +14,7 @@
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName("AboutForm");
-    setWindowTitle(QStringLiteral("О программе . . ."));
+    setWindowTitle(QString::fromUtf8(compute::kAboutTitle));
     setModal(true);
 
     auto *frame = new QFrame(this);
@@ -34,16 +34,13 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     font.setBold(true);
     Title->setFont(font);
 
-    Comments = new QLabel(
-        QStringLiteral("Данное программное средство позволяет производить техничесский рассчет "
-                       "параметров, необходимых для построения междугородней сигнальной сети "
-                       "ОКС №7."),
-        frame);
+    Comments = new QLabel(QString::fromUtf8(compute::kAboutComments), frame);
     Comments->setObjectName("Comments");
     Comments->setAlignment(Qt::AlignCenter);
     Comments->setWordWrap(true);
 
-    Version = new QLabel(QStringLiteral("Версия " SS7PLAN_VERSION), frame);
+    Version = new QLabel(
+        QString::fromUtf8(compute::kVersionLabel).arg(QStringLiteral(SS7PLAN_VERSION)), frame);
     Version->setObjectName("Version");
     Version->setAlignment(Qt::AlignCenter);
 

@@ -250,7 +250,7 @@ void TDiagramForm::nodeMoved(int station, QPoint position)
         [&] {
             m_state.design.nodePositions[station] = {position.x(), position.y()};
         },
-        OpenEdits::Store, QStringLiteral("Перемещение станции"));
+        OpenEdits::Store, QString::fromUtf8(compute::kNodeMoveStep));
     refresh();
 }
 

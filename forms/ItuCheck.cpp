@@ -29,9 +29,7 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     setObjectName("ItuCheckForm");
     setWindowTitle(QString::fromUtf8(compute::kItuCaption));
 
-    Label1 = parts::makeLabel(QStringLiteral("Нагрузка на звено в нормальном режиме ρ, Эрл "
-                                             "(при отказе одного пучка — до 2ρ):"),
-                              this, "Label1");
+    Label1 = parts::makeLabel(QString::fromUtf8(compute::kItuRhoLabel), this, "Label1");
     Label1->setWordWrap(false);
     Rho = new QDoubleSpinBox(this);
     Rho->setObjectName("Rho");
@@ -41,16 +39,12 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     Rho->setRange(compute::kRhoMin / 100.0, compute::kRhoMax / 100.0);
     Rho->setSingleStep(0.01);
     Rho->setValue(state.ituRho / 100.0);
-    Rho->setToolTip(QStringLiteral("Допустимая нагрузка на одно звено сигнализации в нормальном "
-                                   "режиме, от 0.10 до 0.40 Эрл"));
+    Rho->setToolTip(QString::fromUtf8(compute::kItuRhoHint));
     Label1->setBuddy(Rho);
 
     Totals = parts::makeLabel(QString(), this, "Totals");
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
-    Legend = parts::makeLabel(
-        QStringLiteral("Красным выделены пучки больше 16 звеньев, жёлтым — пучки с "
-                       "неравномерным распределением нагрузки по звеньям."),
-        this, "Legend");
+    Legend = parts::makeLabel(QString::fromUtf8(compute::kItuColoursNote), this, "Legend");
 
     m_model = new ItuCheckModel(this);
     m_model->setObjectName("Itu_tablModel");
@@ -86,8 +80,7 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {},
            &TItuCheckForm::exportCsv);
     Itu_tabl->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Itu_tabl->setToolTip(QStringLiteral("Пучки звеньев сигнализации: нагрузка в нормальном режиме "
-                                        "и при худшем одиночном отказе, количество звеньев"));
+    Itu_tabl->setToolTip(QString::fromUtf8(compute::kItuTableHint));
 
     CloseBtn = parts::makeCloseButton(this);
     CloseBtn->setDefault(true);

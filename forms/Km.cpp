@@ -1,4 +1,5 @@
 #include "forms/Km.h"
+#include "compute/texts.h"
 
 #include "compute/distances.h"
 #include "compute/inputrules.h"
@@ -20,14 +21,12 @@
 TKmForm::TKmForm(AppState &state) : m_state(state)
 {
     setObjectName("KmForm");
-    setWindowTitle(QStringLiteral("Матрица расстояний между станциями"));
+    setWindowTitle(QString::fromUtf8(compute::kKmTitle));
     setModal(true);
 
-    Label1 = parts::makeCentredLabel(
-        QStringLiteral("Заполните матрицу расстояний между станциями в километрах"), this,
-        "Label1");
+    Label1 = parts::makeCentredLabel(QString::fromUtf8(compute::kKmLabel), this, "Label1");
 
-    const QString hint = QStringLiteral("Матрица расстояний между  станциями проектируемой сети");
+    const QString hint = QString::fromUtf8(compute::kKmHint);
     Km_tabl = parts::createGridView(state.views(), this, "Km_tabl", state.design.Km_tabl, hint,
                                     parts::GridLook{false, 60, 18, false}, this);
     if (compute::gridEntry(&compute::Design::Km_tabl).keys == compute::KeyFilter::Digits)
@@ -40,7 +39,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
 
     // The hint "Закончить" is not shown for this button.
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("Все"), this);
+                               QString::fromUtf8(compute::kKmCloseBtnCaption), this);
     CloseBtn->setObjectName("CloseBtn");
     // Enter presses the default button; Escape and the close box reject, which hides the window
     // as well.
@@ -60,7 +59,7 @@ void TKmForm::FormActivate()
 {
     runCommand(
         m_state, this, [this] { compute::prepareDistanceMatrix(m_state.design); }, OpenEdits::Leave,
-        QStringLiteral("Матрица расстояний"));
+        QString::fromUtf8(compute::kKmStep));
 }
 
 void TKmForm::Km_tablKeyPress(char32_t &key)

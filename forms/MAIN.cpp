@@ -110,13 +110,13 @@ void TMainForm::command(void (TMainForm::*handler)(), OpenEdits edits)
 QString TMainForm::stepName(void (TMainForm::*handler)()) const
 {
     const std::pair<void (TMainForm::*)(), const char *> names[] = {
-        {&TMainForm::FormCreate, "Восстановление таблиц"},
-        {&TMainForm::ISHOD_tablExit, "Проверка исходности вызовов"},
-        {&TMainForm::NtipestationChange, "Проверка списка станций"},
-        {&TMainForm::Sviaznost_tablExit, "Проверка матрицы связности"},
-        {&TMainForm::Rez_tablExit, "Проверка матрицы резервирования"},
-        {&TMainForm::Sim1BtnClick, "Симметрия матрицы связности"},
-        {&TMainForm::SimBtnClick, "Симметрия матрицы резервирования"},
+        {&TMainForm::FormCreate, compute::kMainRestoreStep},
+        {&TMainForm::ISHOD_tablExit, compute::kMainOutcomeCheckStep},
+        {&TMainForm::NtipestationChange, compute::kMainStationCheckStep},
+        {&TMainForm::Sviaznost_tablExit, compute::kMainConnectivityCheckStep},
+        {&TMainForm::Rez_tablExit, compute::kMainReservationCheckStep},
+        {&TMainForm::Sim1BtnClick, compute::kMainConnectivitySymmetryStep},
+        {&TMainForm::SimBtnClick, compute::kMainReservationSymmetryStep},
         {&TMainForm::KoefBtnClick, compute::kStageCoefficients},
         {&TMainForm::StructureBtnClick, compute::kStageStructure},
     };
@@ -177,17 +177,13 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     PageControl1->setCurrentIndex(0);
     PC2->setCurrentIndex(0);
 
-    KoefBtn = makeButton(
-        QStringLiteral("&Нахождение коэффициентов сигнальной нагрузки"),
-        QStringLiteral(
-            "Переход к программе рассчета коэффициентов сигнальной нагрузки для сети ОКС №7"),
-        central, "KoefBtn");
-    CloseBtn = makeButton(QStringLiteral("Вы&ход"), QStringLiteral("Выход из программы"), central,
-                          "CloseBtn");
+    KoefBtn = makeButton(QString::fromUtf8(compute::kKoefBtnCaption),
+                         QString::fromUtf8(compute::kKoefBtnHint), central, "KoefBtn");
+    CloseBtn = makeButton(QString::fromUtf8(compute::kCloseBtnCaption),
+                          QString::fromUtf8(compute::kCloseBtnHint), central, "CloseBtn");
     StructureBtn =
-        makeButton(QStringLiteral("&Вычисление структуры сети ОКС №7"),
-                   QStringLiteral("Переход к программе рассчета всех характеристик сети ОКС №7"),
-                   central, "StructureBtn");
+        makeButton(QString::fromUtf8(compute::kStructureBtnCaption),
+                   QString::fromUtf8(compute::kStructureBtnHint), central, "StructureBtn");
     StructureBtn->setEnabled(false);
     connectCommand(KoefBtn, &QPushButton::clicked, &TMainForm::KoefBtnClick);
     connectCommand(CloseBtn, &QPushButton::clicked, &TMainForm::CloseBtnClick);
@@ -314,23 +310,23 @@ void TMainForm::giveMatricesTheirWidth()
 void TMainForm::buildMenus()
 {
     menuBar()->setObjectName("MainMenu1");
-    FileItem = menuBar()->addMenu(QStringLiteral("&Файл"));
+    FileItem = menuBar()->addMenu(QString::fromUtf8(compute::kFileItem));
     FileItem->setObjectName("FileItem");
-    OpenItem = FileItem->addAction(QStringLiteral("&Открыть…"));
+    OpenItem = FileItem->addAction(QString::fromUtf8(compute::kOpenItem));
     OpenItem->setObjectName("OpenItem");
     OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveItem = FileItem->addAction(QStringLiteral("&Сохранить"));
+    SaveItem = FileItem->addAction(QString::fromUtf8(compute::kSaveItem));
     SaveItem->setObjectName("SaveItem");
     SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAsItem = FileItem->addAction(QStringLiteral("Сохранить &как…"));
+    SaveAsItem = FileItem->addAction(QString::fromUtf8(compute::kSaveAsItem));
     SaveAsItem->setObjectName("SaveAsItem");
     SaveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     FileItem->addSeparator()->setObjectName("N4");
-    ExportCsvItem = FileItem->addAction(QStringLiteral("&Экспорт результатов в CSV…"));
+    ExportCsvItem = FileItem->addAction(QString::fromUtf8(compute::kExportCsvResultsItem));
     ExportCsvItem->setObjectName("ExportCsvItem");
-    ReportPdfItem = FileItem->addAction(QStringLiteral("Отчёт в &PDF…"));
+    ReportPdfItem = FileItem->addAction(QString::fromUtf8(compute::kReportPdfItem));
     ReportPdfItem->setObjectName("ReportPdfItem");
-    PrintItem = FileItem->addAction(QStringLiteral("Пе&чать…"));
+    PrintItem = FileItem->addAction(QString::fromUtf8(compute::kPrintItem));
     PrintItem->setObjectName("PrintItem");
     PrintItem->setShortcut(QKeySequence::Print);
     // Another variant of the network set against this one; the design stays as it is.
@@ -343,26 +339,26 @@ void TMainForm::buildMenus()
     ExitItem = FileItem->addAction(QString::fromUtf8(compute::kExitItem));
     ExitItem->setObjectName("ExitItem");
 
-    EditItem = menuBar()->addMenu(QStringLiteral("П&равка"));
+    EditItem = menuBar()->addMenu(QString::fromUtf8(compute::kEditItem));
     EditItem->setObjectName("EditItem");
-    UndoItem = EditItem->addAction(QStringLiteral("&Отменить"));
+    UndoItem = EditItem->addAction(QString::fromUtf8(compute::kUndoItem));
     UndoItem->setObjectName("UndoItem");
     UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    RedoItem = EditItem->addAction(QStringLiteral("&Повторить"));
+    RedoItem = EditItem->addAction(QString::fromUtf8(compute::kRedoItem));
     RedoItem->setObjectName("RedoItem");
     RedoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    RunItem = menuBar()->addMenu(QStringLiteral("Вы&полнение"));
+    RunItem = menuBar()->addMenu(QString::fromUtf8(compute::kRunItem));
     RunItem->setObjectName("RunItem");
-    KoffItem = RunItem->addAction(QStringLiteral("&Нахождение коэффициентов сигнальной нагрузки"));
+    KoffItem = RunItem->addAction(QString::fromUtf8(compute::kKoefBtnCaption));
     KoffItem->setObjectName("KoffItem");
-    StructureItem = RunItem->addAction(QStringLiteral("&Вычисление структуры сети ОКС №7"));
+    StructureItem = RunItem->addAction(QString::fromUtf8(compute::kStructureBtnCaption));
     StructureItem->setObjectName("StructureItem");
     StructureItem->setEnabled(false);
     // The optimisation is the command of the structure results window; it can be run once that
     // window has results to start from.
-    OptimalItem = RunItem->addAction(QStringLiteral("&Показать результат оптимизации"));
+    OptimalItem = RunItem->addAction(QString::fromUtf8(compute::kOptimalItem));
     OptimalItem->setObjectName("OptimalItem");
     OptimalItem->setEnabled(false);
     // The check of a computed structure by the ITU-T method.
@@ -384,19 +380,19 @@ void TMainForm::buildMenus()
         item->setShortcut(QKeySequence(key));
         item->setShortcutContext(Qt::ApplicationShortcut);
     }
-    DiagramItem = RunItem->addAction(QStringLiteral("&Схема сети"));
+    DiagramItem = RunItem->addAction(QString::fromUtf8(compute::kDiagramItem));
     DiagramItem->setObjectName("DiagramItem");
     DiagramItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     DiagramItem->setShortcutContext(Qt::ApplicationShortcut);
 
-    HelppItem = menuBar()->addMenu(QStringLiteral("&Справка"));
+    HelppItem = menuBar()->addMenu(QString::fromUtf8(compute::kHelpItem));
     HelppItem->setObjectName("HelppItem");
-    ManualItem = HelppItem->addAction(QStringLiteral("&Руководство пользователя"));
+    ManualItem = HelppItem->addAction(QString::fromUtf8(compute::kManualItem));
     ManualItem->setObjectName("ManualItem");
     ManualItem->setShortcut(QKeySequence::HelpContents);
     // F1 opens the manual from whichever window of the program is in front.
     ManualItem->setShortcutContext(Qt::ApplicationShortcut);
-    AboutItem = HelppItem->addAction(QStringLiteral("&О программе"));
+    AboutItem = HelppItem->addAction(QString::fromUtf8(compute::kAboutItem));
     AboutItem->setObjectName("AboutItem");
 
     // Opening replaces the whole design or, failing, leaves everything as it was, an edit
@@ -433,7 +429,7 @@ QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*
     edit->setMaximumWidth(56);
     edit->setText(QString::fromStdString(m_design.fields.*text));
     m_fields.push_back({edit, text});
-    const QString step = QStringLiteral("Изменение поля %1").arg(QLatin1String(name));
+    const QString step = QString::fromUtf8(compute::kFieldStep).arg(QLatin1String(name));
     connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler, step] {
         runOnDesign(
             [&] {
@@ -453,7 +449,7 @@ UpDown *TMainForm::makeUpDown(const char *name, QLineEdit *field, QWidget *paren
     const compute::FieldEntry &limits = compute::fieldEntry(link->text);
     auto *arrows = new UpDown(field, limits.min, limits.max, parent);
     arrows->setObjectName(name);
-    const QString step = QStringLiteral("Изменение поля %1").arg(field->objectName());
+    const QString step = QString::fromUtf8(compute::kFieldStep).arg(field->objectName());
     arrows->setStepScope([this, step](const std::function<void()> &run) {
         const DesignHistory::StepScope scope(&m_state.history(), step);
         run();
@@ -530,7 +526,7 @@ void TMainForm::buildConstantsPage()
         connect(boxes[i], &QCheckBox::clicked, this, [this, i, box = boxes[i]] {
             runOnDesign(
                 [&] { CheckBoxClick(i + 1); }, OpenEdits::Store,
-                QStringLiteral("Переключение «%1»").arg(box->text().remove(QLatin1Char('&'))));
+                QString::fromUtf8(compute::kSwitchStep).arg(box->text().remove(QLatin1Char('&'))));
         });
 }
 
@@ -561,8 +557,8 @@ void TMainForm::buildServicesPage()
     };
     const ServiceGroup groups[] = {
         {compute::kCheckBox5Caption,
-         "Дополнительная услуга временного разьединения",
-         "Передаются с любой стороны",
+         compute::kCheckBox5Hint,
+         compute::kBothSidesNote,
          "GroupBox1",
          "CheckBox5",
          &GroupBox1,
@@ -570,8 +566,8 @@ void TMainForm::buildServicesPage()
          {{compute::fieldEntry(&F::Wsus).caption, "Wsus", &F::Wsus, "UpDown3", &Wsus, &UpDown3},
           {compute::fieldEntry(&F::Wres).caption, "Wres", &F::Wres, "UpDown8", &Wres, &UpDown8}}},
         {compute::kCheckBox6Caption,
-         "Дополнительная услуга запроса информации при соединении",
-         "Передаются с любой стороны",
+         compute::kCheckBox6Hint,
+         compute::kBothSidesNote,
          "GroupBox2",
          "CheckBox6",
          &GroupBox2,
@@ -579,24 +575,24 @@ void TMainForm::buildServicesPage()
          {{compute::fieldEntry(&F::Winf).caption, "Winf", &F::Winf, "UpDown9", &Winf, &UpDown9},
           {compute::fieldEntry(&F::Winr).caption, "Winr", &F::Winr, "UpDown10", &Winr, &UpDown10}}},
         {compute::kCheckBox7Caption,
-         "Сигнал, информирующий вызываемую сторону о продолжении соединения",
-         "Передается с вызывающей стороны",
+         compute::kCheckBox7Hint,
+         compute::kCallingSideNote,
          "GroupBox3",
          "CheckBox7",
          &GroupBox3,
          &CheckBox7,
          {{compute::fieldEntry(&F::Wcpg).caption, "Wcpg", &F::Wcpg, "UpDown11", &Wcpg, &UpDown11}}},
         {compute::kCheckBox8Caption,
-         "Сигнал, передающийся вместо ACM и ANW",
-         "Передается с вызываемой стороны",
+         compute::kCheckBox8Hint,
+         compute::kCalledSideNote,
          "GroupBox4",
          "CheckBox8",
          &GroupBox4,
          &CheckBox8,
          {{compute::fieldEntry(&F::Wcon).caption, "Wcon", &F::Wcon, "UpDown12", &Wcon, &UpDown12}}},
         {compute::kCheckBox9Caption,
-         "Сигнал, позволяющий идентифицировать злонамеренный вызов",
-         "Передается с вызываемой стороны",
+         compute::kCheckBox9Hint,
+         compute::kCalledSideNote,
          "GroupBox5",
          "CheckBox9",
          &GroupBox5,
@@ -637,7 +633,7 @@ void TMainForm::buildServicesPage()
         connect(switched->checkBox(), &QCheckBox::clicked, this,
                 [this, box, check = switched->checkBox()] {
                     runOnDesign([&] { CheckBoxClick(box); }, OpenEdits::Store,
-                                QStringLiteral("Переключение «%1»")
+                                QString::fromUtf8(compute::kSwitchStep)
                                     .arg(check->text().remove(QLatin1Char('&'))));
                 });
         ++index;
@@ -648,10 +644,8 @@ void TMainForm::buildServicesPage()
 void TMainForm::buildLengthsPage()
 {
     auto *layout = new QVBoxLayout(TabSheet3);
-    Lenght_ISUP = makeGrid(
-        "Lenght_ISUP", m_design.Lenght_ISUP,
-        QStringLiteral("Длины сообщений, добавляемые уровнем ISUP  в передаваемую информацию"),
-        TabSheet3);
+    Lenght_ISUP = makeGrid("Lenght_ISUP", m_design.Lenght_ISUP,
+                           QString::fromUtf8(compute::kLenght_ISUPHint), TabSheet3);
     Lenght_ISUP->setColumnWidths(120);
     layout->addWidget(Lenght_ISUP);
 }
@@ -662,17 +656,15 @@ void TMainForm::buildStatisticsPage()
 
     auto *outcomes = new QGroupBox(QString::fromUtf8(compute::kOutcomesFrame), TabSheet4);
     outcomes->setObjectName("GroupBox6");
-    ISHOD_tabl =
-        makeGrid("ISHOD_tabl", m_design.ISHOD_tabl,
-                 QStringLiteral("Статистичесские данные по исходностям вызовов"), outcomes);
+    ISHOD_tabl = makeGrid("ISHOD_tabl", m_design.ISHOD_tabl,
+                          QString::fromUtf8(compute::kISHOD_tablHint), outcomes);
     ISHOD_tabl->setColumnWidths(76);
     (new QVBoxLayout(outcomes))->addWidget(ISHOD_tabl);
 
     auto *durations = new QGroupBox(QString::fromUtf8(compute::kDurationsFrame), TabSheet4);
     durations->setObjectName("GroupBox7");
-    DLIT_tabl = makeGrid(
-        "DLIT_tabl", m_design.DLIT_tabl,
-        QStringLiteral("Статистичесские данные по средней продолжительности вызовов"), durations);
+    DLIT_tabl = makeGrid("DLIT_tabl", m_design.DLIT_tabl,
+                         QString::fromUtf8(compute::kDLIT_tablHint), durations);
     DLIT_tabl->setColumnWidths(120);
     (new QVBoxLayout(durations))->addWidget(DLIT_tabl);
 
@@ -695,7 +687,7 @@ void TMainForm::buildStatisticsPage()
 void TMainForm::buildStationsPage()
 {
     auto *layout = new QVBoxLayout(TabSheet5);
-    const QString hint = QStringLiteral("Количество телефонных станций в проектируемой сети");
+    const QString hint = QString::fromUtf8(compute::kNtipestationHint);
     auto *count = new QGridLayout;
     count->setColumnStretch(0, 1);
     Ntipestation = makeField("Ntipestation", &compute::Fields::Ntipestation, TabSheet5,
@@ -708,7 +700,7 @@ void TMainForm::buildStationsPage()
         Ntipestation, UpDown14);
     layout->addLayout(count);
     TipeStation_tabl = makeGrid("TipeStation_tabl", m_design.TipeStation_tabl,
-                                QStringLiteral("Индексы и тип станций"), TabSheet5);
+                                QString::fromUtf8(compute::kTipeStation_tablHint), TabSheet5);
     TipeStation_tabl->setColumnWidths(100);
     layout->addWidget(TipeStation_tabl, 1);
 
@@ -735,16 +727,11 @@ void TMainForm::buildConnectivityPage()
     auto *layout = new QVBoxLayout(TabSheet6);
     layout->addWidget(
         parts::makeLabel(QString::fromUtf8(compute::kConnectivityLabel), TabSheet6, "Label19"));
-    Sviaznost_tabl =
-        makeGrid("Sviaznost_tabl", m_design.Sviaznost_tabl,
-                 QStringLiteral("Перечень транзитных станций между станциями, не имеющими прямого "
-                                "телефонного трафика"),
-                 TabSheet6);
+    Sviaznost_tabl = makeGrid("Sviaznost_tabl", m_design.Sviaznost_tabl,
+                              QString::fromUtf8(compute::kSviaznost_tablHint), TabSheet6);
     layout->addWidget(Sviaznost_tabl, 1);
-    Sim1Btn = makeButton(QStringLiteral("Си&мметрия"),
-                         QStringLiteral("Автоматичесское приведение таблицы связности к "
-                                        "симметричной по нижнему треугольнику"),
-                         TabSheet6, "Sim1Btn");
+    Sim1Btn = makeButton(QString::fromUtf8(compute::kSymmetryBtnCaption),
+                         QString::fromUtf8(compute::kSim1BtnHint), TabSheet6, "Sim1Btn");
     layout->addWidget(Sim1Btn, 0, Qt::AlignRight);
 
     Sviaznost_tabl->setOffers([this](int, int) {
@@ -758,9 +745,8 @@ void TMainForm::buildConnectivityPage()
 void TMainForm::buildCapacityPage()
 {
     auto *layout = new QVBoxLayout(TabSheet7);
-    Emcost_tabl =
-        makeGrid("Emcost_tabl", m_design.Emcost_tabl,
-                 QStringLiteral("Количество разговорных каналов между станциями сети"), TabSheet7);
+    Emcost_tabl = makeGrid("Emcost_tabl", m_design.Emcost_tabl,
+                           QString::fromUtf8(compute::kEmcost_tablHint), TabSheet7);
     Emcost_tabl->setColumnWidths(100);
     layout->addWidget(Emcost_tabl);
 }
@@ -770,19 +756,15 @@ void TMainForm::buildReservationPage()
     auto *layout = new QVBoxLayout(TabSheet8);
     layout->addWidget(
         parts::makeLabel(QString::fromUtf8(compute::kReservationLabel), TabSheet8, "Label20"));
-    Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl,
-                        QStringLiteral("Транцитные станции для организации путей второго выбора"),
+    Rez_tabl = makeGrid("Rez_tabl", m_design.Rez_tabl, QString::fromUtf8(compute::kRez_tablHint),
                         TabSheet8);
     // Narrow columns by default: those of "не требуется" widen to it.
     Rez_tabl->setColumnWidths(64);
     layout->addWidget(Rez_tabl, 1);
-    RezTablBtn = makeButton(QStringLiteral("&Автозаполнение"),
-                            QStringLiteral("Автоматичесское заполнение таблицы резервирования"),
-                            TabSheet8, "RezTablBtn");
-    SimBtn = makeButton(QStringLiteral("Си&мметрия"),
-                        QStringLiteral("Автоматичесское приведение таблицы резервирования к "
-                                       "симметричной по нижнему треугольнику"),
-                        TabSheet8, "SimBtn");
+    RezTablBtn = makeButton(QString::fromUtf8(compute::kRezTablBtnCaption),
+                            QString::fromUtf8(compute::kRezTablBtnHint), TabSheet8, "RezTablBtn");
+    SimBtn = makeButton(QString::fromUtf8(compute::kSymmetryBtnCaption),
+                        QString::fromUtf8(compute::kSimBtnHint), TabSheet8, "SimBtn");
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(RezTablBtn);
@@ -793,7 +775,8 @@ void TMainForm::buildReservationPage()
     Rez_tabl->setOffers(
         [this](int, int) { return stationIndices() << QString::fromUtf8(compute::kNotRequired); });
     connect(RezTablBtn, &QPushButton::clicked, this, [this] {
-        runOnDesign([this] { Rez_tablExit(); }, OpenEdits::Store, QStringLiteral("Автозаполнение"));
+        runOnDesign([this] { Rez_tablExit(); }, OpenEdits::Store,
+                    QString::fromUtf8(compute::kAutoFillStep));
     });
     connectCommand(SimBtn, &QPushButton::clicked, &TMainForm::SimBtnClick);
 }
@@ -949,11 +932,13 @@ void TMainForm::connectHistory()
     QUndoStack *stack = history.stack();
     const auto showSteps = [this, stack] {
         UndoItem->setEnabled(stack->canUndo());
-        UndoItem->setText(stack->canUndo() ? QStringLiteral("&Отменить: ") + stack->undoText()
-                                           : QStringLiteral("&Отменить"));
+        UndoItem->setText(stack->canUndo()
+                              ? QString::fromUtf8(compute::kUndoItemNamed) + stack->undoText()
+                              : QString::fromUtf8(compute::kUndoItem));
         RedoItem->setEnabled(stack->canRedo());
-        RedoItem->setText(stack->canRedo() ? QStringLiteral("&Повторить: ") + stack->redoText()
-                                           : QStringLiteral("&Повторить"));
+        RedoItem->setText(stack->canRedo()
+                              ? QString::fromUtf8(compute::kRedoItemNamed) + stack->redoText()
+                              : QString::fromUtf8(compute::kRedoItem));
     };
     connect(stack, &QUndoStack::indexChanged, this, showSteps);
     connect(stack, &QUndoStack::cleanChanged, this, showSteps);

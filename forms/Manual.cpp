@@ -1,4 +1,5 @@
 #include "forms/Manual.h"
+#include "compute/texts.h"
 
 #include "forms/windowparts.h"
 
@@ -19,22 +20,22 @@ const QUrl kManualStart(QStringLiteral("qrc:/manual/manual.html"));
 TManualForm::TManualForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("ManualForm");
-    setWindowTitle(QStringLiteral("Руководство пользователя"));
+    setWindowTitle(QString::fromUtf8(compute::kManualTitle));
 
     ManualBrowser = new QTextBrowser(this);
     ManualBrowser->setObjectName("ManualBrowser");
     ManualBrowser->setOpenExternalLinks(false);
     ManualBrowser->setSource(kManualStart);
 
-    BackBtn =
-        new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Назад"), this);
+    BackBtn = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack),
+                              QString::fromUtf8(compute::kBackBtnCaption), this);
     BackBtn->setObjectName("BackBtn");
     BackBtn->setShortcut(QKeySequence::Back);
     BackBtn->setEnabled(false);
     connect(BackBtn, &QPushButton::clicked, ManualBrowser, &QTextBrowser::backward);
     connect(ManualBrowser, &QTextBrowser::backwardAvailable, BackBtn, &QPushButton::setEnabled);
 
-    ContentsBtn = new QPushButton(QStringLiteral("Содержание"), this);
+    ContentsBtn = new QPushButton(QString::fromUtf8(compute::kContentsBtnCaption), this);
     ContentsBtn->setObjectName("ContentsBtn");
     connect(ContentsBtn, &QPushButton::clicked, this,
             [this] { ManualBrowser->setSource(kManualStart); });

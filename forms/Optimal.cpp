@@ -44,23 +44,16 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
     const Page pages[] = {
         {TabSheet1, "TabSheet1", QString::fromUtf8(compute::kConnectivityPage), Label23, "Label23",
          QString::fromUtf8(compute::kOpConnectivityCaption), OpSviaz_tabl, "OpSviaz_tabl",
-         results.OpSviaz_tabl,
-         QStringLiteral("Транзитные пункты сигнализации между пунктами не имеющими сигнальное "
-                        "отношение")},
+         results.OpSviaz_tabl, QString::fromUtf8(compute::kOpSviazHint)},
         {TabSheet2, "TabSheet2", QString::fromUtf8(compute::kReservationPage), Label24, "Label24",
          QString::fromUtf8(compute::kOpReservationCaption), OpRez_tabl, "OpRez_tabl",
-         results.OpRez_tabl,
-         QStringLiteral("Транзитные пункты сигнализации для организации путей второго выбора")},
+         results.OpRez_tabl, QString::fromUtf8(compute::kOpRezHint)},
         {TabSheet4, "TabSheet4", QString::fromUtf8(compute::kOpLoadPage), Label1, "Label1",
          QString::fromUtf8(compute::kOpLoadCaption), OpNagruz_tabl, "OpNagruz_tabl",
-         results.OpNagruz_tabl,
-         QStringLiteral("Сигнальная нагрузка между пунктами сигнализации после проведения "
-                        "оптимизации")},
+         results.OpNagruz_tabl, QString::fromUtf8(compute::kOpNagruzHint)},
         {TabSheet3, "TabSheet3", QString::fromUtf8(compute::kOpLinksPage), Label3, "Label3",
          QString::fromUtf8(compute::kLinksCaption), OpZveno_tabl, "OpZveno_tabl",
-         results.OpZveno_tabl,
-         QStringLiteral("Оптимальное количество каналов сигнализации между пунктами "
-                        "сигнализации")},
+         results.OpZveno_tabl, QString::fromUtf8(compute::kOpZvenoHint)},
     };
     for (const Page &page : pages) {
         page.sheet = PageControl1->addPage(page.caption, page.sheetName);
@@ -80,7 +73,7 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    CloseItem = PopupMenu1->addAction(QStringLiteral("&Закрыть"));
+    CloseItem = PopupMenu1->addAction(QString::fromUtf8(compute::kCloseItem));
     CloseItem->setObjectName("CloseItem");
     connect(CloseItem, &QAction::triggered, this,
             [this] { runCommand(m_state, this, [this] { CloseItemClick(); }); });

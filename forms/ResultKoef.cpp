@@ -30,15 +30,14 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     PageControl1->setObjectName("PageControl1");
 
     TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kLengthPage), "TabSheet1");
-    ResultLenght_tabl =
-        makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
-                 QStringLiteral("Длина в байтах передаваемых сигнальных сообщений"), TabSheet1);
+    ResultLenght_tabl = makeGrid("ResultLenght_tabl", results.ResultLenght_tabl, 129,
+                                 QString::fromUtf8(compute::kResultLenghtHint), TabSheet1);
     auto *lengths = new QVBoxLayout(TabSheet1);
     lengths->addWidget(ResultLenght_tabl);
     lengths->addStretch(1);
 
     TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kVolumePage), "TabSheet2");
-    const QString volumeHint = QStringLiteral("Данные по рассчету объемов передаваемых сообщений");
+    const QString volumeHint = QString::fromUtf8(compute::kVolumeHint);
     ResultV1_tabl = makeGrid("ResultV1_tabl", results.ResultV1_tabl, 77, volumeHint, TabSheet2);
     ResultV2_tabl = makeGrid("ResultV2_tabl", results.ResultV2_tabl, 129, volumeHint, TabSheet2);
     auto *volumes = new QVBoxLayout(TabSheet2);
@@ -51,18 +50,11 @@ TResultKoefForm::TResultKoefForm(AppState &state) : QWidget(nullptr, Qt::Window)
     volumes->addStretch(1);
 
     TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kKoefPage), "TabSheet3");
-    ResultKoef1_tabl = makeGrid(
-        "ResultKoef1_tabl", results.ResultKoef1_tabl, 200,
-        QStringLiteral(
-            "Сигнальная нагрузка, необходимая для обслуживания одного разговорного канала"),
-        TabSheet3);
-    ResultKoef2_tabl = makeGrid(
-        "ResultKoef2_tabl", results.ResultKoef2_tabl, 200,
-        QStringLiteral("Коэффициенты сигнальной нагрузки, учитывающие процент ISDN абонентов, "
-                       "роуминг и т.д."),
-        TabSheet3);
-    const QString nrcHint =
-        QStringLiteral("Количество разговорных каналов, которое может обслужить одно звено ОКС №7");
+    ResultKoef1_tabl = makeGrid("ResultKoef1_tabl", results.ResultKoef1_tabl, 200,
+                                QString::fromUtf8(compute::kResultKoef1Hint), TabSheet3);
+    ResultKoef2_tabl = makeGrid("ResultKoef2_tabl", results.ResultKoef2_tabl, 200,
+                                QString::fromUtf8(compute::kResultKoef2Hint), TabSheet3);
+    const QString nrcHint = QString::fromUtf8(compute::kNrcHint);
     Nrc = new QLineEdit(TabSheet3);
     Nrc->setObjectName("Nrc");
     Nrc->setReadOnly(true);

@@ -60,17 +60,15 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     TabSheet1 = PageControl1->addPage(QString::fromUtf8(compute::kLoadPage), "TabSheet1");
     Label1 = parts::makeCentredLabel(loadCaption, TabSheet1, "Label1");
     Nagruz_tabl = makeGrid("Nagruz_tabl", results.Nagruz_tabl,
-                           QStringLiteral("Сигнальная нагрузка между станциями сети"), TabSheet1);
+                           QString::fromUtf8(compute::kNagruzHint), TabSheet1);
     auto *page1 = new QVBoxLayout(TabSheet1);
     page1->addWidget(Label1);
     page1->addWidget(Nagruz_tabl, 1);
 
     TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kWithReservation), "TabSheet2");
     Label2 = parts::makeCentredLabel(loadCaption, TabSheet2, "Label2");
-    Rezerv_tabl =
-        makeGrid("Rezerv_tabl", results.Rezerv_tabl,
-                 QStringLiteral("Сигнальная нагрузка между станциями сети с учетом резервирования"),
-                 TabSheet2);
+    Rezerv_tabl = makeGrid("Rezerv_tabl", results.Rezerv_tabl,
+                           QString::fromUtf8(compute::kRezervHint), TabSheet2);
     auto *page2 = new QVBoxLayout(TabSheet2);
     page2->addWidget(Label2);
     page2->addWidget(Rezerv_tabl, 1);
@@ -78,9 +76,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     TabSheet4 = PageControl1->addPage(QString::fromUtf8(compute::kLinksPage), "TabSheet4");
     Label3 =
         parts::makeCentredLabel(QString::fromUtf8(compute::kLinksCaption), TabSheet4, "Label3");
-    Zveno_tabl = makeGrid("Zveno_tabl", results.Zveno_tabl,
-                          QStringLiteral("Количество звеньев сигнализации между станциями, "
-                                         "необходимое для построения сети ОКС №7"),
+    Zveno_tabl = makeGrid("Zveno_tabl", results.Zveno_tabl, QString::fromUtf8(compute::kZvenoHint),
                           TabSheet4);
     UnRezRBtn = new QRadioButton(QString::fromUtf8(compute::kWithoutReservation), TabSheet4);
     UnRezRBtn->setObjectName("UnRezRBtn");
@@ -104,7 +100,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     Marshrut_tabl->setWholeWidthHint(true);
     (new QVBoxLayout(TabSheet5))->addWidget(Marshrut_tabl);
 
-    TabSheet3 = PageControl1->addPage(QStringLiteral("Оптимизация"), "TabSheet3");
+    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kOptimisationPage), "TabSheet3");
     buildOptimisationPage();
 
     CloseBtn = parts::makeCloseButton(this);
@@ -125,7 +121,7 @@ TResultStrForm::TResultStrForm(AppState &state) : QWidget(nullptr, Qt::Window), 
     layout->addWidget(PageControl1, 1);
     DiagramBtn = new QPushButton(QString::fromUtf8(compute::kPictureSection), this);
     DiagramBtn->setObjectName("DiagramBtn");
-    DiagramBtn->setToolTip(QStringLiteral("Показать сеть ОКС №7 на схеме"));
+    DiagramBtn->setToolTip(QString::fromUtf8(compute::kDiagramBtnHint));
     connect(DiagramBtn, &QPushButton::clicked, this,
             [this] { command(&TResultStrForm::DiagramBtnClick); });
     auto *buttons = new QHBoxLayout;
@@ -149,8 +145,8 @@ void TResultStrForm::buildOptimisationPage()
 {
     GroupBox1 = new QGroupBox(TabSheet3);
     GroupBox1->setObjectName("GroupBox1");
-    const QString minHint = QStringLiteral("Нижний порог оптимизации");
-    const QString maxHint = QStringLiteral("Верхний порог оптимизации");
+    const QString minHint = QString::fromUtf8(compute::kMinHint);
+    const QString maxHint = QString::fromUtf8(compute::kMaxHint);
     Label4 = parts::makeLabel(QString::fromUtf8(compute::fieldEntry(&compute::Fields::Min).caption),
                               GroupBox1, "Label4");
     Label5 = parts::makeLabel(QString::fromUtf8(compute::fieldEntry(&compute::Fields::Max).caption),
@@ -175,7 +171,7 @@ void TResultStrForm::buildOptimisationPage()
     for (UpDown *arrows : {UpDown1, UpDown2})
         arrows->setStepScope([this](const std::function<void()> &step) {
             const DesignHistory::StepScope scope(&m_state.history(),
-                                                 QStringLiteral("Пороги оптимизации"));
+                                                 QString::fromUtf8(compute::kThresholdsFrame));
             step();
         });
     UpDown2->setObjectName("UpDown2");
@@ -204,14 +200,12 @@ void TResultStrForm::buildOptimisationPage()
     UnZadRBtn = new QRadioButton(GroupBox2);
     UnZadRBtn->setObjectName("UnZadRBtn");
     UnZadRBtn->setChecked(true);
-    Label10 = parts::makeLabel(QStringLiteral("Оптимизировать по минимуму задержки распостранения "
-                                              "сигнальной информации (требует заполнения матрицы "
-                                              "расстояний между станциями)"),
-                               GroupBox2, "Label10");
+    Label10 =
+        parts::makeLabel(QString::fromUtf8(compute::kDelayCriterionLabel), GroupBox2, "Label10");
     Label11 = parts::makeLabel(QString::fromUtf8(compute::kLoadCriterion), GroupBox2, "Label11");
-    ZapisBtn = new QPushButton(QStringLiteral("Заполнить матрицу расстояний"), GroupBox2);
+    ZapisBtn = new QPushButton(QString::fromUtf8(compute::kZapisBtnCaption), GroupBox2);
     ZapisBtn->setObjectName("ZapisBtn");
-    ZapisBtn->setToolTip(QStringLiteral("Перейти к заполнению матрицы расстояний между станциями"));
+    ZapisBtn->setToolTip(QString::fromUtf8(compute::kZapisBtnHint));
     ZapisBtn->setEnabled(false);
     auto *criterion = new QGridLayout(GroupBox2);
     criterion->setColumnStretch(1, 1);
@@ -227,7 +221,7 @@ void TResultStrForm::buildOptimisationPage()
         ignore = style()->standardIcon(QStyle::SP_MediaSkipForward);
     OptimalBtn = new QPushButton(ignore, QString::fromUtf8(compute::kStageOptimisation), TabSheet3);
     OptimalBtn->setObjectName("OptimalBtn");
-    OptimalBtn->setToolTip(QStringLiteral("Показать результаты оптимизирования сети ОКС №7"));
+    OptimalBtn->setToolTip(QString::fromUtf8(compute::kOptimalBtnHint));
 
     auto *page = new QVBoxLayout(TabSheet3);
     page->addWidget(GroupBox1);

@@ -43,7 +43,7 @@ TMistake::TMistake(QWidget *parent) : QDialog(parent)
     frameLayout->addWidget(Label2, 1);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("Понял"), this);
+                              QString::fromUtf8(compute::kUnderstoodCaption), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setDefault(true);
     BitBtn1->setAutoDefault(true);
@@ -56,7 +56,7 @@ TMistake::TMistake(QWidget *parent) : QDialog(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    CloseItem = PopupMenu1->addAction(QStringLiteral("&Понял"));
+    CloseItem = PopupMenu1->addAction(QString::fromUtf8(compute::kUnderstoodItem));
     CloseItem->setObjectName("CloseItem");
     connect(CloseItem, &QAction::triggered, this, &TMistake::CloseItemClick);
     setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,4 +1,5 @@
 #include "forms/appstate.h"
+#include "compute/texts.h"
 
 #include "forms/history.h"
 #include "grid/numtext.h"
@@ -128,7 +129,7 @@ std::optional<compute::LinkSetSummary> AppState::linkSetSummaryIfAny() const
 
 void AppState::runPaste(const std::function<void()> &paste)
 {
-    const DesignHistory::StepScope step(&history(), QStringLiteral("Вставка"));
+    const DesignHistory::StepScope step(&history(), QString::fromUtf8(compute::kPasteStep));
     const WarnOnce once(*this);
     paste();
 }

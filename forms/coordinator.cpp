@@ -130,11 +130,11 @@ void Coordinator::buildPopupMenu()
     WindowSelector = new QActionGroup(m_main.get());
     WindowSelector->setObjectName("WindowSelector");
     WindowSelector->setExclusive(true);
-    PopupMainItem = PopupMenu1->addAction(QStringLiteral("&Основная форма"));
+    PopupMainItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupMainItem));
     PopupMainItem->setObjectName("PopupMainItem");
-    PopupKoefItem = PopupMenu1->addAction(QStringLiteral("&Коэффициенты ОКС №7"));
+    PopupKoefItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupKoefItem));
     PopupKoefItem->setObjectName("PopupKoefItem");
-    PopupStructureItem = PopupMenu1->addAction(QStringLiteral("&Структура ОКС №7"));
+    PopupStructureItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupStructureItem));
     PopupStructureItem->setObjectName("PopupStructureItem");
     for (QAction *item : {PopupMainItem, PopupKoefItem, PopupStructureItem}) {
         item->setCheckable(true);
@@ -149,7 +149,7 @@ void Coordinator::buildPopupMenu()
     PopupLinkSetsItem->setObjectName("PopupLinkSetsItem");
     PopupLinkSetsItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
-    PopupAboutItem = PopupMenu1->addAction(QStringLiteral("О &программе"));
+    PopupAboutItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupAboutItem));
     PopupAboutItem->setObjectName("PopupAboutItem");
     PopupMenu1->addSeparator()->setObjectName("N3");
     PopupExitItem = PopupMenu1->addAction(QString::fromUtf8(compute::kExitItem));

@@ -16,16 +16,6 @@
 #include <QSessionManager>
 #include <QWidget>
 
-namespace {
-
-const char *const kUntitled = "Без имени";
-const char *const kOpenStep = "Открытие файла";
-const char *const kCheckStep = "Проверка открытого файла";
-const char *const kCellStep = compute::kCellEditStep;
-const char *const kFileGone = "Файл «%1» не найден; он убран из списка последних файлов";
-
-} // namespace
-
 DesignDocument::DesignDocument(AppState &state, QWidget *window, std::function<void()> showDesign,
                                QObject *parent)
     : QObject(parent), m_state(state), m_history(state.history()), m_window(window),
@@ -50,7 +40,7 @@ DesignDocument::~DesignDocument() = default;
 void DesignDocument::updateTitle()
 {
     const QString name =
-        m_path.isEmpty() ? QString::fromUtf8(kUntitled) : QFileInfo(m_path).fileName();
+        m_path.isEmpty() ? QString::fromUtf8(compute::kUntitled) : QFileInfo(m_path).fileName();
     m_window->setWindowTitle(name + QStringLiteral("[*] — ") + m_caption);
     m_window->setWindowModified(m_history.isModified());
 }
@@ -59,7 +49,7 @@ void DesignDocument::settle(bool storeEdits)
 {
     if (storeEdits)
         m_state.views().storeOpenEdits();
-    m_history.recordNow(QString::fromUtf8(kCellStep));
+    m_history.recordNow(QString::fromUtf8(compute::kCellEditStep));
 }
 
 bool DesignDocument::maybeSave(bool storeEdits)
@@ -139,7 +129,7 @@ bool DesignDocument::open(const QString &path)
         showFileError(error);
         return false;
     }
-    m_history.recordNow(QString::fromUtf8(kOpenStep));
+    m_history.recordNow(QString::fromUtf8(compute::kOpenStep));
     m_history.markSaved();
     setPath(path);
     m_showDesign();
@@ -148,7 +138,7 @@ bool DesignDocument::open(const QString &path)
     if (!missingKeys.isEmpty())
         warnings.show(io::missingKeysWarning(missingKeys).toStdString());
     runHandler(m_state, m_window, [&] { compute::checkWholeDesign(m_state.design, warnings); });
-    m_history.recordNow(QString::fromUtf8(kCheckStep));
+    m_history.recordNow(QString::fromUtf8(compute::kCheckStep));
     m_showDesign();
     return true;
 }
@@ -213,7 +203,7 @@ void DesignDocument::openRecent(const QString &path)
     if (!QFileInfo::exists(path)) {
         recentfiles::remove(path);
         rebuildRecentFiles();
-        showFileError(QString::fromUtf8(kFileGone).arg(path));
+        showFileError(QString::fromUtf8(compute::kMsgFileGone).arg(path));
         return;
     }
     if (!maybeSave(false))

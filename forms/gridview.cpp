@@ -59,9 +59,9 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
                           &GridView::copySelection);
     m_copyTableAction = action(QString::fromUtf8(compute::kCopyTableItem), "GridCopyTableItem", {},
                                &GridView::copyTable);
-    m_pasteAction =
-        action(QStringLiteral("Вставить"), "GridPasteItem", QKeySequence::Paste, &GridView::paste);
-    m_selectAllAction = action(QStringLiteral("Выделить все"), "GridSelectAllItem",
+    m_pasteAction = action(QString::fromUtf8(compute::kPasteItem), "GridPasteItem",
+                           QKeySequence::Paste, &GridView::paste);
+    m_selectAllAction = action(QString::fromUtf8(compute::kSelectAllItem), "GridSelectAllItem",
                                QKeySequence::SelectAll, &GridView::selectAll);
     m_exportAction = action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {},
                             &GridView::exportCsv);

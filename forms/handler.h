@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/history.h"
 #include "forms/views.h"
@@ -33,7 +34,7 @@ enum class OpenEdits {
 };
 
 // The name of a command's undo step where the command gives none.
-inline const QString kEditStep = QStringLiteral("Правка");
+inline const QString kEditStep = QString::fromUtf8(compute::kEditStep);
 
 // Every command of the windows (menu item, button, shortcut, field, arrow control, a grid left,
 // a key typed) goes through here: open cell editors are dealt with first (each a step of its

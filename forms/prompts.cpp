@@ -44,9 +44,10 @@ void fitFileDialog(QFileDialog &dialog)
 
 QString runFileDialog(QWidget *parent, const QString &startPath, bool save)
 {
-    QFileDialog dialog(
-        parent, save ? QStringLiteral("Сохранить проект как") : QStringLiteral("Открыть проект"),
-        startPath, QStringLiteral("Проект ss7plan (*.json)"));
+    QFileDialog dialog(parent,
+                       save ? QString::fromUtf8(compute::kSaveAsTitle)
+                            : QString::fromUtf8(compute::kOpenTitle),
+                       startPath, QString::fromUtf8(compute::kDesignFilter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fitFileDialog(dialog);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -105,11 +106,13 @@ bool isErrorBox(const QWidget *window)
 SaveChoice WindowPrompts::askSaveChanges(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(compute::kWarningCaption),
-                    QStringLiteral("Сохранить изменения?"), QMessageBox::NoButton, parent);
-    QPushButton *save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+                    QString::fromUtf8(compute::kSaveQuestion), QMessageBox::NoButton, parent);
+    QPushButton *save =
+        box.addButton(QString::fromUtf8(compute::kSaveAnswer), QMessageBox::AcceptRole);
     QPushButton *discard =
-        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.addButton(QString::fromUtf8(compute::kDiscardAnswer), QMessageBox::DestructiveRole);
+    QPushButton *cancel =
+        box.addButton(QString::fromUtf8(compute::kCancelAnswer), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -133,17 +136,17 @@ QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
 {
     if (target == ExportTarget::CsvFolder)
         return QFileDialog::getExistingDirectory(
-            parent, QStringLiteral("Папка для таблиц результатов"), suggested);
-    QString title = QStringLiteral("Отчёт в PDF");
-    QString filter = QStringLiteral("Документ PDF (*.pdf)");
+            parent, QString::fromUtf8(compute::kCsvFolderTitle), suggested);
+    QString title = QString::fromUtf8(compute::kPdfTitle);
+    QString filter = QString::fromUtf8(compute::kPdfFilter);
     QString suffix = QStringLiteral("pdf");
     if (target == ExportTarget::CsvFile) {
-        title = QStringLiteral("Экспорт в CSV");
-        filter = QStringLiteral("Таблица CSV (*.csv)");
+        title = QString::fromUtf8(compute::kCsvTitle);
+        filter = QString::fromUtf8(compute::kCsvFilter);
         suffix = QStringLiteral("csv");
     } else if (target == ExportTarget::Picture) {
-        title = QStringLiteral("Экспорт схемы сети");
-        filter = QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
+        title = QString::fromUtf8(compute::kPictureExportTitle);
+        filter = QString::fromUtf8(compute::kPictureFilter);
         suffix = QStringLiteral("png");
     }
     QFileDialog dialog(parent, title, suggested, filter);

@@ -1,11 +1,12 @@
 #include "forms/stalemark.h"
+#include "compute/texts.h"
 
 #include "forms/history.h"
 
 StaleMark::StaleMark(compute::Computation computation, const compute::Design &design,
                      DesignHistory &history, QWidget *parent)
-    : QLabel(QStringLiteral("Исходные данные изменены после расчёта"), parent),
-      m_computation(computation), m_design(design)
+    : QLabel(QString::fromUtf8(compute::kStaleResults), parent), m_computation(computation),
+      m_design(design)
 {
     setObjectName("StaleMark");
     setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));

@@ -36,7 +36,7 @@ QPushButton *makeCloseButton(QWidget *window)
     auto *button = new QPushButton(window->style()->standardIcon(QStyle::SP_DialogCloseButton),
                                    QString::fromUtf8(compute::kExitCaption), window);
     button->setObjectName("CloseBtn");
-    button->setToolTip(QStringLiteral("Закончить"));
+    button->setToolTip(QString::fromUtf8(compute::kCloseBtnHintShared));
     return button;
 }
 
