@@ -504,6 +504,27 @@ inline constexpr const char *kItuTableHint =
     "Пучки звеньев сигнализации: нагрузка в нормальном режиме и при худшем одиночном отказе, "
     "количество звеньев";
 
+// The windows of the summary of the link sets and of the comparison of two variants.
+inline constexpr const char *kLinkSetsStationLabel = "Пучки станции:";
+inline constexpr const char *kLinkSetsStationHint = "Показать только пучки одной станции";
+inline constexpr const char *kLinkSetsAllStations = "все станции";
+inline constexpr const char *kLinkSetsTableHint =
+    "Пучки звеньев сигнализации: структура сети, результат оптимизации и проверка по E.733";
+inline constexpr const char *kCompareUpdateBtnCaption = "&Обновить";
+inline constexpr const char *kCompareUpdateHint = "Прочитать файл варианта Б заново и сравнить";
+inline constexpr const char *kCompareOnlyChanged = "Только пучки с другим количеством звеньев";
+inline constexpr const char *kCompareLinkSetsHint =
+    "Пучки обоих вариантов по индексам их станций; красным — больше звеньев в варианте Б, зелёным "
+    "— меньше";
+inline constexpr const char *kCompareLinkSetsPage = "Пучки";
+inline constexpr const char *kCompareTotalsPage = "Итоги";
+inline constexpr const char *kCompareInputsPage = "Исходные данные";
+inline constexpr const char *kCompareVariants = "Вариант А — текущий проект, вариант Б — %1";
+inline constexpr const char *kCompareFileGone = "%1 Показано последнее сравнение.";
+inline constexpr const char *kLinkSetsColoursNote =
+    "Проверка по E.733 при ρ окна «Проверка сети по E.733». Красным выделены пучки больше 16 "
+    "звеньев, жёлтым — пучки с неравномерным распределением нагрузки по звеньям.";
+
 // The picture window.
 inline constexpr const char *kNodeMoveStep = "Перемещение станции";
 
