@@ -4,42 +4,15 @@
 #include "compute/texts.h"
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
+#include "forms/lazyicons.h"
 #include "forms/qttexts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 
 namespace {
-
-// Runs once, when the window first reaches the screen.
-class OnFirstExpose : public QObject
-{
-public:
-    OnFirstExpose(QWindow *window, std::function<void()> action)
-        : QObject(window), m_action(std::move(action))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        auto *window = qobject_cast<QWindow *>(object);
-        if (event->type() == QEvent::Expose && window && window->isExposed() && m_action) {
-            // After the expose has been painted.
-            QTimer::singleShot(0, m_action);
-            m_action = nullptr;
-        }
-        return QObject::eventFilter(object, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 const QString kProgramName = QStringLiteral("ss7plan");
 
@@ -138,6 +111,8 @@ int main(int argc, char *argv[])
     if (answeredWithoutDisplay(argc, argv, status))
         return status;
     QApplication app(argc, argv);
+    // No image format is read before a window draws an icon.
+    installLazyIcons();
     // Where the user's settings keep the windows and the recent files.
     QCoreApplication::setOrganizationName(kProgramName);
     QCoreApplication::setApplicationName(kProgramName);
@@ -152,18 +127,18 @@ int main(int argc, char *argv[])
     TMainForm *main = windows.mainForm();
     // Closing the main window ends the program, whichever other windows are open.
     QObject::connect(main, &TMainForm::closed, &app, &QApplication::quit);
-    main->show();
-    // The hidden windows follow in their order as soon as the main window is up, so that the
-    // user does not wait for them; anything that needs one earlier creates them at that moment.
+    // The hidden windows follow one by one once the main window is up, so that the user does
+    // not wait for them; anything that needs one earlier creates them at that moment.
     // Qt's own texts (file dialogs, standard buttons, edit menus) in Russian as well; they are
     // only needed once the user can act, so loading them does not delay the window either.
     // A design named on the command line opens once the window is up, so that a file that
     // cannot be read shows its message over the built-in design.
-    new OnFirstExpose(main->windowHandle(), [&windows, &app, main, file] {
-        windows.createHiddenWindows();
+    windows.start([&app, &windows, main, file] {
         installRussianQtTexts(&app);
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
+            windows.createHiddenWindows();
             main->openDesign(file);
+        }
     });
     return app.exec();
 }

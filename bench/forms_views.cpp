@@ -1,21 +1,34 @@
-// The windows' share of a command on a large design: the structure command with its views
-// refreshed, and opening a design file with every window's views, on a 20-station full mesh.
-// Runs on the offscreen platform, as the window tests do.
+// The windows' share of the commands on a large design (a 20-station full mesh), each with the
+// windows a user would have up, until what the command changed has been painted; and the
+// program's start until it has handled a key typed at once. Runs on the offscreen platform, as
+// the window tests do.
 #include "compute/warnings.h"
 #include "forms/Compare.h"
+#include "forms/Diagram.h"
+#include "forms/ItuCheck.h"
 #include "forms/LinkSets.h"
 #include "forms/MAIN.h"
+#include "forms/Optimal.h"
+#include "forms/ResultKoef.h"
 #include "forms/ResultStructure.h"
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
+#include "forms/gridview.h"
+#include "forms/lazyicons.h"
 #include "forms/prompts.h"
 #include "io/designfile.h"
 #include "tests/support/fullmesh.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -34,8 +47,38 @@ public:
     QStringList errors;
 };
 
+// Until the windows have painted what the last command changed.
+void settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+template <typename T> T *child(QWidget *window, const char *name)
+{
+    return window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Closes each modal window as soon as it is up.
+class ModalCloser : public QObject
+{
+public:
+    ModalCloser()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->done(0);
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
 // The program after start-up with a 20-station full mesh in its main window, every window
-// created and the coefficients computed.
+// created, the coefficients and the structure computed.
 struct MeshProgram
 {
     MeshProgram()
@@ -46,39 +89,104 @@ struct MeshProgram
         // Channel counts, so that every pair carries a load.
         for (int r = 1; r < state.design.Emcost_tabl.rowCount(); ++r)
             state.design.Emcost_tabl.setCell(2, r, std::to_string(100 + r));
-        windows.mainForm()->showDesignState();
-        windows.mainForm()->show();
-        QApplication::processEvents();
-        windows.mainForm()->findChild<QPushButton *>("KoefBtn")->click();
-        QApplication::processEvents();
+        main()->showDesignState();
+        main()->show();
+        settle();
+        child<QPushButton>(main(), "KoefBtn")->click();
+        settle();
+        child<QPushButton>(main(), "StructureBtn")->click();
+        settle();
     }
+
+    TMainForm *main() const { return windows.mainForm(); }
+    QAction *action(const char *name) const { return child<QAction>(main(), name); }
+    // The check by E.733 and the picture, each in its window.
+    void showItuCheck() { showWindow("ItuCheckItem"); }
+    void showDiagram() { showWindow("DiagramItem"); }
+    void showResults()
+    {
+        windows.resultKoefForm()->show();
+        windows.resultStrForm()->show();
+        settle();
+    }
+    void showWindow(const char *item)
+    {
+        action(item)->trigger();
+        settle();
+    }
+    bool failed() const { return !prompts.errors.isEmpty(); }
 
     AppState state;
     SilentPrompts prompts;
     Coordinator windows{state};
 };
 
+void BM_ReadyForInput(benchmark::State &s)
+{
+    // From the windows' creation on the built-in design until a key typed into the station
+    // list as soon as the main window is painted has opened the cell editor.
+    SilentPrompts prompts;
+    for (auto _ : s) {
+        auto state = std::make_unique<AppState>();
+        state->setPrompts(&prompts);
+        auto windows = std::make_unique<Coordinator>(*state);
+        GridView *stations = nullptr;
+        windows->start([&] {
+            stations = child<GridView>(windows->mainForm(), "TipeStation_tabl");
+            QApplication::postEvent(stations, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
+        });
+        while (!stations || !stations->isEditing())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        s.PauseTiming();
+        windows->createHiddenWindows();
+        settle();
+        windows.reset();
+        state.reset();
+        settle();
+        s.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReadyForInput)->Unit(benchmark::kMillisecond);
+
 void BM_StructureCommandWithViews(benchmark::State &s)
 {
     MeshProgram program;
-    auto *structure = program.windows.mainForm()->findChild<QPushButton *>("StructureBtn");
+    auto *structure = child<QPushButton>(program.main(), "StructureBtn");
     for (auto _ : s) {
         structure->click();
         // The views repaint what the command wrote.
-        QApplication::processEvents();
+        settle();
     }
-    if (!program.prompts.errors.isEmpty() ||
-        program.state.structure.Marshrut_tabl.rowCount() != 780)
+    if (program.failed() || program.state.structure.Marshrut_tabl.rowCount() != 780)
         s.SkipWithError("the structure command did not complete");
     s.counters["routing_rows"] = program.state.structure.Marshrut_tabl.rowCount();
 }
 BENCHMARK(BM_StructureCommandWithViews)->Unit(benchmark::kMillisecond);
 
-void BM_OpenDesignWithViews(benchmark::State &s)
+void BM_StructureWithItuCheckAndPictureUp(benchmark::State &s)
 {
     MeshProgram program;
-    program.windows.mainForm()->findChild<QPushButton *>("StructureBtn")->click();
-    QApplication::processEvents();
+    program.showItuCheck();
+    program.showDiagram();
+    auto *structure = child<QPushButton>(program.main(), "StructureBtn");
+    for (auto _ : s) {
+        structure->click();
+        settle();
+    }
+    if (program.failed() || !program.windows.diagramForm()->isVisible())
+        s.SkipWithError("the structure command did not complete");
+}
+BENCHMARK(BM_StructureWithItuCheckAndPictureUp)->Unit(benchmark::kMillisecond);
+
+// Opening a design file with the results windows up, or with every window that stays up.
+void openDesign(benchmark::State &s, bool everyWindow)
+{
+    MeshProgram program;
+    program.showResults();
+    if (everyWindow) {
+        program.showItuCheck();
+        program.showDiagram();
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mesh.json"));
     if (!io::saveDesign(program.state.design, path).isEmpty()) {
@@ -86,13 +194,93 @@ void BM_OpenDesignWithViews(benchmark::State &s)
         return;
     }
     for (auto _ : s) {
-        program.windows.mainForm()->openDesign(path);
-        QApplication::processEvents();
+        program.main()->openDesign(path);
+        settle();
     }
-    if (!program.prompts.errors.isEmpty())
+    if (program.failed())
         s.SkipWithError("the design file could not be opened");
 }
-BENCHMARK(BM_OpenDesignWithViews)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDesignWithResultsUp(benchmark::State &s)
+{
+    openDesign(s, false);
+}
+BENCHMARK(BM_OpenDesignWithResultsUp)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDesignWithEveryWindowUp(benchmark::State &s)
+{
+    openDesign(s, true);
+}
+BENCHMARK(BM_OpenDesignWithEveryWindowUp)->Unit(benchmark::kMillisecond);
+
+void BM_OptimisationWithPictureUp(benchmark::State &s)
+{
+    MeshProgram program;
+    program.showDiagram();
+    auto *optimise = child<QPushButton>(program.windows.resultStrForm(), "OptimalBtn");
+    // The optimisation's own window comes up modally, and closes at once.
+    const ModalCloser closer;
+    for (auto _ : s) {
+        optimise->click();
+        settle();
+    }
+    if (program.failed() || program.state.optimisationInputs.runs == 0)
+        s.SkipWithError("the optimisation did not run");
+}
+BENCHMARK(BM_OptimisationWithPictureUp)->Unit(benchmark::kMillisecond);
+
+void BM_RhoStepWithPictureUp(benchmark::State &s)
+{
+    MeshProgram program;
+    program.showItuCheck();
+    program.showDiagram();
+    auto *rho = child<QDoubleSpinBox>(program.windows.ituCheckForm(), "Rho");
+    int step = 1;
+    for (auto _ : s) {
+        rho->stepBy(step);
+        step = -step;
+        settle();
+    }
+    if (program.failed())
+        s.SkipWithError("the check did not follow ρ");
+}
+BENCHMARK(BM_RhoStepWithPictureUp)->Unit(benchmark::kMillisecond);
+
+void BM_UndoRestoreTablesWithPictureUp(benchmark::State &s)
+{
+    MeshProgram program;
+    program.showDiagram();
+    QAction *restore = program.action("NewItem");
+    QAction *undo = program.action("UndoItem");
+    for (auto _ : s) {
+        s.PauseTiming();
+        restore->trigger();
+        settle();
+        s.ResumeTiming();
+        undo->trigger();
+        settle();
+    }
+    if (program.failed() || program.state.design.Sviaznost_tabl.colCount() != 21)
+        s.SkipWithError("undo did not bring the mesh back");
+}
+BENCHMARK(BM_UndoRestoreTablesWithPictureUp)->Unit(benchmark::kMillisecond);
+
+void BM_PictureFirstShowing(benchmark::State &s)
+{
+    for (auto _ : s) {
+        s.PauseTiming();
+        auto program = std::make_unique<MeshProgram>();
+        s.ResumeTiming();
+        program->showDiagram();
+        s.PauseTiming();
+        if (!program->windows.diagramForm() || !program->windows.diagramForm()->isVisible())
+            s.SkipWithError("the picture did not come up");
+        program.reset();
+        settle();
+        s.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PictureFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 // "Сводка по пучкам" on screen following a new summary of the 190 link sets, repainted.
 void BM_LinkSetsWindowRefresh(benchmark::State &s)
@@ -148,6 +336,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The style as the program sets it up.
+    installLazyIcons();
+    // No window place or recent file of the user's in, none of the benchmarks' out.
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -351,6 +351,14 @@ LineItem::LineItem(const compute::DiagramRelation &relation, NetworkScene *scene
     updatePath();
 }
 
+void LineItem::setItu(const std::optional<compute::ItuLinkSet> &itu)
+{
+    m_relation.itu = itu;
+    setToolTip(relationTip(m_relation, m_scene->diagram()));
+    if (m_label)
+        m_label->setToolTip(toolTip());
+}
+
 QString LineItem::labelText() const
 {
     const compute::DiagramRelation &r = m_relation;
@@ -593,6 +601,23 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
         addNotice(options.notice);
     setItemIndexMethod(index);
     setSceneRect(pictureRect());
+}
+
+void NetworkScene::setItuCheck(const compute::ItuCheck &check)
+{
+    for (compute::DiagramRelation &r : m_diagram.relations)
+        r.itu.reset();
+    compute::addItuCheck(m_diagram, check);
+    // Both in the order of the relations, the lines skipping those not drawn.
+    auto r = m_diagram.relations.begin();
+    for (LineItem *line : m_lines) {
+        while (r != m_diagram.relations.end() &&
+               (r->a != line->relation().a || r->b != line->relation().b))
+            ++r;
+        if (r == m_diagram.relations.end())
+            break;
+        line->setItu(r->itu);
+    }
 }
 
 void NetworkScene::placeLabels()

@@ -59,6 +59,9 @@ public:
                     const SceneOptions &options);
     const compute::Diagram &diagram() const { return m_diagram; }
     const SceneOptions &options() const { return m_options; }
+    // Gives the picture on show the check by E.733 of check in place of the one it was drawn
+    // with: only the lines' tips tell the check, so nothing is drawn anew.
+    void setItuCheck(const compute::ItuCheck &check);
 
     // Station k's node and the centre it is drawn at; nullptr for a station not drawn.
     NodeItem *node(int station) const;
@@ -128,6 +131,8 @@ public:
     QString labelText() const;
     LabelItem *label() const { return m_label; }
     void setLabel(LabelItem *label) { m_label = label; }
+    // Takes the relation's check by E.733, which only its tip (and its label's) tells.
+    void setItu(const std::optional<compute::ItuLinkSet> &itu);
     // Recomputes the path from the current node centres.
     void updatePath();
     // The point at share t of the way from a to b, and the direction there.

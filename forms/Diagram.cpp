@@ -141,10 +141,14 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
             [this](int a, int b) { emit pairClicked(m_scene->diagram().stage, a, b); });
 
     // Every change of the design, by any window or by undo and redo, ends as a step of the
-    // history; the picture on screen follows it.
+    // history; the picture on screen follows it, once the steps of one turn of the event loop
+    // (a command and the checks it runs, an opened file and its mends) are all taken.
+    m_refreshLater.setSingleShot(true);
+    m_refreshLater.setInterval(0);
+    connect(&m_refreshLater, &QTimer::timeout, this, &TDiagramForm::refresh);
     connect(&m_state.history(), &DesignHistory::changed, this, [this] {
         if (isVisible())
-            refresh();
+            m_refreshLater.start();
     });
 }
 
@@ -236,11 +240,32 @@ void TDiagramForm::redraw()
 
 void TDiagramForm::refresh()
 {
+    // A hidden picture is drawn when it is shown.
+    if (!isVisible())
+        return;
+    m_refreshLater.stop();
     if (!m_drawnDesign || m_drawnStructureRun != m_state.structureInputs.runs ||
-        m_drawnOptimisationRun != m_state.optimisationInputs.runs || m_drawnRho != m_state.ituRho ||
+        m_drawnOptimisationRun != m_state.optimisationInputs.runs ||
         m_drawnComparison != m_state.comparisonRuns ||
         !compute::sameDesign(*m_drawnDesign, m_state.design))
         redraw();
+    else if (m_drawnRho != m_state.ituRho)
+        showRho();
+}
+
+void TDiagramForm::showRho()
+{
+    // Only the lines' tips tell the check by E.733, and only in the picture of a structure that
+    // ran to its end: the picture keeps everything else as drawn.
+    m_drawnRho = m_state.ituRho;
+    if (m_scene->diagram().stage != compute::DiagramStage::Structure ||
+        !m_state.structureInputs.complete)
+        return;
+    try {
+        m_scene->setItuCheck(compute::checkByItuMethod(m_state.structure, m_state.ituRho));
+    } catch (const grid::Error &) {
+        redraw();
+    }
 }
 
 void TDiagramForm::nodeMoved(int station, QPoint position)

@@ -4,6 +4,7 @@
 #include "compute/diagram.h"
 
 #include <QGraphicsView>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -44,7 +45,8 @@ public:
 
     // Shows the window in front, drawn from the design and results as they stand.
     void showInFront();
-    // Draws anew when the design or the results changed since the picture was drawn.
+    // Draws anew when the design or the results changed since the picture was drawn; a hidden
+    // window waits until it is shown.
     void refresh();
     diagram::NetworkScene *scene() const { return m_scene; }
 
@@ -70,6 +72,8 @@ private:
     // Runs a handler as a command of this window (see runCommand).
     void command(void (TDiagramForm::*handler)());
     void redraw();
+    // The check by E.733 at the ρ of its window, where nothing else changed.
+    void showRho();
     void nodeMoved(int station, QPoint position);
     compute::Diagram currentDiagram(QString &notice) const;
     bool optimisationAvailable() const;
@@ -96,4 +100,5 @@ private:
     bool m_fitPending = true;
     bool m_shownBefore = false;
     QString m_lastExport;
+    QTimer m_refreshLater;
 };

@@ -21,6 +21,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "report/csv.h"
 
@@ -43,6 +44,8 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     Label1->setBuddy(Rho);
 
     Totals = parts::makeLabel(QString(), this, "Totals");
+    // The totals come later, and may take more than a line.
+    Totals->setWordWrap(true);
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
     Legend = parts::makeLabel(QString::fromUtf8(compute::kItuColoursNote), this, "Legend");
 
@@ -158,6 +161,25 @@ void TItuCheckForm::recompute()
     compute::ItuCheck check = compute::checkByItuMethod(m_state.structure, rho());
     Totals->setText(QString::fromStdString(compute::ituTotals(check)));
     m_model->setCheck(std::move(check));
+    fitColumns();
+}
+
+void TItuCheckForm::fitColumns()
+{
+    // Measuring every cell takes longer than the check itself: the columns are fitted again
+    // only when the table's shape changes, its number of rows or the length of the longest
+    // text of a column.
+    const QAbstractItemModel *table = Itu_tabl->model();
+    std::vector<qsizetype> shape{table->rowCount(), table->columnCount()};
+    for (int c = 0; c < table->columnCount(); ++c) {
+        qsizetype longest = 0;
+        for (int r = 0; r < table->rowCount(); ++r)
+            longest = std::max(longest, table->index(r, c).data().toString().size());
+        shape.push_back(longest);
+    }
+    if (shape == m_fittedShape)
+        return;
+    m_fittedShape = std::move(shape);
     Itu_tabl->resizeColumnsToContents();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
 #include "grid/textgrid.h"
+
+#include <QWidget>
+#include <vector>
 
 class AppState;
 class ItuCheckModel;
@@ -50,8 +51,11 @@ signals:
 private:
     // The table as the view shows it, sorted, with the captions in row 0.
     grid::TextGrid shownTable() const;
+    // Fits the columns to their texts where the table has changed its shape.
+    void fitColumns();
 
     AppState &m_state;
+    std::vector<qsizetype> m_fittedShape; // rows, columns, the longest text of each column
     bool m_shownBefore = false;
 
     QLabel *Label1;

@@ -98,6 +98,8 @@ void addFieldRow(QGridLayout *layout, QWidget *caption, QLineEdit *field, UpDown
 
 template <typename F> void TMainForm::runOnDesign(F &&handler, OpenEdits edits, const QString &step)
 {
+    // A command may show or rewrite any page, built or not.
+    buildHiddenPages();
     runCommand(m_state, this, std::forward<F>(handler), edits, step);
     showDesignState();
 }
@@ -249,13 +251,32 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::buildHiddenPages()
 {
+    while (buildNextHiddenPage()) {
+    }
+}
+
+bool TMainForm::buildNextHiddenPage()
+{
     if (m_complete)
-        return;
+        return false;
+    // One page at a time, so that the user's input comes between them.
+    switch (m_pagesBuilt++) {
+    case 0:
+        buildLengthsPage();
+        return true;
+    case 1:
+        buildStatisticsPage();
+        return true;
+    case 2:
+        buildConnectivityPage();
+        return true;
+    case 3:
+        buildReservationPage();
+        return true;
+    default:
+        break;
+    }
     m_complete = true;
-    buildLengthsPage();
-    buildStatisticsPage();
-    buildConnectivityPage();
-    buildReservationPage();
     for (GridView *view : {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Rez_tabl})
         view->fitColumnsToContents();
     // The matrices are shown whole where the screen has room for them.
@@ -269,6 +290,7 @@ void TMainForm::buildHiddenPages()
     for (QTabWidget *pages : {PageControl1, PC2})
         pages->updateGeometry();
     QMetaObject::invokeMethod(this, &TMainForm::growToContents, Qt::QueuedConnection);
+    return true;
 }
 
 void TMainForm::growToContents()

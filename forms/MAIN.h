@@ -77,6 +77,8 @@ public:
     // Fills the pages that are not in front at start; the program does it as soon as the window
     // is on screen, and before anything else needs them.
     void buildHiddenPages();
+    // Builds the next of them (or, last, fits them to their texts); false once all are built.
+    bool buildNextHiddenPage();
 
     // Makes the widgets show the field texts, check boxes and enabled states of the design.
     void showDesignState();
@@ -277,6 +279,7 @@ private:
     compute::Design &m_design;
     std::vector<FieldLink> m_fields;
     bool m_complete = false;
+    int m_pagesBuilt = 0;
     DesignDocument *m_document = nullptr;
     // The report of the design and the results on screen, with the network picture when asked.
     report::ReportData reportData(bool withPicture = true) const;

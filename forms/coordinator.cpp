@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -71,27 +72,44 @@ void Coordinator::createMainWindow()
 
 void Coordinator::createHiddenWindows()
 {
+    while (createNextWindow()) {
+    }
+}
+
+bool Coordinator::createNextWindow()
+{
     createMainWindow();
-    m_main->buildHiddenPages();
-    m_state.windowPrompts().createWarningBox();
-    if (!m_about)
+    if (m_main->buildNextHiddenPage())
+        return true;
+    if (!m_state.windowPrompts().hasWarningBox()) {
+        m_state.windowPrompts().createWarningBox();
+        return true;
+    }
+    if (!m_about) {
         m_about = std::make_unique<TAboutForm>();
+        return true;
+    }
     if (!m_resultKoef) {
         m_resultKoef = std::make_unique<TResultKoefForm>(m_state);
         remembered(m_resultKoef.get());
+        connectCoefficientsWindow();
+        return true;
     }
     if (!m_resultStr) {
         m_resultStr = std::make_unique<TResultStrForm>(m_state);
         remembered(m_resultStr.get());
+        connectStructureWindow();
+        return true;
     }
     if (!m_optimal) {
         m_optimal = std::make_unique<TOptimalForm>(m_state);
         remembered(m_optimal.get());
+        return true;
     }
     if (!m_km) {
         m_km = std::make_unique<TKmForm>(m_state);
         remembered(m_km.get());
-        connectHiddenWindows();
+        return true;
     }
     if (!m_ituCheck) {
         m_ituCheck = std::make_unique<TItuCheckForm>(m_state);
@@ -104,9 +122,12 @@ void Coordinator::createHiddenWindows()
             if (m_compare)
                 runHandler(m_state, m_compare.get(), [this] { m_compare->refresh(); });
         });
+        return true;
     }
-    if (!m_linkSets)
+    if (!m_linkSets) {
         m_linkSets = std::make_unique<TLinkSetsForm>(m_state);
+        return true;
+    }
     if (!m_compare) {
         m_compare = std::make_unique<TCompareForm>(m_state);
         // The picture can show the change of every line's links.
@@ -114,7 +135,62 @@ void Coordinator::createHiddenWindows()
             if (m_diagram)
                 m_diagram->refresh();
         });
+        return true;
     }
+    if (!m_diagram) {
+        createDiagramWindow();
+        return true;
+    }
+    m_idleCreation.stop();
+    return false;
+}
+
+namespace {
+
+// Runs once, when the window first reaches the screen, after that showing has been painted.
+class OnFirstExpose : public QObject
+{
+public:
+    OnFirstExpose(QWindow *window, std::function<void()> action)
+        : QObject(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(object);
+        if (event->type() == QEvent::Expose && window && window->isExposed() && m_action) {
+            QTimer::singleShot(0, this, m_action);
+            m_action = nullptr;
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void Coordinator::start(std::function<void()> firstShown)
+{
+    createMainWindow();
+    m_main->show();
+    // A zero timer runs once the window system's events are handled: typing and clicks come
+    // before each next window.
+    m_idleCreation.setInterval(0);
+    connect(&m_idleCreation, &QTimer::timeout, this, [this] {
+        if (!createNextWindow())
+            m_idleCreation.stop();
+    });
+    new OnFirstExpose(m_main->windowHandle(), [this, firstShown] {
+        if (firstShown)
+            firstShown();
+        if (createNextWindow())
+            m_idleCreation.start();
+    });
 }
 
 void Coordinator::buildPopupMenu()
@@ -201,17 +277,31 @@ void Coordinator::connectMainWindow()
     });
 }
 
-void Coordinator::connectHiddenWindows()
+void Coordinator::createDiagramWindow()
+{
+    m_diagram = std::make_unique<TDiagramForm>(m_state);
+    connect(m_diagram.get(), &TDiagramForm::pairClicked, this,
+            [this](compute::DiagramStage stage, int a, int b) {
+                // Not under the picture's own mouse handler: the optimised links open modally.
+                QTimer::singleShot(0, this, [this, stage, a, b] { showPairCell(stage, a, b); });
+            });
+}
+
+void Coordinator::connectCoefficientsWindow()
 {
     TResultKoefForm *koef = m_resultKoef.get();
     GridView::setWindowMenu(koef, PopupMenu1);
-    GridView::setWindowMenu(m_resultStr.get(), PopupMenu1);
     connect(koef, &TResultKoefForm::activated, this, [this] { select(Window::Coefficients); });
     connect(koef, &TResultKoefForm::popupRequested, this, &Coordinator::popupAt);
-    connect(koef, &TResultKoefForm::closeRequested, this,
-            [this] { select(m_resultStr->isVisible() ? Window::Structure : Window::Main); });
+    connect(koef, &TResultKoefForm::closeRequested, this, [this] {
+        select(m_resultStr && m_resultStr->isVisible() ? Window::Structure : Window::Main);
+    });
+}
 
+void Coordinator::connectStructureWindow()
+{
     TResultStrForm *str = m_resultStr.get();
+    GridView::setWindowMenu(str, PopupMenu1);
     connect(str, &TResultStrForm::activated, this, [this] { select(Window::Structure); });
     connect(str, &TResultStrForm::popupRequested, this, &Coordinator::popupAt);
     connect(str, &TResultStrForm::closeRequested, this,
@@ -315,6 +405,7 @@ void Coordinator::runStructure()
 
 void Coordinator::showOptimisation()
 {
+    createHiddenWindows();
     // The picture shows the new network while its tables are up.
     if (m_diagram)
         m_diagram->refresh();
@@ -327,6 +418,7 @@ void Coordinator::showOptimisation()
 
 void Coordinator::showDistances()
 {
+    createHiddenWindows();
     m_state.runModal(m_km.get());
 }
 
@@ -351,15 +443,6 @@ void Coordinator::showComparison(const QString &path)
 void Coordinator::showDiagram()
 {
     createHiddenWindows();
-    if (!m_diagram) {
-        m_diagram = std::make_unique<TDiagramForm>(m_state);
-        connect(m_diagram.get(), &TDiagramForm::pairClicked, this,
-                [this](compute::DiagramStage stage, int a, int b) {
-                    // Not under the picture's own mouse handler: the optimised links open
-                    // modally.
-                    QTimer::singleShot(0, this, [this, stage, a, b] { showPairCell(stage, a, b); });
-                });
-    }
     m_diagram->showInFront();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace compute {
@@ -39,6 +41,13 @@ public:
     void createMainWindow();
     // The hidden windows, in order, where they do not exist yet.
     void createHiddenWindows();
+    // Creates the first hidden window (or part of one) that does not exist yet; false when
+    // every window exists.
+    bool createNextWindow();
+    // Shows the main window; once it is on screen, runs firstShown and then creates the hidden
+    // windows one per turn of the event loop, each when the input before it has been handled,
+    // so that the user can work at once. Anything that needs a window earlier creates them all.
+    void start(std::function<void()> firstShown);
 
     // nullptr until created.
     TMainForm *mainForm() const { return m_main.get(); }
@@ -52,7 +61,7 @@ public:
     TCompareForm *compareForm() const { return m_compare.get(); }
     // Created the first time the user asks for the manual.
     TManualForm *manualForm() const { return m_manual.get(); }
-    // Created the first time the user asks for the picture.
+    // The last of the hidden windows.
     TDiagramForm *diagramForm() const { return m_diagram.get(); }
 
     // The windows the selector marks.
@@ -70,7 +79,9 @@ public:
 private:
     void buildPopupMenu();
     void connectMainWindow();
-    void connectHiddenWindows();
+    void createDiagramWindow();
+    void connectCoefficientsWindow();
+    void connectStructureWindow();
     void select(Window window);
     void popupAt(const QPoint &globalPos);
     void showAbout();
@@ -111,4 +122,6 @@ private:
     QAction *PopupAboutItem = nullptr;
     QAction *PopupExitItem = nullptr;
     QActionGroup *WindowSelector = nullptr;
+    // Creates the next hidden window when the event loop has nothing else to do.
+    QTimer m_idleCreation;
 };

@@ -152,8 +152,7 @@ void DesignDocument::showFileError(const QString &message)
 void DesignDocument::setPath(const QString &path)
 {
     m_path = QFileInfo(path).absoluteFilePath();
-    recentfiles::add(m_path);
-    rebuildRecentFiles();
+    rebuildRecentFiles(recentfiles::add(m_path));
     updateTitle();
 }
 
@@ -171,6 +170,12 @@ void DesignDocument::attachRecentFiles(QMenu *fileMenu, QAction *before)
 
 void DesignDocument::rebuildRecentFiles()
 {
+    if (m_fileMenu)
+        rebuildRecentFiles(recentfiles::list());
+}
+
+void DesignDocument::rebuildRecentFiles(const QStringList &files)
+{
     if (!m_fileMenu)
         return;
     // The action that opened a file may be the one running now, so it goes later.
@@ -180,7 +185,6 @@ void DesignDocument::rebuildRecentFiles()
         action->deleteLater();
     }
     m_recentActions.clear();
-    const QStringList files = recentfiles::list();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
         auto *action = new QAction(
@@ -201,8 +205,7 @@ void DesignDocument::rebuildRecentFiles()
 void DesignDocument::openRecent(const QString &path)
 {
     if (!QFileInfo::exists(path)) {
-        recentfiles::remove(path);
-        rebuildRecentFiles();
+        rebuildRecentFiles(recentfiles::remove(path));
         showFileError(QString::fromUtf8(compute::kMsgFileGone).arg(path));
         return;
     }

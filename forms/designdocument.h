@@ -61,6 +61,7 @@ private:
     void setPath(const QString &path);
     void updateTitle();
     void rebuildRecentFiles();
+    void rebuildRecentFiles(const QStringList &files);
     void openRecent(const QString &path);
     // Where the file dialogs start.
     QString startPath() const;

@@ -4,7 +4,6 @@
 #include "forms/gridclipboard.h"
 #include "forms/griddelegate.h"
 #include "forms/gridmodel.h"
-#include "forms/gridpanes.h"
 #include "forms/prompts.h"
 
 #include "report/csv.h"
@@ -27,7 +26,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
-GridView::GridView(QWidget *parent) : QTableView(parent)
+GridView::GridView(QWidget *parent) : FrozenView(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -81,8 +80,12 @@ void GridView::setGridModel(GridModel *model)
     // the columns of texts that change.
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::fitColumnsToContents);
     connect(model, &QAbstractItemModel::dataChanged, this, &GridView::fitCells);
-    createPanes();
     const grid::TextGrid &g = model->grid();
+    setFrozen(g.fixedRows(), g.fixedCols());
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_wholeWidthHint)
+            updateGeometry();
+    });
     if (g.colCount() > g.fixedCols() && g.rowCount() > g.fixedRows())
         setCurrentIndex(model->index(g.fixedRows(), g.fixedCols()));
 }
@@ -97,10 +100,6 @@ void GridView::storeOpenEdit()
 void GridView::setColumnWidths(int width)
 {
     horizontalHeader()->setDefaultSectionSize(width);
-    for (FrozenPane *pane : {m_topPane, m_leftPane, m_cornerPane})
-        if (pane)
-            pane->followSizes();
-    placePanes();
 }
 
 int GridView::textWidth(const QString &text) const
@@ -110,32 +109,38 @@ int GridView::textWidth(const QString &text) const
     return fontMetrics().horizontalAdvance(text) + padding;
 }
 
+int GridView::cellWidth(const std::string &text) const
+{
+    // A grid repeats a few texts many times over ("-", a station index, a count): each is
+    // measured once, until the font or the style changes.
+    auto found = m_widths.find(text);
+    if (found != m_widths.end())
+        return found->second;
+    constexpr std::size_t kMostTexts = 4096;
+    if (m_widths.size() >= kMostTexts)
+        m_widths.clear();
+    return m_widths.emplace(text, textWidth(QString::fromStdString(text))).first->second;
+}
+
+void GridView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_widths.clear();
+    FrozenView::changeEvent(event);
+}
+
 void GridView::fitColumnsToContents()
 {
     if (!m_model)
         return;
-    // Measured on the texts themselves, each distinct text once: much cheaper than asking the
-    // delegate cell by cell, as a large table repeats a few texts many times.
     const grid::TextGrid &g = m_model->grid();
-    const QFontMetrics metrics = fontMetrics();
-    const int padding = textWidth(QString());
-    std::unordered_map<std::string, int> widths;
-    const auto widthOf = [&](const std::string &text) {
-        auto found = widths.find(text);
-        if (found == widths.end())
-            found = widths
-                        .emplace(text,
-                                 metrics.horizontalAdvance(QString::fromStdString(text)) + padding)
-                        .first;
-        return found->second;
-    };
     const int standard = horizontalHeader()->defaultSectionSize();
     for (int c = 0; c < g.colCount(); ++c) {
         const int now =
             c < model()->columnCount() && columnWidth(c) > 0 ? columnWidth(c) : standard;
         int wanted = now;
         for (int r = 0; r < g.rowCount(); ++r)
-            wanted = qMax(wanted, widthOf(g.cell(c, r)));
+            wanted = qMax(wanted, cellWidth(g.cell(c, r)));
         const int width = qMax(now, qMin(wanted, kWidestColumn));
         if (width != columnWidth(c))
             setColumnWidth(c, width);
@@ -149,84 +154,39 @@ void GridView::fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRig
     const grid::TextGrid &g = m_model->grid();
     for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
         const int now = columnWidth(c);
+        if (now >= kWidestColumn)
+            continue;
         int wanted = now;
         for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
-            wanted = qMax(wanted, textWidth(QString::fromStdString(g.cell(c, r))));
-        if (wanted > now && now < kWidestColumn)
+            wanted = qMax(wanted, cellWidth(g.cell(c, r)));
+        if (wanted > now)
             setColumnWidth(c, qMin(wanted, kWidestColumn));
     }
 }
 
-int GridView::fixedRowCount() const
+bool GridView::showCutText(QHelpEvent *event)
 {
-    return m_model ? m_model->grid().fixedRows() : 0;
-}
-
-bool GridView::showCutText(const QTableView *view, QHelpEvent *event)
-{
-    const QModelIndex index = view->indexAt(event->pos());
+    const QModelIndex index = indexAt(event->pos());
     if (!index.isValid())
         return false;
     const QString text = index.data(Qt::DisplayRole).toString();
     if (textWidth(text) <= columnWidth(index.column()))
         return false;
-    QToolTip::showText(event->globalPos(), text, view->viewport(), view->visualRect(index));
+    QToolTip::showText(event->globalPos(), text, viewport(), visualRect(index));
     return true;
 }
 
 bool GridView::viewportEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && showCutText(this, static_cast<QHelpEvent *>(event)))
+    if (event->type() == QEvent::ToolTip && showCutText(static_cast<QHelpEvent *>(event)))
         return true;
-    return QTableView::viewportEvent(event);
-}
-
-void GridView::createPanes()
-{
-    const grid::TextGrid &g = m_model->grid();
-    if (g.fixedRows() > 0)
-        m_topPane = new FrozenPane(*this, FrozenPane::Edge::Top);
-    if (g.fixedCols() > 0)
-        m_leftPane = new FrozenPane(*this, FrozenPane::Edge::Left);
-    if (m_topPane && m_leftPane)
-        m_cornerPane = new FrozenPane(*this, FrozenPane::Edge::Corner);
-    if (m_topPane)
-        connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_topPane->horizontalScrollBar(),
-                &QScrollBar::setValue);
-    if (m_leftPane)
-        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_leftPane->verticalScrollBar(),
-                &QScrollBar::setValue);
-    const auto follow = [this] {
-        for (FrozenPane *pane : {m_topPane, m_leftPane, m_cornerPane})
-            if (pane)
-                pane->followSizes();
-        placePanes();
-    };
-    // After the panes' own handling of the reset, which they saw connected before this.
-    connect(m_model, &QAbstractItemModel::modelReset, this, follow);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int section, int, int size) {
-                for (FrozenPane *pane : {m_topPane, m_leftPane, m_cornerPane})
-                    if (pane)
-                        pane->setColumnWidth(section, size);
-                placePanes();
-                if (m_wholeWidthHint)
-                    updateGeometry();
-            });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int section, int, int size) {
-                for (FrozenPane *pane : {m_topPane, m_leftPane, m_cornerPane})
-                    if (pane)
-                        pane->setRowHeight(section, size);
-                placePanes();
-            });
-    follow();
+    return FrozenView::viewportEvent(event);
 }
 
 QSize GridView::sizeHint() const
 {
     if (!m_wholeWidthHint || !m_model)
-        return QTableView::sizeHint();
+        return FrozenView::sizeHint();
     constexpr int kRowsInHint = 12;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     int width = 2 * frameWidth() + scrollBar;
@@ -238,68 +198,6 @@ QSize GridView::sizeHint() const
     return {width, height};
 }
 
-int GridView::fixedWidth() const
-{
-    int width = 0;
-    if (m_model)
-        for (int c = 0; c < m_model->grid().fixedCols() && c < m_model->columnCount(); ++c)
-            width += columnWidth(c);
-    return width;
-}
-
-int GridView::fixedHeight() const
-{
-    int height = 0;
-    if (m_model)
-        for (int r = 0; r < m_model->grid().fixedRows() && r < m_model->rowCount(); ++r)
-            height += rowHeight(r);
-    return height;
-}
-
-void GridView::placePanes()
-{
-    const QRect area = viewport()->geometry();
-    const int width = qMin(fixedWidth(), area.width());
-    const int height = qMin(fixedHeight(), area.height());
-    if (m_topPane) {
-        m_topPane->setGeometry(area.x(), area.y(), area.width(), height);
-        m_topPane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-        m_topPane->setVisible(height > 0);
-        m_topPane->raise();
-    }
-    if (m_leftPane) {
-        m_leftPane->setGeometry(area.x(), area.y(), width, area.height());
-        m_leftPane->verticalScrollBar()->setValue(verticalScrollBar()->value());
-        m_leftPane->setVisible(width > 0);
-        m_leftPane->raise();
-    }
-    if (m_cornerPane) {
-        m_cornerPane->setGeometry(area.x(), area.y(), width, height);
-        m_cornerPane->setVisible(width > 0 && height > 0);
-        m_cornerPane->raise();
-    }
-}
-
-void GridView::updateGeometries()
-{
-    QTableView::updateGeometries();
-    placePanes();
-}
-
-void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
-{
-    QTableView::scrollTo(index, hint);
-    if (!index.isValid() || isFixed(index))
-        return;
-    // The panes cover the fixed cells' strip of the viewport: a cell must show beside it.
-    const QRect cell = visualRect(index);
-    if (m_leftPane && cell.left() < fixedWidth())
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + cell.left() -
-                                        fixedWidth());
-    if (m_topPane && cell.top() < fixedHeight())
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + cell.top() - fixedHeight());
-}
-
 bool GridView::isFixed(const QModelIndex &index) const
 {
     return m_model && index.isValid() && m_model->isFixedCell(index.column(), index.row());
@@ -309,7 +207,7 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 {
     const QModelIndex from = currentIndex();
     if (!m_model || !from.isValid())
-        return QTableView::moveCursor(action, modifiers);
+        return FrozenView::moveCursor(action, modifiers);
     const int fixedCols = m_model->grid().fixedCols();
     const int fixedRows = m_model->grid().fixedRows();
     const int cols = model()->columnCount();
@@ -329,7 +227,7 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
         }
         return model()->index(row, col);
     }
-    const QModelIndex to = QTableView::moveCursor(action, modifiers);
+    const QModelIndex to = FrozenView::moveCursor(action, modifiers);
     if (!to.isValid())
         return to;
     return model()->index(qMax(to.row(), fixedRows), qMax(to.column(), fixedCols));
@@ -337,7 +235,7 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QTableView::currentChanged(current, previous);
+    FrozenView::currentChanged(current, previous);
     if (!isFixed(current))
         return;
     const int fixedCols = m_model->grid().fixedCols();
@@ -349,13 +247,13 @@ void GridView::currentChanged(const QModelIndex &current, const QModelIndex &pre
 
 void GridView::focusInEvent(QFocusEvent *event)
 {
-    QTableView::focusInEvent(event);
+    FrozenView::focusInEvent(event);
     viewport()->update();
 }
 
 void GridView::focusOutEvent(QFocusEvent *event)
 {
-    QTableView::focusOutEvent(event);
+    FrozenView::focusOutEvent(event);
     viewport()->update();
 }
 
@@ -423,22 +321,22 @@ QKeyEvent replacementKey(const QKeyEvent *original, char32_t c)
 
 } // namespace
 
-GridView::Border GridView::borderAt(const QTableView *view, const QPoint &pos) const
+GridView::Border GridView::borderAt(const QPoint &pos) const
 {
     constexpr int kGrip = 3;
     const int fixedRows = m_model ? m_model->grid().fixedRows() : 0;
     const int fixedCols = m_model ? m_model->grid().fixedCols() : 0;
-    const int row = view->rowAt(pos.y());
-    const int col = view->columnAt(pos.x());
+    const int row = shownRowAt(pos.y());
+    const int col = shownColumnAt(pos.x());
     if (row >= 0 && row < std::max(fixedRows, 1) && col >= 0) {
-        const int left = view->columnViewportPosition(col);
+        const int left = shownColumnX(col);
         if (std::abs(pos.x() - (left + columnWidth(col))) <= kGrip)
             return {Qt::Horizontal, col};
         if (col > 0 && std::abs(pos.x() - left) <= kGrip)
             return {Qt::Horizontal, col - 1};
     }
     if (col >= 0 && col < std::max(fixedCols, 1) && row >= 0) {
-        const int top = view->rowViewportPosition(row);
+        const int top = shownRowY(row);
         if (std::abs(pos.y() - (top + rowHeight(row))) <= kGrip)
             return {Qt::Vertical, row};
         if (row > 0 && std::abs(pos.y() - top) <= kGrip)
@@ -447,10 +345,16 @@ GridView::Border GridView::borderAt(const QTableView *view, const QPoint &pos) c
     return {};
 }
 
-bool GridView::borderMousePress(const QTableView *view, QMouseEvent *event)
+bool GridView::inHeaderStrip(const QPoint &pos) const
+{
+    return (frozenRows() > 0 && pos.y() >= 0 && pos.y() < frozenHeight()) ||
+           (frozenColumns() > 0 && pos.x() >= 0 && pos.x() < frozenWidth());
+}
+
+bool GridView::borderMousePress(QMouseEvent *event)
 {
     const Border border =
-        event->button() == Qt::LeftButton ? borderAt(view, event->position().toPoint()) : Border{};
+        event->button() == Qt::LeftButton ? borderAt(event->position().toPoint()) : Border{};
     if (border.section < 0)
         return false;
     m_resizing = border;
@@ -461,16 +365,16 @@ bool GridView::borderMousePress(const QTableView *view, QMouseEvent *event)
     return true;
 }
 
-bool GridView::borderMouseMove(const QTableView *view, QMouseEvent *event)
+bool GridView::borderMouseMove(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (m_resizing.section < 0) {
-        const Border border = borderAt(view, pos);
+        const Border border = borderAt(pos);
         if (border.section < 0)
-            view->viewport()->unsetCursor();
+            viewport()->unsetCursor();
         else
-            view->viewport()->setCursor(border.orientation == Qt::Horizontal ? Qt::SplitHCursor
-                                                                             : Qt::SplitVCursor);
+            viewport()->setCursor(border.orientation == Qt::Horizontal ? Qt::SplitHCursor
+                                                                       : Qt::SplitVCursor);
         return false;
     }
     constexpr int kSmallest = 8;
@@ -495,20 +399,49 @@ bool GridView::borderMouseRelease(QMouseEvent *event)
 
 void GridView::mousePressEvent(QMouseEvent *event)
 {
-    if (!borderMousePress(this, event))
-        QTableView::mousePressEvent(event);
+    if (borderMousePress(event))
+        return;
+    if (inHeaderStrip(event->position().toPoint())) {
+        // Until the button is up, the mouse selects nothing.
+        m_pressOnHeader = true;
+        event->accept();
+        return;
+    }
+    FrozenView::mousePressEvent(event);
 }
 
 void GridView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!borderMouseMove(this, event))
-        QTableView::mouseMoveEvent(event);
+    if (borderMouseMove(event))
+        return;
+    // A drag that began on the cells goes on selecting over the fixed ones.
+    if (m_pressOnHeader ||
+        (event->buttons() == Qt::NoButton && inHeaderStrip(event->position().toPoint()))) {
+        event->accept();
+        return;
+    }
+    FrozenView::mouseMoveEvent(event);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!borderMouseRelease(event))
-        QTableView::mouseReleaseEvent(event);
+    if (borderMouseRelease(event))
+        return;
+    if (m_pressOnHeader) {
+        m_pressOnHeader = false;
+        event->accept();
+        return;
+    }
+    FrozenView::mouseReleaseEvent(event);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (inHeaderStrip(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
+    FrozenView::mouseDoubleClickEvent(event);
 }
 
 void GridView::keyPressEvent(QKeyEvent *event)
@@ -529,16 +462,16 @@ void GridView::keyPressEvent(QKeyEvent *event)
     // had seen it (Enter, for one).
     if (!typed || state() == EditingState || !current.isValid() ||
         !(model()->flags(current) & Qt::ItemIsEditable)) {
-        QTableView::keyPressEvent(event);
+        FrozenView::keyPressEvent(event);
         return;
     }
     const char32_t entered = runKeyHook(typed);
     m_passingOn = true;
     if (entered == typed) {
-        QTableView::keyPressEvent(event);
+        FrozenView::keyPressEvent(event);
     } else {
         QKeyEvent replaced = replacementKey(event, entered);
-        QTableView::keyPressEvent(&replaced);
+        FrozenView::keyPressEvent(&replaced);
         event->setAccepted(replaced.isAccepted());
     }
     m_passingOn = false;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "forms/frozenview.h"
 #include "forms/griddelegate.h"
-#include "forms/gridpanes.h"
 
 #include <QStringList>
-#include <QTableView>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 class GridModel;
 class QAction;
@@ -27,7 +28,8 @@ protected:
 };
 
 // A grid of text cells over a GridModel, with the two hooks the windows hang their rules on.
-class GridView : public QTableView, private GridDelegate::Grid, private FrozenPane::Grid
+// Its fixed rows and columns stay in view as it scrolls.
+class GridView : public FrozenView, private GridDelegate::Grid
 {
     Q_OBJECT
 public:
@@ -75,14 +77,6 @@ public:
     // was replaced and must not go on.
     bool filterEditorKey(QWidget *editor, QKeyEvent *event) override;
 
-    // The panes that keep the fixed rows (Top), fixed columns (Left) and the cells both hold
-    // (Corner) in view; nullptr where the grid has no such cells.
-    FrozenPane *topPane() const { return m_topPane; }
-    FrozenPane *leftPane() const { return m_leftPane; }
-    FrozenPane *cornerPane() const { return m_cornerPane; }
-
-    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
-
     // The views the grid belongs to; their state's prompts ask and tell the user.
     void setHost(GridHost *host) { m_host = host; }
 
@@ -114,7 +108,6 @@ protected:
     // The current cell is never a fixed one, as the user cannot edit or select those.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
-    void updateGeometries() override;
     bool viewportEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -122,7 +115,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A header cell cannot be selected, made current or edited.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     const GridModel *cellModel() const override { return m_model; }
@@ -140,25 +136,23 @@ private:
         Qt::Orientation orientation = Qt::Horizontal;
         int section = -1;
     };
-    // pos is in the viewport of view, the grid itself or one of its panes.
-    Border borderAt(const QTableView *view, const QPoint &pos) const;
-    // The border dragging of the grid and its panes; true when the event was taken.
-    QTableView *table() override { return this; }
-    int fixedRowCount() const override;
-    bool borderMousePress(const QTableView *view, QMouseEvent *event) override;
-    bool borderMouseMove(const QTableView *view, QMouseEvent *event) override;
-    bool borderMouseRelease(QMouseEvent *event) override;
+    // pos is in the viewport.
+    Border borderAt(const QPoint &pos) const;
+    // The border dragging; true when the event was taken.
+    bool borderMousePress(QMouseEvent *event);
+    bool borderMouseMove(QMouseEvent *event);
+    bool borderMouseRelease(QMouseEvent *event);
+    // Where the fixed rows and columns cover the viewport.
+    bool inHeaderStrip(const QPoint &pos) const;
     // Shows the whole text of a cell that its column cuts off; false leaves the hint to Qt.
-    bool showCutText(const QTableView *view, QHelpEvent *event) override;
+    bool showCutText(QHelpEvent *event);
 
-    void createPanes();
-    void placePanes();
-    int fixedWidth() const;
-    int fixedHeight() const;
     bool isFixed(const QModelIndex &index) const;
     // Widens the columns of the cells in the range to their texts.
     void fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int textWidth(const QString &text) const;
+    // The width a cell needs for text, from the cache of measured texts.
+    int cellWidth(const std::string &text) const;
 
     // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next or previous control, as Tab does
     // elsewhere; an open editor's text is stored first. True when the key was one of them.
@@ -176,10 +170,8 @@ private:
     Border m_resizing;        // the border being dragged, section -1 when none
     int m_resizeFrom = 0;     // where the drag started, along the border's direction
     int m_resizeStartSize = 0;
+    bool m_pressOnHeader = false; // the button went down over the fixed cells
     bool m_wholeWidthHint = false;
-    FrozenPane *m_topPane = nullptr;
-    FrozenPane *m_leftPane = nullptr;
-    FrozenPane *m_cornerPane = nullptr;
     GridHost *m_host = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_copyTableAction = nullptr;
@@ -187,4 +179,5 @@ private:
     QAction *m_selectAllAction = nullptr;
     QAction *m_exportAction = nullptr;
     QMenu *m_ownMenu = nullptr; // for a window without a pop-up menu of its own
+    mutable std::unordered_map<std::string, int> m_widths; // text → cell width, in pixels
 };

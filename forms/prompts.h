@@ -53,6 +53,7 @@ public:
     // The program creates the warning box among its hidden windows; a warning before that
     // creates it there and then.
     void createWarningBox();
+    bool hasWarningBox() const { return m_warningBox != nullptr; }
     // nullptr until created.
     TMistake *warningBox() const { return m_warningBox.get(); }
 

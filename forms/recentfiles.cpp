@@ -1,8 +1,10 @@
 #include "forms/recentfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 
 namespace recentfiles {
 
@@ -11,25 +13,35 @@ namespace {
 const QString kFilesKey = QStringLiteral("recentFiles");
 const QString kFolderKey = QStringLiteral("lastFolder");
 
-void store(QStringList files)
+// Writing the settings file waits for the disk (twice per file, with its lock); that wait is
+// the writer thread's. The values are set here, where every QSettings of the program reads them
+// at once, and the object that set them goes to the writer, which syncs and deletes it.
+QThread *writer()
 {
-    QSettings settings;
-    while (files.size() > kMaxFiles)
-        files.removeLast();
-    settings.setValue(kFilesKey, files);
+    static QThread *thread = [] {
+        auto *t = new QThread;
+        t->setObjectName(QStringLiteral("RecentFilesWriter"));
+        t->start(QThread::LowPriority);
+        // Whatever is still to be written is written before the program ends.
+        qAddPostRoutine([] {
+            writer()->quit();
+            writer()->wait();
+            delete writer();
+        });
+        return t;
+    }();
+    return thread;
 }
 
-// Two spellings of one file count as one.
-QString canonical(const QString &path)
+void writeLater(QSettings *settings)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    settings->moveToThread(writer());
+    // After the update the change has posted to it.
+    settings->deleteLater();
 }
 
-} // namespace
-
-QStringList list()
+QStringList listIn(const QSettings &settings)
 {
-    QSettings settings;
     // A broken or hand-edited settings file may hold anything here.
     QStringList files;
     const QVariant v = settings.value(kFilesKey);
@@ -44,22 +56,49 @@ QStringList list()
     return files.mid(0, kMaxFiles);
 }
 
-void add(const QString &path)
+QStringList store(QSettings *settings, QStringList files)
 {
-    const QString file = canonical(path);
-    QStringList files = list();
-    files.removeAll(file);
-    files.prepend(file);
-    store(files);
-    QSettings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+    while (files.size() > kMaxFiles)
+        files.removeLast();
+    settings->setValue(kFilesKey, files);
+    return files;
 }
 
-void remove(const QString &path)
+// Two spellings of one file count as one.
+QString canonical(const QString &path)
 {
-    QStringList files = list();
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+QStringList list()
+{
+    return listIn(QSettings());
+}
+
+QStringList add(const QString &path)
+{
+    const QString file = canonical(path);
+    auto *settings = new QSettings;
+    QStringList files = listIn(*settings);
+    files.removeAll(file);
+    files.prepend(file);
+    files = store(settings, files);
+    settings->setValue(kFolderKey, QFileInfo(file).absolutePath());
+    writeLater(settings);
+    return files;
+}
+
+QStringList remove(const QString &path)
+{
+    auto *settings = new QSettings;
+    QStringList files = listIn(*settings);
     files.removeAll(path);
     files.removeAll(canonical(path));
-    store(files);
+    files = store(settings, files);
+    writeLater(settings);
+    return files;
 }
 
 QString lastFolder()

@@ -11,8 +11,10 @@ inline constexpr int kMaxFiles = 8;
 
 QStringList list();
 // Puts path first; the same file listed before is taken off, the ninth and later drop out.
-void add(const QString &path);
-void remove(const QString &path);
+// Returns the list as it now stands; every reader of the settings sees it at once, and the
+// settings file follows a moment later.
+QStringList add(const QString &path);
+QStringList remove(const QString &path);
 
 // Where the file dialogs start: the folder of the file last opened or saved, or the empty text.
 QString lastFolder();

@@ -20,7 +20,8 @@ QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setWordWrap(true);
+    constexpr qsizetype kLongestLine = 40;
+    label->setWordWrap(text.size() > kLongestLine);
     return label;
 }
 

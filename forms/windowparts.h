@@ -17,7 +17,8 @@ class QWidget;
 // The parts every window builds the same way.
 namespace parts {
 
-// A word-wrapped label named name.
+// A label named name; a text longer than a short line wraps at the words (each wrapped label
+// makes its layout ask heights for widths, so short ones keep to one line).
 QLabel *makeLabel(const QString &text, QWidget *parent, const char *name);
 // The same, centred: the captions above the result tables.
 QLabel *makeCentredLabel(const QString &text, QWidget *parent, const char *name);

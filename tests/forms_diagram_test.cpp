@@ -288,7 +288,10 @@ void DiagramTest::toolTipsGiveTheFigures()
     QToolTip::hideText();
 
     // The tips follow the ρ set in the E.733 window: 221 and 427 at 0.40 Erl need 1 link each.
+    // Nothing else changes, so the picture keeps its items.
+    const LineItem *drawn = scene()->line(1, 2);
     child<QDoubleSpinBox>(p->windows.ituCheckForm(), "Rho")->setValue(0.40);
+    QCOMPARE(scene()->line(1, 2), drawn);
     const QString atRho = tipAt(pointOnLine(1, 2));
     QVERIFY2(atRho.contains(QStringLiteral(
                  "По E.733 (ρ = 0.40 Эрл): звеньев 1 (в норме 1, при отказе 1), разница -6")),

@@ -1,7 +1,7 @@
 #include "tests/support/fullmesh.h"
 #include "tests/support/windowtest.h"
 
-#include "forms/gridpanes.h"
+#include "forms/gridview.h"
 #include "forms/windowparts.h"
 
 #include <QHeaderView>
@@ -20,7 +20,8 @@ class GridLookTest : public WindowTest
 private slots:
     void fixedCellsStayInView_data();
     void fixedCellsStayInView();
-    void headerBordersResizeFromThePanes();
+    void fixedCellsDrawnInPlace();
+    void headerBordersResizeFromTheFixedCells();
     void columnsFollowRewrittenTexts();
     void columnsFollowTypedIndex();
     void cutTextShowsInToolTip();
@@ -115,24 +116,83 @@ void GridLookTest::fixedCellsStayInView()
     }
 }
 
-void GridLookTest::headerBordersResizeFromThePanes()
+void GridLookTest::fixedCellsDrawnInPlace()
 {
-    // The pane over the header row takes the mouse; a drag there still resizes the grid's column.
+    // What reaches the screen as the grid scrolls, read back from the window's backing store:
+    // the header row the same after scrolling down, the header column the same after scrolling
+    // sideways, while the cells beside them moved.
+    makeFullMesh(p->design());
+    p->main()->showDesignState();
+    QVERIFY(p->runStructure());
+    GridView *view = grid(QStringLiteral("Nagruz_tabl"));
+    QVERIFY(view);
+    showPageOf(view);
+    QWidget *window = view->window();
+    window->show();
+    window->resize(480, 360);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto shown = [&] {
+        QApplication::processEvents();
+        const QPoint at = view->viewport()->mapTo(window, QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), view->viewport()->width(),
+                         view->viewport()->height())
+            .toImage();
+    };
+    const int headerHeight = view->rowHeight(0);
+    const int headerWidth = view->columnWidth(0);
+    QTRY_VERIFY(!shown().isNull());
+    const QImage start = shown();
+    const auto strip = [](const QImage &image, const QRect &area) { return image.copy(area); };
+    const QRect top(0, 0, start.width(), headerHeight - 1);
+    const QRect left(0, 0, headerWidth - 1, start.height());
+
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const QImage down = shown();
+    QCOMPARE(strip(down, top), strip(start, top));
+    QVERIFY(strip(down, left) != strip(start, left));
+    // The cells under the header row show what scrolled there, not what the row covered.
+    const QRect below(headerWidth, headerHeight, start.width() - headerWidth, headerHeight);
+    QVERIFY(strip(down, below) != strip(start, below));
+
+    view->verticalScrollBar()->setValue(0);
+    QCOMPARE(shown(), start);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    const QImage aside = shown();
+    QCOMPARE(strip(aside, left), strip(start, left));
+    QVERIFY(strip(aside, top) != strip(start, top));
+    view->horizontalScrollBar()->setValue(0);
+    QCOMPARE(shown(), start);
+}
+
+void GridLookTest::headerBordersResizeFromTheFixedCells()
+{
+    // The header row stays on top of the rows scrolled beneath it; a drag on a border between
+    // its cells resizes the column, not the row under it, and selects nothing.
+    makeFullMesh(p->design());
+    p->main()->showDesignState();
     GridView *view = child<GridView>(p->main(), "Sviaznost_tabl");
     showPageOf(view);
+    view->window()->resize(480, 360);
     QTRY_VERIFY(view->isVisible());
-    const int before = view->columnWidth(2);
-    const QRect header = view->visualRect(view->model()->index(0, 2));
-    const QPoint border = view->viewport()->pos() + QPoint(header.right() + 1, header.center().y());
-    QWidget *under = view->childAt(border);
-    QVERIFY(under);
-    QCOMPARE(under->parentWidget(), view->topPane());
-    const QPoint at = under->mapFrom(view, border);
-    QTest::mousePress(under, Qt::LeftButton, {}, at);
-    QTest::mouseMove(under, at + QPoint(30, 0));
-    QTest::mouseRelease(under, Qt::LeftButton, {}, at + QPoint(30, 0));
-    QCOMPARE(view->columnWidth(2), before + 30);
-    QCOMPARE(view->topPane()->columnWidth(2), before + 30);
+    view->scrollTo(view->model()->index(20, 20));
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+    const QModelIndex current = view->currentIndex();
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    const int before = view->columnWidth(20);
+    const QRect header = view->visualRect(view->model()->index(0, 20));
+    QCOMPARE(header.top(), 0);
+    const QPoint at(header.right() + 1, header.center().y());
+    QCOMPARE(view->childAt(view->viewport()->pos() + at), view->viewport());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view->viewport(), at + QPoint(30, 0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + QPoint(30, 0));
+    QCOMPARE(view->columnWidth(20), before + 30);
+    QCOMPARE(view->currentIndex(), current);
+    // A click on a header cell leaves the current cell where it was.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, header.center() - QPoint(10, 0));
+    QCOMPARE(view->currentIndex(), current);
+    QCOMPARE(view->selectionModel()->selectedIndexes(), selected);
 }
 
 void GridLookTest::columnsFollowRewrittenTexts()

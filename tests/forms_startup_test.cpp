@@ -1,0 +1,157 @@
+#include "tests/support/windowtest.h"
+
+#include "forms/Compare.h"
+#include "forms/Diagram.h"
+#include "forms/ItuCheck.h"
+#include "forms/LinkSets.h"
+#include "forms/Manual.h"
+#include "io/designfile.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+// The program as it starts: the main window first, the others one by one while the user can
+// already type.
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void typingAtOnceThenEveryWindow();
+    void aCommandBeforeTheWindowsCreatesThem();
+
+private:
+    // Starts the program as the window program does; firstShown runs once the main window has
+    // been painted.
+    void start(std::function<void()> firstShown);
+    bool everyWindowExists() const;
+
+    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<RecordingPrompts> m_prompts;
+    std::unique_ptr<Coordinator> m_windows;
+};
+
+void StartupTest::init()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_settings = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    m_prompts = std::make_unique<RecordingPrompts>();
+    m_state = std::make_unique<AppState>();
+    m_state->setPrompts(m_prompts.get());
+    m_windows = std::make_unique<Coordinator>(*m_state);
+}
+
+void StartupTest::cleanup()
+{
+    m_windows.reset();
+    m_state.reset();
+    m_prompts.reset();
+    m_settings.reset();
+}
+
+void StartupTest::start(std::function<void()> firstShown)
+{
+    m_windows->start(std::move(firstShown));
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainForm()));
+}
+
+bool StartupTest::everyWindowExists() const
+{
+    return m_windows->resultKoefForm() && m_windows->resultStrForm() && m_windows->optimalForm() &&
+           m_windows->kmForm() && m_windows->aboutForm() && m_windows->ituCheckForm() &&
+           m_state->windowPrompts().warningBox();
+}
+
+void StartupTest::typingAtOnceThenEveryWindow()
+{
+    // The keys go in as soon as the main window is painted, some at once and some queued among
+    // the windows still being created; each reaches the station list as typed.
+    bool typed = false;
+    bool hiddenAtFirst = false;
+    start([&] {
+        hiddenAtFirst = !m_windows->resultKoefForm() && !m_windows->ituCheckForm();
+        auto *stations = child<GridView>(m_windows->mainForm(), "TipeStation_tabl");
+        stations->setFocus(Qt::OtherFocusReason);
+        stations->setCurrentIndex(stations->model()->index(1, 1));
+        QTest::keyClick(stations, Qt::Key_Q);
+        for (const auto &[key, text] : {std::pair{Qt::Key_W, "w"}, std::pair{Qt::Key_7, "7"}}) {
+            QApplication::postEvent(QApplication::focusWidget(),
+                                    new QKeyEvent(QEvent::KeyPress, key, {}, text));
+            QApplication::postEvent(QApplication::focusWidget(),
+                                    new QKeyEvent(QEvent::KeyRelease, key, {}, text));
+        }
+        typed = true;
+    });
+    QTRY_VERIFY(typed);
+    QVERIFY(hiddenAtFirst);
+    QTRY_VERIFY(everyWindowExists());
+    auto *stations = child<GridView>(m_windows->mainForm(), "TipeStation_tabl");
+    QVERIFY(stations->isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!stations->isEditing());
+    QCOMPARE(QString::fromStdString(m_state->design.TipeStation_tabl.cell(1, 1)),
+             QStringLiteral("qw7"));
+    QVERIFY(m_windows->mainForm()->windowTitle().contains(QLatin1Char('*')));
+    QVERIFY(m_prompts->errors.isEmpty());
+
+    // Every window, from the main window's menus; the modal ones closed as soon as they are up.
+    TMainForm *main = m_windows->mainForm();
+    child<QAction>(main, "KoffItem")->trigger();
+    QTRY_VERIFY(m_windows->resultKoefForm()->isVisible());
+    child<QAction>(main, "StructureItem")->trigger();
+    QTRY_VERIFY(m_windows->resultStrForm()->isVisible());
+    // The new name heads the structure's matrices.
+    QCOMPARE(QString::fromStdString(m_state->structure.Nagruz_tabl.cell(0, 1)),
+             QString::fromStdString(m_state->design.TipeStation_tabl.cell(0, 1)));
+    child<QAction>(main, "ItuCheckItem")->trigger();
+    QTRY_VERIFY(m_windows->ituCheckForm()->isVisible());
+    child<QAction>(main, "DiagramItem")->trigger();
+    QTRY_VERIFY(m_windows->diagramForm() && m_windows->diagramForm()->isVisible());
+    child<QAction>(main, "LinkSetsItem")->trigger();
+    QTRY_VERIFY(m_windows->linkSetsForm()->isVisible());
+    // The design compared with itself, as saved.
+    const QString other = m_settings->filePath(QStringLiteral("other.json"));
+    QCOMPARE(io::saveDesign(m_state->design, other), QString());
+    m_prompts->openAnswer = other;
+    child<QAction>(main, "CompareItem")->trigger();
+    QTRY_VERIFY(m_windows->compareForm()->isVisible());
+    child<QAction>(main, "ManualItem")->trigger();
+    QTRY_VERIFY(m_windows->manualForm() && m_windows->manualForm()->isVisible());
+    const auto modal = [&](QDialog *dialog, const char *item) {
+        auto seen = whileModal(dialog, [] {});
+        child<QAction>(main, item)->trigger();
+        return *seen;
+    };
+    QVERIFY(modal(m_windows->aboutForm(), "AboutItem"));
+    QVERIFY(modal(m_windows->optimalForm(), "OptimalItem"));
+    TResultStrForm *str = m_windows->resultStrForm();
+    str->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(str));
+    clickRadio(child<QRadioButton>(str, "ZadRBtn"));
+    auto seen = whileModal(m_windows->kmForm(), [] {});
+    QTest::mouseClick(child<QPushButton>(str, "ZapisBtn"), Qt::LeftButton);
+    QVERIFY(*seen);
+    QVERIFY(m_prompts->errors.isEmpty());
+}
+
+void StartupTest::aCommandBeforeTheWindowsCreatesThem()
+{
+    // The coefficient command, given before the idle turns came to the results windows, creates
+    // them and shows its results.
+    start([&] {
+        QVERIFY(!m_windows->resultKoefForm());
+        child<QPushButton>(m_windows->mainForm(), "KoefBtn")->click();
+        QVERIFY(everyWindowExists());
+        QVERIFY(m_windows->resultKoefForm()->isVisible());
+    });
+    QTRY_VERIFY(m_windows->resultKoefForm() && m_windows->resultKoefForm()->isVisible());
+    QVERIFY(child<QPushButton>(m_windows->mainForm(), "StructureBtn")->isEnabled());
+    QCOMPARE(QString::fromStdString(m_state->coefficients.Nrc), QStringLiteral("586"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "forms_startup_test.moc"
