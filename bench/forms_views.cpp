@@ -5,6 +5,7 @@
 #include "compute/warnings.h"
 #include "forms/Compare.h"
 #include "forms/Diagram.h"
+#include "forms/Forecast.h"
 #include "forms/ItuCheck.h"
 #include "forms/LinkSets.h"
 #include "forms/MAIN.h"
@@ -24,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -328,6 +330,27 @@ void BM_CompareWindowRefresh(benchmark::State &s)
         s.SkipWithError("the comparison failed");
 }
 BENCHMARK(BM_CompareWindowRefresh)->Unit(benchmark::kMillisecond);
+
+// A new period in the forecast's window: 20 years of the full mesh (190 link sets) computed
+// anew, with the window's table, totals and chart refreshed and painted.
+void BM_ForecastWindowRefresh(benchmark::State &s)
+{
+    MeshProgram program;
+    program.showWindow("ForecastItem");
+    TForecastForm *forecast = program.windows.forecastForm();
+    auto *years = child<QSpinBox>(forecast, "Years");
+    int period = 20;
+    for (auto _ : s) {
+        // 19 and 20 years in turn, so that every step is a change.
+        period = period == 20 ? 19 : 20;
+        years->setValue(period);
+        settle();
+    }
+    if (program.failed() || forecast->forecast().linkSets.size() != 190 ||
+        forecast->forecast().lastYear() < 19)
+        s.SkipWithError("the forecast did not complete");
+}
+BENCHMARK(BM_ForecastWindowRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -37,6 +37,16 @@ std::string applyThresholds(const Options &options, compute::Fields &fields)
     return {};
 }
 
+// The rates and the period of the command line in place of the design's.
+void applyForecastInputs(const Options &options, compute::ForecastInputs &inputs)
+{
+    for (size_t k = 0; k < compute::kGrowthTable.size(); ++k)
+        if (options.growth[k])
+            inputs.*compute::kGrowthTable[k].value = *options.growth[k];
+    if (options.years)
+        inputs.years = *options.years;
+}
+
 } // namespace
 
 int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -87,6 +97,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         return 2;
     }
 
+    applyForecastInputs(options, run.design.forecast);
     runComputations(options, run);
     if (options.diagramPath) {
         // A picture that cannot be written ends the run before the report, like a wrong file.

@@ -1,9 +1,11 @@
 #include "cli/exports.h"
 
 #include "cli/picture.h"
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
 #include "compute/texts.h"
+#include "diagram/forecastchart.h"
 #include "report/csv.h"
 #include "report/report.h"
 
@@ -28,6 +30,8 @@ QString writeReportFile(report::ReportData data, const QString &target, const Op
 {
     const OffscreenApplication app;
     data.picture = diagramImage(options, run, 2);
+    if (data.forecast)
+        data.forecastChart = diagram::forecastImage(*data.forecast, 2);
     return report::writeReport(data, target);
 }
 
@@ -42,11 +46,16 @@ std::string writeExports(const Options &options, const Run &run)
                            options.criterion, options.rho, run.itu, designName);
     data.linkSets = run.linkSets;
     data.comparison = run.comparison;
+    data.forecast = run.forecast;
 
     if (options.csvFolder) {
         grid::TextGrid itu;
         grid::TextGrid linkSets;
-        const std::vector<report::NamedGrid> tables = report::csvTables(data, itu, linkSets);
+        std::vector<report::NamedGrid> tables = report::csvTables(data, itu, linkSets);
+        const grid::TextGrid forecast =
+            run.forecast ? compute::forecastTable(*run.forecast) : grid::TextGrid();
+        if (run.forecast)
+            tables.push_back({QString::fromUtf8(compute::kForecastCsvName), &forecast});
         const QString problem = report::writeCsvFiles(tables, path(*options.csvFolder));
         if (!problem.isEmpty())
             return problem.toStdString();

@@ -73,6 +73,26 @@ const std::vector<OptionEntry> &batchOptions()
                         "же порогами оптимизации и параметрами и добавить к отчёту различия "
                         "исходных данных, итогов и пучков."),
          QStringLiteral("сравнение не выполняется")},
+        {QCommandLineOption(QStringLiteral("forecast")),
+         QStringLiteral("после расчётов выполнить прогноз на период планирования: количество "
+                        "каналов растёт каждый год на заданный процент, структура сети и "
+                        "проверка по E.733 вычисляются на каждый год."),
+         QStringLiteral("прогноз не выполняется")},
+        {QCommandLineOption(QStringLiteral("growth-fixed"), {}, QStringLiteral("PERCENT")),
+         QStringLiteral("рост количества каналов пар станций ТфОП (МнТС, АМТС) в год, %, от "
+                        "-50.0 до 100.0 с одним знаком после точки; только с --forecast."),
+         QStringLiteral("значение проекта, иначе 0.0")},
+        {QCommandLineOption(QStringLiteral("growth-gsm"), {}, QStringLiteral("PERCENT")),
+         QStringLiteral("рост количества каналов пар станций с GSM в год, %; только с "
+                        "--forecast."),
+         QStringLiteral("значение проекта, иначе 0.0")},
+        {QCommandLineOption(QStringLiteral("growth-nmt"), {}, QStringLiteral("PERCENT")),
+         QStringLiteral("рост количества каналов пар станций с NMT-450 в год, %; только с "
+                        "--forecast."),
+         QStringLiteral("значение проекта, иначе 0.0")},
+        {QCommandLineOption(QStringLiteral("years"), {}, QStringLiteral("N")),
+         QStringLiteral("период планирования, лет: целое число от 1 до 20; только с --forecast."),
+         QStringLiteral("значение проекта, иначе 5")},
     };
     return entries;
 }
@@ -155,6 +175,7 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
     options.help = parser.isSet(standard.help);
     options.version = parser.isSet(standard.version);
     options.check = parser.isSet(QStringLiteral("check"));
+    options.forecast = parser.isSet(QStringLiteral("forecast"));
     // Values are checked in the order they were given, so the first one at fault is named.
     const QStringList given = parser.optionNames();
     for (const QString &name : given) {
@@ -206,6 +227,24 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             if (!rho)
                 return compute::formatMessage(compute::kMsgBadRho, {option.c_str(), v.c_str()});
             options.rho = *rho;
+        } else if (name == QLatin1String("years")) {
+            const std::optional<int> years =
+                compute::arrowValue(v, compute::kYearsEntry.min, compute::kYearsEntry.max);
+            if (!years)
+                return compute::formatMessage(compute::kMsgBadThreshold,
+                                              {option.c_str(), v.c_str(),
+                                               std::to_string(compute::kYearsEntry.min),
+                                               std::to_string(compute::kYearsEntry.max)});
+            options.years = years;
+        } else if (name.startsWith(QLatin1String("growth-"))) {
+            for (size_t k = 0; k < compute::kGrowthTable.size(); ++k) {
+                if (name != QLatin1String(compute::kGrowthTable[k].option))
+                    continue;
+                options.growth[k] = compute::growthFromText(v);
+                if (!options.growth[k])
+                    return compute::formatMessage(compute::kMsgBadGrowth,
+                                                  {option.c_str(), v.c_str()});
+            }
         } else if (name == QLatin1String("format")) {
             if (v != "text" && v != "json")
                 return compute::formatMessage(compute::kMsgBadChoice,
@@ -213,6 +252,11 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             options.format = v == "text" ? Format::Text : Format::Json;
         }
     }
+    // The rates and the period only change what the forecast computes.
+    if (!options.forecast)
+        for (const QString &name : given)
+            if (name == QLatin1String("years") || name.startsWith(QLatin1String("growth-")))
+                return compute::formatMessage(compute::kMsgNeedsForecast, {"--" + utf8(name)});
     return {};
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/optimisation.h"
 #include "compute/structure.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,11 @@ struct Options
     std::optional<std::string> reportPath;  // the report, .pdf or .html
     std::optional<std::string> csvFolder;   // one CSV file per result table goes there
     std::optional<std::string> comparePath; // the other variant to set against the design
+    bool forecast = false;                  // the forecast over the planning period
+    // Rates in tenths of a percent in the order of compute::kGrowthTable, and the period, in
+    // place of the design's; none: the design's.
+    std::array<std::optional<int>, 3> growth;
+    std::optional<int> years;
     bool help = false;
     bool version = false;
 };

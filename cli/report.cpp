@@ -1,6 +1,7 @@
 #include "cli/report.h"
 
 #include "compute/comparison.h"
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
 #include "compute/schema.h"
@@ -329,6 +330,100 @@ void writeComparison(io::JsonWriter &w, const compute::Comparison &c)
     w.endObject();
 }
 
+void writeYear(io::JsonWriter &w, const std::optional<int> &year)
+{
+    if (year)
+        w.value(*year);
+    else
+        w.null();
+}
+
+void writeForecast(io::JsonWriter &w, const compute::Forecast &f)
+{
+    const auto station = [&](int k) { return f.stations[static_cast<size_t>(k)]; };
+    w.beginObject();
+    w.key("growth");
+    w.beginObject();
+    for (const compute::ForecastEntry &g : compute::kGrowthTable) {
+        w.key(g.key);
+        w.value(compute::growthText(f.inputs.*g.value));
+    }
+    w.endObject();
+    w.key("years");
+    w.value(f.inputs.years);
+    w.key("rho");
+    w.value(compute::rhoText(f.rho));
+    w.key("perYear");
+    w.beginArray();
+    for (const compute::ForecastYear &y : f.years) {
+        w.beginObject();
+        w.key("year");
+        w.value(y.year);
+        w.key("links");
+        w.value(y.links);
+        w.key("ituLinks");
+        w.value(y.ituLinks);
+        w.key("linksetsOver");
+        w.value(y.linkSetsOver);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("linksets");
+    w.beginArray();
+    for (const compute::ForecastLinkSet &s : f.linkSets) {
+        w.beginObject();
+        w.key("a");
+        w.value(station(s.a));
+        w.key("b");
+        w.value(station(s.b));
+        w.key("links");
+        w.beginArray(true);
+        for (int64_t links : s.links)
+            w.value(links);
+        w.endArray();
+        w.key("ituLinks");
+        w.beginArray(true);
+        for (int64_t links : s.ituLinks)
+            w.value(links);
+        w.endArray();
+        w.key("exhaustYear");
+        writeYear(w, s.exhaustYear);
+        w.key("ituExhaustYear");
+        writeYear(w, s.ituExhaustYear);
+        w.key("over16Year");
+        writeYear(w, s.over16Year);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("stop");
+    if (f.stopYear) {
+        w.beginObject();
+        w.key("year");
+        w.value(*f.stopYear);
+        w.key("message");
+        w.value(f.stopMessage);
+        w.endObject();
+    } else {
+        w.null();
+    }
+    w.endObject();
+}
+
+void printForecast(std::ostream &out, const Options &options, const Run &run)
+{
+    printSection(out, compute::kForecastCaption);
+    out << compute::forecastInputsLine(run.design.forecast, options.rho) << '\n';
+    if (!run.forecast) {
+        out << compute::kForecastNotRun << "\n\n";
+        return;
+    }
+    if (run.forecast->stopYear)
+        out << showText(run.forecast->stopMessage).text << '\n';
+    out << '\n';
+    printGrid(out, compute::kForecastYearsCaption, compute::forecastYearTable(*run.forecast));
+    printGrid(out, compute::kForecastTableCaption, compute::forecastTable(*run.forecast));
+}
+
 } // namespace
 
 void printGrid(std::ostream &out, const std::string &caption, const grid::TextGrid &g)
@@ -425,19 +520,21 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
         printGrid(out, compute::kLinkSetTableCaption, compute::linkSetTable(*run.linkSets));
     }
 
-    if (!run.comparison)
-        return;
-    const compute::Comparison &c = *run.comparison;
-    printSection(out, showText(compute::comparisonCaption(c)).text.c_str());
-    for (const std::string &line : compute::comparisonSummaryLines(c))
-        out << showText(line).text << '\n';
-    out << '\n';
-    if (!c.fields.empty())
-        printGrid(out, compute::kCompareFieldsCaption, compute::comparisonFieldTable(c));
-    if (!c.grids.empty())
-        printGrid(out, compute::kCompareCellsCaption, compute::comparisonCellTable(c));
-    printGrid(out, compute::kCompareTotalsCaption, compute::comparisonTotalsTable(c));
-    printGrid(out, compute::kLinkSetTableCaption, compute::comparisonLinkSetTable(c));
+    if (run.comparison) {
+        const compute::Comparison &c = *run.comparison;
+        printSection(out, showText(compute::comparisonCaption(c)).text.c_str());
+        for (const std::string &line : compute::comparisonSummaryLines(c))
+            out << showText(line).text << '\n';
+        out << '\n';
+        if (!c.fields.empty())
+            printGrid(out, compute::kCompareFieldsCaption, compute::comparisonFieldTable(c));
+        if (!c.grids.empty())
+            printGrid(out, compute::kCompareCellsCaption, compute::comparisonCellTable(c));
+        printGrid(out, compute::kCompareTotalsCaption, compute::comparisonTotalsTable(c));
+        printGrid(out, compute::kLinkSetTableCaption, compute::comparisonLinkSetTable(c));
+    }
+    if (run.forecastAsked)
+        printForecast(out, options, run);
 }
 
 void printJsonReport(std::ostream &out, const Run &run)
@@ -493,6 +590,13 @@ void printJsonReport(std::ostream &out, const Run &run)
     if (run.comparison) {
         w.key("comparison");
         writeComparison(w, *run.comparison);
+    }
+    if (run.forecastAsked) {
+        w.key("forecast");
+        if (run.forecast)
+            writeForecast(w, *run.forecast);
+        else
+            w.null();
     }
     w.endObject();
     out << text;

@@ -21,6 +21,28 @@ template <typename F> bool runStage(Run &run, compute::Stage name, F stage)
     }
 }
 
+// The forecast reads the design as the structure left it and the coefficients; the optimisation
+// has no part in it.
+void runForecast(const Options &options, Run &run)
+{
+    if (!run.itu)
+        return;
+    try {
+        run.forecast = compute::computeForecast(run.design, run.coefficients, run.design.forecast,
+                                                options.rho);
+    } catch (const grid::Error &e) {
+        if (!run.errorStage) {
+            run.errorStage = compute::Stage::Forecast;
+            run.errorMessage = e.what();
+        }
+        return;
+    }
+    if (run.forecast->stopYear && !run.errorStage) {
+        run.errorStage = compute::Stage::Forecast;
+        run.errorMessage = run.forecast->stopMessage;
+    }
+}
+
 void runStages(const Options &options, Run &run)
 {
     if (options.check && !runStage(run, compute::Stage::Check,
@@ -51,6 +73,9 @@ void runComputations(const Options &options, Run &run)
         run.comparison = compute::compareWithVariant(
             run.design, run.linkSets ? &*run.linkSets : nullptr, *run.other,
             {options.links, options.criterion, options.rho, options.check}, *options.comparePath);
+    run.forecastAsked = options.forecast;
+    if (options.forecast)
+        runForecast(options, run);
 }
 
 } // namespace cli

@@ -88,6 +88,24 @@ struct NodePosition
 // on the circle. Like the distances, a place belongs to a station number, not to its index.
 using NodePositions = std::map<int, NodePosition>;
 
+// The inputs of the forecast over the planning period: the annual growth of the voice channels
+// in tenths of a percent for each kind of subscriber (the rows of ResultKoef2_tabl: the fixed
+// network, GSM, NMT-450) and the period in years.
+struct ForecastInputs
+{
+    int growthFixed = 0;
+    int growthGsm = 0;
+    int growthNmt = 0;
+    int years = 5;
+
+    bool operator==(const ForecastInputs &o) const
+    {
+        return growthFixed == o.growthFixed && growthGsm == o.growthGsm &&
+               growthNmt == o.growthNmt && years == o.years;
+    }
+    bool operator!=(const ForecastInputs &o) const { return !(*this == o); }
+};
+
 // The whole input of one design: the tables and fields of the main window and the distance
 // matrix.
 struct Design
@@ -107,6 +125,7 @@ struct Design
     CheckBoxes checkBoxes;
     EnabledStates enabled;
     NodePositions nodePositions;
+    ForecastInputs forecast;
 
     // n, the station count: the integer value of Ntipestation.
     int stationCount() const;

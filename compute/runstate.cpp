@@ -14,9 +14,11 @@ const char *stageKey(Stage stage)
     case Stage::Structure:
         return "structure";
     case Stage::Optimisation:
+        return "optimisation";
+    case Stage::Forecast:
         break;
     }
-    return "optimisation";
+    return "forecast";
 }
 
 const char *stageCommand(Stage stage)
@@ -29,9 +31,11 @@ const char *stageCommand(Stage stage)
     case Stage::Structure:
         return kStageStructure;
     case Stage::Optimisation:
+        return kStageOptimisation;
+    case Stage::Forecast:
         break;
     }
-    return kStageOptimisation;
+    return kStageForecast;
 }
 
 RunState runUpTo(std::optional<Stage> failed, const std::string &message)

@@ -9,11 +9,12 @@
 
 namespace compute {
 
-// The stages of a run in their order: the checks of the input, then the three computations.
-enum class Stage { Check, Coefficients, Structure, Optimisation };
+// The stages of a run in their order: the checks of the input, the three computations, then the
+// forecast over the planning period when it is asked for.
+enum class Stage { Check, Coefficients, Structure, Optimisation, Forecast };
 
 // The stage's name in the batch runner's JSON report: "check", "coefficients", "structure",
-// "optimisation".
+// "optimisation", "forecast".
 const char *stageKey(Stage stage);
 
 // The command that runs the stage, as the windows name it.

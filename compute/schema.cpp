@@ -1,5 +1,6 @@
 #include "compute/schema.h"
 
+#include "compute/structure.h"
 #include "compute/texts.h"
 
 #include <algorithm>
@@ -229,5 +230,17 @@ unsigned readsUpTo(unsigned computation)
 {
     return computation | (computation - 1);
 }
+
+const std::array<ForecastEntry, 3> kGrowthTable = {{
+    {"fixed", "growth-fixed", kGrowthFixed, &ForecastInputs::growthFixed, kGrowthMin, kGrowthMax, 0,
+     kCoefficientRowFixed},
+    {"gsm", "growth-gsm", kGrowthGsm, &ForecastInputs::growthGsm, kGrowthMin, kGrowthMax, 0,
+     kCoefficientRowGsm},
+    {"nmt", "growth-nmt", kGrowthNmt, &ForecastInputs::growthNmt, kGrowthMin, kGrowthMax, 0,
+     kCoefficientRowNmt},
+}};
+
+const ForecastEntry kYearsEntry = {
+    "years", "years", kForecastYearsStep, &ForecastInputs::years, kYearsMin, kYearsMax, 5, 0};
 
 } // namespace compute

@@ -154,6 +154,35 @@ std::string pageCaption(const char *page, const char *label);
 // The caption the batch report prints above a grid; empty for a grid it does not report.
 std::string gridCaption(const GridEntry &entry);
 
+// The growth rates of the forecast over the planning period, in tenths of a percent a year, and
+// its period in years.
+inline constexpr int kGrowthMin = -500;
+inline constexpr int kGrowthMax = 1000;
+inline constexpr int kYearsMin = 1;
+inline constexpr int kYearsMax = 20;
+
+// One input of the forecast (its window, ForecastInputs): its key in the design file's object
+// "forecast" (the rates within its "growth"), its command-line option, its caption, its value,
+// its range and value at program start, and for a rate the row of ResultKoef2_tabl whose pairs
+// it applies to (the station classes of the load coefficients). Only the forecast reads them.
+struct ForecastEntry
+{
+    const char *key;
+    const char *option;
+    const char *caption;
+    int ForecastInputs::*value;
+    int min;
+    int max;
+    int byDefault;
+    int coefficientRow;
+};
+
+// The three rates in the order of the load coefficients: the fixed network, GSM, NMT-450.
+extern const std::array<ForecastEntry, 3> kGrowthTable;
+
+// The planning period.
+extern const ForecastEntry kYearsEntry;
+
 // The computations an input of a computation's results takes in: its own and those before it.
 unsigned readsUpTo(unsigned computation);
 

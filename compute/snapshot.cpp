@@ -41,6 +41,9 @@ bool sameParts(unsigned mask, bool all, const Design &a, const Design &b)
 
 bool sameInputs(Computation computation, const Design &a, const Design &b)
 {
+    // The forecast runs the structure computation on the design with its own rates and period.
+    if (computation == Computation::Forecast)
+        return sameParts(readsUpTo(kReadByStructure), false, a, b) && a.forecast == b.forecast;
     const unsigned reads = computation == Computation::Coefficients ? kReadByCoefficients
                            : computation == Computation::Structure  ? kReadByStructure
                                                                     : kReadByOptimisation;
@@ -59,7 +62,7 @@ void restoreSnapshot(const DesignSnapshot &snapshot, Design &design)
 
 bool sameDesign(const Design &a, const Design &b)
 {
-    return sameInputs(a, b) && a.nodePositions == b.nodePositions;
+    return sameInputs(a, b) && a.nodePositions == b.nodePositions && a.forecast == b.forecast;
 }
 
 bool sameInputs(const Design &a, const Design &b)

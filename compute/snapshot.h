@@ -18,21 +18,24 @@ DesignSnapshot takeSnapshot(const Design &design);
 void restoreSnapshot(const DesignSnapshot &snapshot, Design &design);
 
 // True when the two designs hold the same data: visible sizes, every stored cell (a cell never
-// written equals the empty text), field texts, check boxes, enabled states and node positions.
+// written equals the empty text), field texts, check boxes, enabled states, node positions and
+// the inputs of the forecast.
 bool sameDesign(const Design &a, const Design &b);
 
-// The same without the node positions: what the computations read.
+// The same without the node positions and the forecast's inputs: what the three computations
+// and the network picture read.
 bool sameInputs(const Design &a, const Design &b);
 
 // The computations, each reading a part of the design.
-enum class Computation { Coefficients, Structure, Optimisation };
+enum class Computation { Coefficients, Structure, Optimisation, Forecast };
 
 // True when nothing that the computation's results depend on differs between the two designs.
 // The structure depends on the coefficients and the optimisation on the structure, so each
 // takes in the inputs of the one before it: the coefficients read Lenght_ISUP, ISHOD_tabl,
 // DLIT_tabl, Kisp, the shares and service percentages and check boxes 1 and 4; the structure
 // also the station list, the connectivity, capacity and reservation matrices; the optimisation
-// also Min, Max and the distance matrix.
+// also Min, Max and the distance matrix; the forecast reads the structure's inputs and its own
+// growth rates and period.
 bool sameInputs(Computation computation, const Design &a, const Design &b);
 
 } // namespace compute

@@ -24,9 +24,6 @@ using grid::toInt;
 // The first rows of Marshrut_tabl that every computation blanks, whatever it wrote before.
 constexpr int kRoutingRowsAlwaysCleared = 400;
 
-// Rows of ResultKoef2_tabl.
-enum CoefficientRow { FixedNetwork = 1, Gsm = 2, Nmt450 = 3 };
-
 // The pair list's rows 1..n*n by their two station indexes, the smallest row for each pair.
 // The cells are not written while the index is in use, so views into them stay valid.
 class ChannelRows
@@ -61,13 +58,10 @@ private:
     std::unordered_map<Key, int, KeyHash> m_rows;
 };
 
-int coefficientRow(const std::string &typeA, const std::string &typeB)
+// A direct pair gets a load of its own unless its second-choice route is impossible.
+bool getsLoad(const Design &d, int i, int j)
 {
-    if (typeA == kTypeNmt || typeB == kTypeNmt)
-        return Nmt450;
-    if (typeA == kTypeGsm || typeB == kTypeGsm)
-        return Gsm;
-    return FixedNetwork;
+    return isDirect(d.Sviaznost_tabl.cell(i, j)) && d.Rez_tabl.cell(i, j) != kImpossible;
 }
 
 // The smallest station m in 1..n whose index is text, or 0.
@@ -88,14 +82,14 @@ void addToCell(grid::TextGrid &g, int col, int row, int32_t value)
 void writeLoads(const Design &d, const grid::TextGrid &koef2, int n, StructureResults &out)
 {
     const grid::TextGrid &S = d.Sviaznost_tabl;
-    const grid::TextGrid &R = d.Rez_tabl;
     const grid::TextGrid &T = d.TipeStation_tabl;
     const ChannelRows channelRows(d.Emcost_tabl, n);
 
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j) {
-            if (isDirect(S.cell(i, j)) && R.cell(i, j) != kImpossible) {
-                const int32_t ko = toInt(koef2.cell(1, coefficientRow(T.cell(2, i), T.cell(2, j))));
+            if (getsLoad(d, i, j)) {
+                const int32_t ko =
+                    toInt(koef2.cell(1, coefficientRowFor(T.cell(2, i), T.cell(2, j))));
                 const std::string &a = S.cell(0, std::min(i, j));
                 const std::string &b = S.cell(0, std::max(i, j));
                 // A pair without its own row gets no other pair's channel count.
@@ -183,6 +177,36 @@ void writeRoutingTable(const Design &d, int n, StructureResults &out)
 }
 
 } // namespace
+
+int coefficientRowFor(const std::string &typeA, const std::string &typeB)
+{
+    if (typeA == kTypeNmt || typeB == kTypeNmt)
+        return kCoefficientRowNmt;
+    if (typeA == kTypeGsm || typeB == kTypeGsm)
+        return kCoefficientRowGsm;
+    return kCoefficientRowFixed;
+}
+
+std::vector<ChannelUse> channelUses(const Design &design)
+{
+    const int n = design.stationCount();
+    const grid::TextGrid &S = design.Sviaznost_tabl;
+    const grid::TextGrid &T = design.TipeStation_tabl;
+    const ChannelRows channelRows(design.Emcost_tabl, n);
+    std::vector<ChannelUse> uses;
+    std::vector<bool> seen(static_cast<size_t>(n * n + 1), false);
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            if (!getsLoad(design, i, j))
+                continue;
+            const int row = channelRows.find(S.cell(0, std::min(i, j)), S.cell(0, std::max(i, j)));
+            if (row == 0 || seen[static_cast<size_t>(row)])
+                continue;
+            seen[static_cast<size_t>(row)] = true;
+            uses.push_back({row, coefficientRowFor(T.cell(2, i), T.cell(2, j))});
+        }
+    return uses;
+}
 
 void computeStructure(Design &design, const CoefficientResults &coefficients, LinkSource linkSource,
                       StructureResults &results, Warnings &warnings)

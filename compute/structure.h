@@ -5,6 +5,7 @@
 #include "compute/warnings.h"
 #include "grid/textgrid.h"
 
+#include <string>
 #include <vector>
 
 namespace compute {
@@ -25,6 +26,28 @@ struct StructureResults
 
 // Which load the link counts of Zveno_tabl follow: RezRBtn (with reservation) or UnRezRBtn.
 enum class LinkSource { WithReservation, WithoutReservation };
+
+// Rows of ResultKoef2_tabl: the coefficients of the fixed network, GSM and NMT-450.
+inline constexpr int kCoefficientRowFixed = 1;
+inline constexpr int kCoefficientRowGsm = 2;
+inline constexpr int kCoefficientRowNmt = 3;
+
+// The row of ResultKoef2_tabl whose coefficient a pair of stations of these types takes:
+// NMT-450 before GSM before the fixed network ("МнТС", "АМТС" and any other text).
+int coefficientRowFor(const std::string &typeA, const std::string &typeB);
+
+// A row of Emcost_tabl whose channel count the load step reads, with the row of
+// ResultKoef2_tabl of the first pair (in the step's order) that reads it.
+struct ChannelUse
+{
+    int channelRow;
+    int coefficientRow;
+};
+
+// Every row of Emcost_tabl that the structure computation would read on the design as it
+// stands, each once, in the order the load step first reads it. A pair that no row lists is
+// left out.
+std::vector<ChannelUse> channelUses(const Design &design);
 
 // The structure computation: fills the reservation matrix when it is not set (then warns),
 // writes the loads, the loads with reservation, the link counts and the routing table, and

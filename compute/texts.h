@@ -678,4 +678,83 @@ inline constexpr const char *kMinLine =
 inline constexpr const char *kMaxLine =
     "Максимально допустимая оптимизируемая сигнальная нагрузка, 0.01 Эрл: ";
 
+// ---- The forecast over the planning period: its computation, window, chart, design file key,
+// command line and reports.
+inline constexpr const char *kForecastCaption = "Прогноз на период планирования";
+inline constexpr const char *kForecastMenuItem = "Про&гноз на период планирования";
+inline constexpr const char *kStageForecast = kForecastCaption;
+// The kinds of subscriber whose channels grow, as the load coefficients name them.
+inline constexpr const char *kGrowthFixed = "Абонент ТфОП";
+inline constexpr const char *kGrowthGsm = "Абонент GSM";
+inline constexpr const char *kGrowthNmt = "Абонент NMT-450";
+// %1: the year; %2: the message of the structure computation or of the check.
+inline constexpr const char *kForecastStopped = "Прогноз остановлен на %1-м году: %2";
+inline constexpr const char *kErrForecastInputs =
+    "Рост каналов должен быть от -50.0 до 100.0 % в год, период планирования — от 1 до 20 лет";
+// %1 … %3: the rates of the fixed network, GSM and NMT-450; %4: the period; %5: ρ.
+inline constexpr const char *kForecastInputsLine =
+    "Рост количества каналов в год, %: Абонент ТфОП %1, Абонент GSM %2, Абонент NMT-450 %3; "
+    "период планирования, лет: %4; ρ = %5 Эрл";
+inline constexpr const char *kForecastStationA = "Станция А";
+inline constexpr const char *kForecastStationB = "Станция Б";
+// %1: the year.
+inline constexpr const char *kForecastLinksColumn = "По программе, год %1";
+inline constexpr const char *kForecastItuColumn = "По E.733, год %1";
+inline constexpr const char *kForecastExhaustColumn = "Год исчерпания по программе";
+inline constexpr const char *kForecastItuExhaustColumn = "Год исчерпания по E.733";
+inline constexpr const char *kForecastOver16Column = "Больше 16 звеньев с года";
+inline constexpr const char *kForecastYearHeaders[4] = {
+    "Год", "Звеньев по программе", "Звеньев по E.733",
+    "Пучков, которым нужно больше звеньев, чем в году 0"};
+inline constexpr const char *kForecastTableCaption = "Пучки звеньев сигнализации по годам:";
+inline constexpr const char *kForecastYearsCaption = "Итоги по годам:";
+// The name of its CSV file, "Прогноз.csv".
+inline constexpr const char *kForecastCsvName = "Прогноз";
+inline constexpr const char *kForecastNotRun =
+    "Прогноз не выполнен: структура сети ОКС №7 не вычислена";
+
+// The window.
+inline constexpr const char *kForecastGrowthLabel = "Рост количества каналов в год, %:";
+inline constexpr const char *kForecastGrowthHint =
+    "Ежегодный рост количества разговорных каналов пар станций этого вида, от -50.0 до 100.0 %";
+inline constexpr const char *kForecastYearsLabel = "Период планирования, лет:";
+// %1: ρ.
+inline constexpr const char *kForecastRhoLine =
+    "Звенья по E.733 — при ρ = %1 Эрл (задаётся в окне «Проверка сети по E.733»)";
+inline constexpr const char *kForecastTableHint =
+    "Количество звеньев сигнализации каждого пучка по годам: по программе (с учетом "
+    "резервирования) и по E.733";
+inline constexpr const char *kForecastYearsHint = "Итоги по годам периода планирования";
+inline constexpr const char *kForecastExportChart = "Сохранить график…";
+inline constexpr const char *kForecastExportTitle = "Экспорт графика прогноза";
+inline constexpr const char *kForecastLegend =
+    "Оранжевым выделены количества звеньев больше, чем в году 0, и годы исчерпания в пределах "
+    "периода; красным — год, с которого по E.733 в пучке нужно больше 16 звеньев. Выберите "
+    "пучок в таблице, чтобы увидеть его звенья на графике.";
+// %1: the kind of subscriber.
+inline constexpr const char *kForecastGrowthStep = "Рост каналов: %1";
+inline constexpr const char *kForecastYearsStep = "Период планирования";
+
+// The chart.
+inline constexpr const char *kChartYears = "Год";
+inline constexpr const char *kChartTotalLinks = "Звеньев в сети";
+inline constexpr const char *kChartLinkSetLinks = "Звеньев в пучке";
+inline constexpr const char *kChartLinks = "Сеть: по программе";
+inline constexpr const char *kChartItuLinks = "Сеть: по E.733";
+inline constexpr const char *kChartLinkSetSeries = "Пучок: по программе";
+inline constexpr const char *kChartLinkSetItuSeries = "Пучок: по E.733";
+// %1: the caption of the forecast; %2: the link set, "МнТС-1 – АМТС-2".
+inline constexpr const char *kChartLinkSetTitle = "%1: пучок %2";
+
+// The design file's key forecast; %1: the key, %2: the text found.
+inline constexpr const char *kMsgForecastGrowth =
+    "Ключ «%1»: «%2» не является числом от -50.0 до 100.0 с одним знаком после точки (текст в "
+    "кавычках)";
+inline constexpr const char *kMsgForecastYears = "Ключ «%1»: ожидается целое число от 1 до 20";
+
+// The batch runner.
+inline constexpr const char *kMsgBadGrowth =
+    "«%1»: «%2» не является числом от -50.0 до 100.0 с одним знаком после точки";
+inline constexpr const char *kMsgNeedsForecast = "«%1» действует только вместе с «--forecast»";
+
 } // namespace compute

@@ -73,6 +73,11 @@ QString savePicture(NetworkScene &scene, const QString &path)
         if (!toImage(scene).save(&buffer, "PNG"))
             return tr(compute::kMsgImageFailed).arg(path, QStringLiteral("PNG"));
     }
+    return writePictureFile(path, bytes);
+}
+
+QString writePictureFile(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))

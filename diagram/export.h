@@ -19,6 +19,10 @@ QImage toImage(NetworkScene &scene, qreal scale = 1);
 // True when path ends in .svg or .png (any case).
 bool isPictureFile(const QString &path);
 
+// Writes the bytes of a picture to path atomically: a failure leaves no file behind and a former
+// file as it was. Returns the empty text, or the message for the user.
+QString writePictureFile(const QString &path, const QByteArray &bytes);
+
 // Writes the picture to path as SVG or PNG, chosen by its extension, atomically. Returns the
 // empty text, or the message for the user.
 QString savePicture(NetworkScene &scene, const QString &path);

@@ -9,6 +9,7 @@
 #include "compute/schema.h"
 #include "compute/texts.h"
 #include "diagram/export.h"
+#include "diagram/forecastchart.h"
 #include "diagram/scene.h"
 #include "forms/appstate.h"
 #include "forms/designdocument.h"
@@ -391,6 +392,13 @@ void TMainForm::buildMenus()
     LinkSetsItem = RunItem->addAction(QString::fromUtf8(compute::kLinkSetsItem));
     LinkSetsItem->setObjectName("LinkSetsItem");
     LinkSetsItem->setEnabled(false);
+    // The forecast runs the structure on the design as it stands, with the coefficients as
+    // computed: it can be chosen once they have been.
+    ForecastItem = RunItem->addAction(QString::fromUtf8(compute::kForecastMenuItem));
+    ForecastItem->setObjectName("ForecastItem");
+    ForecastItem->setEnabled(false);
+    ForecastItem->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    ForecastItem->setShortcutContext(Qt::ApplicationShortcut);
     // The three computations in their order and the check, from any window of the program that
     // is not waiting for a modal one.
     const std::pair<QAction *, int> runKeys[] = {{KoffItem, Qt::Key_F5},
@@ -435,6 +443,7 @@ void TMainForm::buildMenus()
     connectCommand(ItuCheckItem, &QAction::triggered, &TMainForm::ItuCheckItemClick);
     connectCommand(LinkSetsItem, &QAction::triggered, &TMainForm::LinkSetsItemClick);
     connectCommand(CompareItem, &QAction::triggered, &TMainForm::CompareItemClick);
+    connectCommand(ForecastItem, &QAction::triggered, &TMainForm::ForecastItemClick);
     connectCommand(DiagramItem, &QAction::triggered, &TMainForm::DiagramItemClick);
     connectCommand(ManualItem, &QAction::triggered, &TMainForm::ManualItemClick);
     connectCommand(AboutItem, &QAction::triggered, &TMainForm::AboutItemClick);
@@ -861,11 +870,15 @@ report::ReportData TMainForm::reportData(bool withPicture) const
                            m_state.ituCheck(), QFileInfo(m_document->path()).fileName());
     out.linkSets = m_state.linkSetSummaryIfAny();
     out.comparison = m_state.comparison;
+    out.forecast = m_state.forecast;
     if (withPicture) {
         diagram::NetworkScene scene;
         scene.setDiagram(compute::resultDiagram(m_state, run, m_state.links, out.itu),
                          m_design.nodePositions, {});
         out.picture = diagram::toImage(scene, 2);
+        // The forecast its window shows, with its chart.
+        if (m_state.forecast)
+            out.forecastChart = diagram::forecastImage(*m_state.forecast, 2);
     }
     return out;
 }
@@ -882,8 +895,12 @@ void TMainForm::ExportCsvItemClick()
 {
     grid::TextGrid ituTable;
     grid::TextGrid linkSetTable;
-    const std::vector<report::NamedGrid> tables =
+    std::vector<report::NamedGrid> tables =
         report::csvTables(reportData(false), ituTable, linkSetTable);
+    const grid::TextGrid forecastTable =
+        m_state.forecast ? compute::forecastTable(*m_state.forecast) : grid::TextGrid();
+    if (m_state.forecast)
+        tables.push_back({QString::fromUtf8(compute::kForecastCsvName), &forecastTable});
     if (tables.empty()) {
         m_state.prompts().showFileError(this, QString::fromUtf8(compute::kMsgNothingComputed));
         return;
@@ -1007,6 +1024,7 @@ void TMainForm::KoefBtnClick()
     // it enabled.
     StructureBtn->setEnabled(true);
     StructureItem->setEnabled(true);
+    ForecastItem->setEnabled(true);
     emit coefficientCommandStarted();
     AppState::recordRun(m_state.coefficientsRun, [this] { compute::runCoefficients(m_state); });
     emit coefficientsComputed();
@@ -1080,6 +1098,11 @@ void TMainForm::CompareItemClick()
     const QString path = m_state.prompts().askDesignToOpen(this, m_document->path());
     if (!path.isEmpty())
         emit compareRequested(path);
+}
+
+void TMainForm::ForecastItemClick()
+{
+    emit forecastRequested();
 }
 
 void TMainForm::setItuCheckEnabled(bool enabled)

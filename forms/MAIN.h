@@ -61,6 +61,7 @@ public:
     void ItuCheckItemClick();
     void LinkSetsItemClick();
     void CompareItemClick();
+    void ForecastItemClick();
     void Emcost_tablKeyPress(char32_t &key);
     void ISHOD_tablExit();
     void WisdnChange();
@@ -121,6 +122,8 @@ signals:
     void linkSetsRequested();
     // The user chose another variant's file to compare the design with.
     void compareRequested(const QString &path);
+    // "Прогноз на период планирования" was chosen.
+    void forecastRequested();
     // The optimisation was asked for from the menu or its shortcut.
     void optimisationRequested();
 
@@ -227,6 +230,7 @@ private:
     QAction *ItuCheckItem;
     QAction *LinkSetsItem;
     QAction *CompareItem;
+    QAction *ForecastItem; // "Прогноз на период планирования"
     QAction *OptimalItem;
     QAction *DiagramItem; // "Схема сети"
     QMenu *HelppItem;

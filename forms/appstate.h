@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/comparison.h"
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
 #include "compute/runstate.h"
@@ -48,6 +49,10 @@ public:
 
     // The three states above as one.
     compute::RunState runState() const { return {coefficientsRun, structureRun, optimisationRun}; }
+
+    // The forecast its window computed last, for the report and the result files; none before
+    // the window first showed one.
+    std::optional<compute::Forecast> forecast;
 
     // The structure checked at ituRho; none unless the last structure computation ran to its end.
     std::optional<compute::ItuCheck> ituCheck() const;

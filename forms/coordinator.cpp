@@ -6,6 +6,7 @@
 #include "forms/About.h"
 #include "forms/Compare.h"
 #include "forms/Diagram.h"
+#include "forms/Forecast.h"
 #include "forms/ItuCheck.h"
 #include "forms/Km.h"
 #include "forms/LinkSets.h"
@@ -17,6 +18,8 @@
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/windowmemory.h"
+
+#include "compute/texts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -42,6 +45,7 @@ Coordinator::~Coordinator()
 {
     m_compare.reset();
     m_linkSets.reset();
+    m_forecast.reset();
     m_ituCheck.reset();
     m_diagram.reset();
     m_manual.reset();
@@ -117,6 +121,7 @@ bool Coordinator::createNextWindow()
         connect(m_ituCheck.get(), &TItuCheckForm::rhoChanged, this, [this] {
             if (m_diagram)
                 m_diagram->refresh();
+            forecastInputsComputed();
             if (m_linkSets)
                 m_linkSets->refresh();
             if (m_compare)
@@ -224,6 +229,9 @@ void Coordinator::buildPopupMenu()
     PopupLinkSetsItem = PopupMenu1->addAction(QString::fromUtf8(compute::kLinkSetsItem));
     PopupLinkSetsItem->setObjectName("PopupLinkSetsItem");
     PopupLinkSetsItem->setEnabled(false);
+    PopupForecastItem = PopupMenu1->addAction(QString::fromUtf8(compute::kForecastMenuItem));
+    PopupForecastItem->setObjectName("PopupForecastItem");
+    PopupForecastItem->setEnabled(false);
     PopupMenu1->addSeparator()->setObjectName("N5");
     PopupAboutItem = PopupMenu1->addAction(QString::fromUtf8(compute::kPopupAboutItem));
     PopupAboutItem->setObjectName("PopupAboutItem");
@@ -245,6 +253,8 @@ void Coordinator::buildPopupMenu()
             [main] { main->command(&TMainForm::ItuCheckItemClick); });
     connect(PopupLinkSetsItem, &QAction::triggered, main,
             [main] { main->command(&TMainForm::LinkSetsItemClick); });
+    connect(PopupForecastItem, &QAction::triggered, main,
+            [main] { main->command(&TMainForm::ForecastItemClick); });
 }
 
 void Coordinator::connectMainWindow()
@@ -254,6 +264,7 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::popupRequested, this, &Coordinator::popupAt);
     connect(main, &TMainForm::coefficientCommandStarted, this, [this] {
         PopupStructureItem->setEnabled(true);
+        PopupForecastItem->setEnabled(true);
         select(Window::Coefficients);
     });
     connect(main, &TMainForm::coefficientsComputed, this, &Coordinator::showCoefficients);
@@ -261,6 +272,7 @@ void Coordinator::connectMainWindow()
     connect(main, &TMainForm::ituCheckRequested, this, &Coordinator::showItuCheck);
     connect(main, &TMainForm::linkSetsRequested, this, &Coordinator::showLinkSets);
     connect(main, &TMainForm::compareRequested, this, &Coordinator::showComparison);
+    connect(main, &TMainForm::forecastRequested, this, &Coordinator::showForecast);
     connect(main, &TMainForm::aboutRequested, this, &Coordinator::showAbout);
     // The program ends with the main window: every window is kept as the user left it.
     connect(main, &TMainForm::closed, this, &Coordinator::saveWindows);
@@ -316,8 +328,9 @@ void Coordinator::saveWindows() const
 {
     // The warning and about boxes have their size and place fixed.
     QSettings settings;
-    for (const QWidget *window : std::initializer_list<const QWidget *>{
-             m_main.get(), m_resultKoef.get(), m_resultStr.get(), m_optimal.get(), m_km.get()})
+    for (const QWidget *window :
+         std::initializer_list<const QWidget *>{m_main.get(), m_resultKoef.get(), m_resultStr.get(),
+                                                m_optimal.get(), m_km.get(), m_forecast.get()})
         if (window)
             saveWindowState(settings, window);
 }
@@ -381,6 +394,7 @@ void Coordinator::showCoefficients()
     m_resultKoef->reloadGrids();
     m_resultKoef->markComputed();
     m_resultKoef->showResults();
+    forecastInputsComputed();
 }
 
 void Coordinator::runStructure()
@@ -401,6 +415,8 @@ void Coordinator::runStructure()
     runHandler(m_state, m_main.get(), [this] { m_compare->designComputed(); });
     if (m_diagram)
         m_diagram->refresh();
+    // The structure may have filled the reservation matrix of the design.
+    forecastInputsComputed();
 }
 
 void Coordinator::showOptimisation()
@@ -438,6 +454,23 @@ void Coordinator::showComparison(const QString &path)
 {
     createHiddenWindows();
     runHandler(m_state, m_main.get(), [&] { m_compare->compareWith(path); });
+}
+
+void Coordinator::showForecast()
+{
+    createHiddenWindows();
+    if (!m_forecast) {
+        m_forecast = std::make_unique<TForecastForm>(m_state);
+        GridView::setWindowMenu(m_forecast.get(), PopupMenu1);
+        remembered(m_forecast.get());
+    }
+    runHandler(m_state, m_main.get(), [this] { m_forecast->showForecast(); });
+}
+
+void Coordinator::forecastInputsComputed()
+{
+    if (m_forecast)
+        m_forecast->inputsComputed();
 }
 
 void Coordinator::showDiagram()

@@ -20,6 +20,7 @@ class TItuCheckForm;
 class TKmForm;
 class TLinkSetsForm;
 class TDiagramForm;
+class TForecastForm;
 class TManualForm;
 class TMainForm;
 class TOptimalForm;
@@ -63,6 +64,8 @@ public:
     TManualForm *manualForm() const { return m_manual.get(); }
     // The last of the hidden windows.
     TDiagramForm *diagramForm() const { return m_diagram.get(); }
+    // Created the first time the user asks for the forecast.
+    TForecastForm *forecastForm() const { return m_forecast.get(); }
 
     // The windows the selector marks.
     enum class Window { Main, Coefficients, Structure };
@@ -94,6 +97,9 @@ private:
     void showLinkSets();
     void showComparison(const QString &path);
     void showDiagram();
+    void showForecast();
+    // The coefficients, the structure or ρ of the check changed: a forecast on screen follows.
+    void forecastInputsComputed();
     // A line of the picture leads to its cell in the grid the picture was drawn from.
     void showPairCell(compute::DiagramStage stage, int a, int b);
 
@@ -111,6 +117,7 @@ private:
     std::unique_ptr<TCompareForm> m_compare;
     std::unique_ptr<TManualForm> m_manual;
     std::unique_ptr<TDiagramForm> m_diagram;
+    std::unique_ptr<TForecastForm> m_forecast;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *PopupNewItem = nullptr;
@@ -119,6 +126,7 @@ private:
     QAction *PopupStructureItem = nullptr;
     QAction *PopupItuCheckItem = nullptr;
     QAction *PopupLinkSetsItem = nullptr;
+    QAction *PopupForecastItem = nullptr;
     QAction *PopupAboutItem = nullptr;
     QAction *PopupExitItem = nullptr;
     QActionGroup *WindowSelector = nullptr;

@@ -148,6 +148,10 @@ QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
         title = QString::fromUtf8(compute::kPictureExportTitle);
         filter = QString::fromUtf8(compute::kPictureFilter);
         suffix = QStringLiteral("png");
+    } else if (target == ExportTarget::Chart) {
+        title = QString::fromUtf8(compute::kForecastExportTitle);
+        filter = QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
+        suffix = QStringLiteral("png");
     }
     QFileDialog dialog(parent, title, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -157,7 +161,7 @@ QString WindowPrompts::askExportTarget(QWidget *parent, ExportTarget target,
     // written.
     dialog.setDefaultSuffix(suffix);
     // A picture takes the kind of the filter chosen when its name has none.
-    if (target == ExportTarget::Picture)
+    if (target == ExportTarget::Picture || target == ExportTarget::Chart)
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog](const QString &chosen) {
                              dialog.setDefaultSuffix(chosen.contains(QLatin1String("svg"))

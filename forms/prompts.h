@@ -15,6 +15,7 @@ enum class ExportTarget {
     CsvFolder, // the folder for every result table
     PdfFile,   // the report
     Picture,   // the network picture, PNG or SVG
+    Chart,     // the chart of the forecast, PNG or SVG
 };
 
 // The modal boxes and dialogs through which the windows tell or ask the user something. The

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     options.criterion = data[0] & 2 ? compute::Criterion::Delay : compute::Criterion::Load;
     options.links = data[0] & 4 ? compute::LinkSource::WithoutReservation
                                 : compute::LinkSource::WithReservation;
+    options.forecast = data[0] & 8;
 
     cli::Run run;
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1),

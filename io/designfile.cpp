@@ -1,6 +1,7 @@
 #include "io/designfile.h"
 
 #include "compute/fields.h"
+#include "compute/forecast.h"
 #include "compute/inputrules.h"
 #include "compute/schema.h"
 #include "compute/texts.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace io {
@@ -32,6 +34,7 @@ constexpr const char *kFormat = "ss7plan-design";
 constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
 constexpr const char *kPositionsKey = "nodePositions";
+constexpr const char *kForecastKey = "forecast";
 
 using compute::GridCells;
 using compute::GridSize;
@@ -361,6 +364,64 @@ QString readPositions(const QJsonObject &root, compute::NodePositions &positions
     return {};
 }
 
+// The inputs of the forecast; a file without them has the defaults.
+QString readForecast(const QJsonObject &root, compute::ForecastInputs &inputs)
+{
+    const QString name = QLatin1String(kForecastKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue section = root.value(name);
+    if (!section.isObject())
+        return tr(compute::kMsgNotJsonObject).arg(name);
+    const QJsonObject object = section.toObject();
+    compute::ForecastInputs read;
+    if (object.contains(QLatin1String("growth"))) {
+        const QJsonValue growth = object.value(QLatin1String("growth"));
+        if (!growth.isObject())
+            return tr(compute::kMsgNotJsonObject).arg(name + QLatin1String(".growth"));
+        const QJsonObject rates = growth.toObject();
+        for (const compute::ForecastEntry &g : compute::kGrowthTable) {
+            const QString key = QLatin1String(g.key);
+            if (!rates.contains(key))
+                continue;
+            const QJsonValue v = rates.value(key);
+            const std::optional<int> tenths =
+                v.isString() ? compute::growthFromText(v.toString().toStdString()) : std::nullopt;
+            if (!tenths)
+                return tr(compute::kMsgForecastGrowth)
+                    .arg(name + QLatin1String(".growth.") + key,
+                         v.isString() ? v.toString() : QString());
+            read.*g.value = *tenths;
+        }
+    }
+    if (object.contains(QLatin1String(compute::kYearsEntry.key))) {
+        const QJsonValue v = object.value(QLatin1String(compute::kYearsEntry.key));
+        const double d = v.isDouble() ? v.toDouble() : 0;
+        if (!v.isDouble() || d != std::floor(d) || d < compute::kYearsEntry.min ||
+            d > compute::kYearsEntry.max)
+            return tr(compute::kMsgForecastYears).arg(name + QLatin1String(".years"));
+        read.years = static_cast<int>(d);
+    }
+    inputs = read;
+    return {};
+}
+
+void writeForecast(JsonWriter &w, const compute::ForecastInputs &inputs)
+{
+    w.key(kForecastKey);
+    w.beginObject();
+    w.key("growth");
+    w.beginObject();
+    for (const compute::ForecastEntry &g : compute::kGrowthTable) {
+        w.key(g.key);
+        w.value(compute::growthText(inputs.*g.value));
+    }
+    w.endObject();
+    w.key("years");
+    w.value(inputs.years);
+    w.endObject();
+}
+
 void writePositions(JsonWriter &w, const compute::NodePositions &positions)
 {
     w.key(kPositionsKey);
@@ -458,6 +519,9 @@ QByteArray designToJson(const compute::Design &design)
     // Only a design whose picture was arranged has the key, so other files stay as they were.
     if (!design.nodePositions.empty())
         writePositions(w, design.nodePositions);
+    // Likewise the forecast's inputs, while they have their defaults.
+    if (!compute::isDefault(design.forecast))
+        writeForecast(w, design.forecast);
     w.endObject();
     return QByteArray::fromStdString(out);
 }
@@ -487,6 +551,8 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
         error = readGrids(root, fresh, missing);
     if (error.isEmpty())
         error = readPositions(root, fresh.nodePositions);
+    if (error.isEmpty())
+        error = readForecast(root, fresh.forecast);
     if (!error.isEmpty())
         return error;
     if (missingKeys)

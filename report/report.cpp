@@ -357,13 +357,15 @@ qreal a4TextWidth()
 
 namespace {
 
-// The name under which a laid-out report finds the picture among its resources.
+// The names under which a laid-out report finds the pictures among its resources.
 const QString kPictureResource = QStringLiteral("ss7plan-network.png");
+const QString kForecastResource = QStringLiteral("ss7plan-forecast.png");
 
-QString pictureSource(const QImage &picture, bool embedded)
+QString pictureSource(const QImage &picture, bool embedded,
+                      const QString &resource = kPictureResource)
 {
     if (!embedded)
-        return kPictureResource;
+        return resource;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -517,6 +519,24 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
         w.grid(tr(compute::kLinkSetTableCaption),
                withFixedColumns(compute::comparisonLinkSetTable(c), 3));
     }
+    if (data.forecast) {
+        const compute::Forecast &f = *data.forecast;
+        w.heading(2, tr(compute::kForecastCaption), true);
+        w.paragraph(text(compute::forecastInputsLine(f.inputs, f.rho)));
+        if (f.stopYear)
+            w.paragraph(text(f.stopMessage), true);
+        w.grid(tr(compute::kForecastYearsCaption), compute::forecastYearTable(f));
+        w.grid(tr(compute::kForecastTableCaption), compute::forecastTable(f));
+        if (!data.forecastChart.isNull()) {
+            const qreal ratio = data.forecastChart.devicePixelRatio();
+            const qreal width = std::min(textWidth, data.forecastChart.width() / ratio);
+            const qreal height = width * data.forecastChart.height() / data.forecastChart.width();
+            w.html() += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"/></p>\n")
+                            .arg(pictureSource(data.forecastChart, embedPicture, kForecastResource))
+                            .arg(qRound(width))
+                            .arg(qRound(height));
+        }
+    }
     if (!data.picture.isNull()) {
         w.heading(2, tr(compute::kPictureSection), true);
         // The picture is drawn with more pixels than the page shows, so that it prints sharp.
@@ -539,6 +559,8 @@ void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth)
     doc.setDefaultFont(reportFont());
     if (!data.picture.isNull())
         doc.addResource(QTextDocument::ImageResource, QUrl(kPictureResource), data.picture);
+    if (!data.forecastChart.isNull())
+        doc.addResource(QTextDocument::ImageResource, QUrl(kForecastResource), data.forecastChart);
     doc.setHtml(reportHtml(data, textWidth, false));
 }
 

@@ -3,6 +3,7 @@
 #include "compute/coefficients.h"
 #include "compute/comparison.h"
 #include "compute/design.h"
+#include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
 #include "compute/optimisation.h"
@@ -46,6 +47,10 @@ struct ReportData
     std::optional<compute::LinkSetSummary> linkSets;
     // The comparison with another variant, when there is one.
     std::optional<compute::Comparison> comparison;
+    // The forecast over the planning period and its chart, drawn by the caller; none leaves
+    // its section out.
+    std::optional<compute::Forecast> forecast;
+    QImage forecastChart;
     // The network picture, drawn by the caller; a null image leaves its section out.
     QImage picture;
 };

@@ -21,6 +21,10 @@ for file in usr/bin/ss7plan usr/bin/ss7plan-cli usr/share/applications/ss7plan.d
     grep -q " \./$file\$" <<<"$listing" || { echo "$deb lacks $file"; failed=1; }
 done
 
+# The libraries come from dpkg-shlibdeps; the forecast's chart needs Qt Charts among them.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' ||
+    { echo "$deb does not depend on libqt6charts6"; failed=1; }
+
 # Warnings are shown; only errors fail. (The notice that root runs lintian is no finding.)
 status=0
 findings=$(lintian --fail-on error "$deb" 2>&1) || status=$?

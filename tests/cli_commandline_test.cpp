@@ -36,7 +36,10 @@ const char *const kUsage =
     "                           [--criterion load|delay] [--links "
     "reserve|own]\n"
     "                           [--format text|json] [--diagram FILE] [--rho VALUE]\n"
-    "                           [--report FILE] [--csv DIR] [--compare FILE]\n";
+    "                           [--report FILE] [--csv DIR] [--compare FILE]\n"
+    "                           [--forecast] [--growth-fixed PERCENT]\n"
+    "                           [--growth-gsm PERCENT] [--growth-nmt PERCENT]\n"
+    "                           [--years N]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -118,6 +121,11 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --report FILE ", "По умолчанию: отчёт не записывается."},
         {"  --csv DIR ", "По умолчанию: файлы CSV не записываются."},
         {"  --compare FILE ", "По умолчанию: сравнение не выполняется."},
+        {"  --forecast ", "По умолчанию: прогноз не выполняется."},
+        {"  --growth-fixed PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --growth-gsm PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --growth-nmt PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
+        {"  --years N ", "По умолчанию: значение проекта, иначе 5."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };

@@ -79,6 +79,8 @@ TEST(SnapshotTest, SameDesignSeesEveryKindOfChangeAndOnlyThose)
         {"a check box", [](Design &d) { d.checkBoxes.CheckBox9 = false; }, false},
         {"an enabled state", [](Design &d) { d.enabled.Wuser = true; }, false},
         {"the cells cleared", [](Design &d) { d.Lenght_ISUP.clearCells(); }, false},
+        {"a growth rate", [](Design &d) { d.forecast.growthNmt = -1; }, false},
+        {"the planning period", [](Design &d) { d.forecast.years = 6; }, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +140,39 @@ TEST(SnapshotTest, EachComputationSeesTheChangesOfItsOwnInputsAndOfThoseBeforeIt
         EXPECT_EQ(compute::sameInputs(Computation::Coefficients, before, after), c.coefficients);
         EXPECT_EQ(compute::sameInputs(Computation::Structure, before, after), c.structure);
         EXPECT_EQ(compute::sameInputs(Computation::Optimisation, before, after), c.optimisation);
+    }
+}
+
+TEST(SnapshotTest, TheForecastSeesTheStructuresInputsAndItsOwn)
+{
+    using compute::Computation;
+    const struct
+    {
+        const char *what;
+        std::function<void(Design &)> change;
+        bool structure, optimisation, forecast; // still the same inputs
+    } cases[] = {
+        {"a duration", [](Design &d) { d.DLIT_tabl.setCell(1, 2, "45"); }, false, false, false},
+        {"a channel count", [](Design &d) { d.Emcost_tabl.setCell(2, 1, "960"); }, false, false,
+         false},
+        {"Min", [](Design &d) { d.fields.Min = "11"; }, true, false, true},
+        {"a distance", [](Design &d) { d.Km_tabl.setCell(1, 2, "300"); }, true, false, true},
+        {"the fixed network's growth", [](Design &d) { d.forecast.growthFixed = 50; }, true, true,
+         false},
+        {"the growth of GSM", [](Design &d) { d.forecast.growthGsm = -500; }, true, true, false},
+        {"the growth of NMT-450", [](Design &d) { d.forecast.growthNmt = 1; }, true, true, false},
+        {"the planning period", [](Design &d) { d.forecast.years = 1; }, true, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Design before;
+        Design after;
+        c.change(after);
+        EXPECT_EQ(compute::sameInputs(Computation::Structure, before, after), c.structure);
+        EXPECT_EQ(compute::sameInputs(Computation::Optimisation, before, after), c.optimisation);
+        EXPECT_EQ(compute::sameInputs(Computation::Forecast, before, after), c.forecast);
+        // The three computations and the picture read none of the forecast's inputs.
+        EXPECT_EQ(compute::sameInputs(before, after), c.optimisation);
     }
 }
 

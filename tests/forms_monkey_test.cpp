@@ -429,6 +429,8 @@ public:
             break;
         case ExportTarget::Picture:
             return m_folder + (chance(50) ? "/net.png" : "/net.svg");
+        case ExportTarget::Chart:
+            return m_folder + (chance(50) ? "/forecast.png" : "/forecast.svg");
         }
         return m_folder + "/report.pdf";
     }
