@@ -21,7 +21,7 @@ namespace {
 
 // The PDF report of a 20-station full mesh (300 voice channels a pair) after all three
 // computations, with the check by E.733 and the network picture, written to a file as
-// "Файл → Отчёт в PDF…" and --report do; the picture is drawn once, outside the timing.
+// "Файл → Отчёт в PDF…" and --report do; the picture is drawn into it as vector graphics.
 void BM_ReportPdfFullMesh20(benchmark::State &state)
 {
     if (!QCoreApplication::instance()) {
@@ -55,11 +55,10 @@ void BM_ReportPdfFullMesh20(benchmark::State &state)
     data.optimisationState.kind = report::StageState::Done;
     data.date = QDateTime::currentDateTime();
     data.itu = compute::checkByItuMethod(structure, compute::kRhoDefault);
-    diagram::NetworkScene scene;
-    scene.setDiagram(compute::optimisedDiagram(design, structure, optimisation,
-                                               compute::LinkSource::WithReservation),
-                     design.nodePositions, {});
-    data.picture = diagram::toImage(scene, 2);
+    data.picture.draw =
+        diagram::pictureRoutine(compute::optimisedDiagram(design, structure, optimisation,
+                                                          compute::LinkSource::WithReservation),
+                                design.nodePositions, data.picture.size);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");

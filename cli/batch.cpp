@@ -1,8 +1,7 @@
 #include "cli/batch.h"
 
-#include "cli/exports.h"
+#include "cli/csvexport.h"
 #include "cli/options.h"
-#include "cli/picture.h"
 #include "cli/report.h"
 #include "cli/run.h"
 #include "compute/fields.h"
@@ -49,7 +48,8 @@ void applyForecastInputs(const Options &options, compute::ForecastInputs &inputs
 
 } // namespace
 
-int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+             const Drawing &drawing)
 {
     Options options;
     std::string problem = parseOptions(args, options);
@@ -99,21 +99,18 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
 
     applyForecastInputs(options, run.design.forecast);
     runComputations(options, run);
-    if (options.diagramPath) {
-        // A picture that cannot be written ends the run before the report, like a wrong file.
-        problem = writeDiagram(options, run);
-        if (!problem.empty()) {
-            err << kProgram << problem << '\n';
-            return 2;
-        }
-    }
-    if (options.reportPath || options.csvFolder) {
-        // Like the picture, a file that cannot be written ends the run before the report.
-        problem = writeExports(options, run);
-        if (!problem.empty()) {
-            err << kProgram << problem << '\n';
-            return 2;
-        }
+    // A file that cannot be written ends the run before the report, like a wrong design file:
+    // the picture first, then the CSV files, then the report.
+    if (options.diagramPath)
+        problem =
+            drawing.writeDiagram ? drawing.writeDiagram(options, run) : compute::kMsgNoDrawing;
+    if (problem.empty() && options.csvFolder)
+        problem = writeCsvTables(options, run);
+    if (problem.empty() && options.reportPath)
+        problem = drawing.writeReport ? drawing.writeReport(options, run) : compute::kMsgNoDrawing;
+    if (!problem.empty()) {
+        err << kProgram << problem << '\n';
+        return 2;
     }
     if (options.format == Format::Json)
         printJsonReport(out, run);

@@ -7,8 +7,8 @@
 
 namespace cli {
 
-// Writes the files of --csv (the result tables of the computations that ran) and --report.
-// Returns the empty text, or the message for the user naming the file.
-std::string writeExports(const Options &options, const Run &run);
+// Writes the report of --report. Returns the empty text, or the message for the user naming
+// the file.
+std::string writeReportFile(const Options &options, const Run &run);
 
 } // namespace cli

@@ -4,7 +4,7 @@
 #include "compute/fields.h"
 #include "compute/format.h"
 #include "compute/texts.h"
-#include "report/report.h"
+#include "report/reportpath.h"
 
 #include <QCommandLineParser>
 

@@ -50,11 +50,12 @@ std::string writeDiagram(const Options &options, const Run &run)
     return message.toStdString();
 }
 
-QImage diagramImage(const Options &options, const Run &run, qreal scale)
+report::PictureSource reportPicture(const Options &options, const Run &run)
 {
-    diagram::NetworkScene scene;
-    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
-    return diagram::toImage(scene, scale);
+    report::PictureSource picture;
+    picture.draw =
+        diagram::pictureRoutine(runDiagram(options, run), run.design.nodePositions, picture.size);
+    return picture;
 }
 
 } // namespace cli

@@ -2,9 +2,9 @@
 
 #include "cli/options.h"
 #include "cli/run.h"
+#include "report/layout.h"
 
 #include <QApplication>
-#include <QImage>
 
 #include <memory>
 #include <string>
@@ -38,8 +38,7 @@ private:
 // message for the user.
 std::string writeDiagram(const Options &options, const Run &run);
 
-// The same picture as an image of scale pixels per unit, for the report; needs the GUI
-// application to be there.
-QImage diagramImage(const Options &options, const Run &run, qreal scale);
+// The same picture for the report; needs the GUI application to be there while it is drawn.
+report::PictureSource reportPicture(const Options &options, const Run &run);
 
 } // namespace cli

@@ -671,6 +671,11 @@ inline constexpr const char *kMsgBadReport = "«%1»: «%2» — ожидает�
 inline constexpr const char *kMsgBadThreshold = "«%1»: «%2» не является целым числом от %3 до %4";
 inline constexpr const char *kMsgBadRho =
     "«%1»: «%2» не является числом от 0.10 до 0.40 с шагом 0.01";
+inline constexpr const char *kMsgNoDrawing = "эта программа не рисует схему и не пишет отчёт";
+inline constexpr const char *kMsgDrawingMissing =
+    "не найдена программа «%1», которая рисует схему и пишет отчёт";
+inline constexpr const char *kMsgDrawingFailed =
+    "не удалось запустить программу «%1», которая рисует схему и пишет отчёт: %2";
 
 // The thresholds as the text report gives them, with their unit.
 inline constexpr const char *kMinLine =

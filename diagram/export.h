@@ -1,14 +1,30 @@
 #pragma once
 
+#include "compute/diagram.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 class QGraphicsScene;
+class QPainter;
 
 namespace diagram {
 
 class NetworkScene;
+
+// Draws the picture into target, its proportions kept, as vector graphics and text.
+void render(NetworkScene &scene, QPainter &painter, const QRectF &target);
+
+// The picture of d with its nodes at positions, as a routine that draws it into a rectangle of a
+// painter (as render does) for as long as it is kept; its size in picture units goes to size.
+// Needs the GUI application while it is made and used.
+std::function<void(QPainter &, const QRectF &)>
+pictureRoutine(const compute::Diagram &d, const compute::NodePositions &positions, QSizeF &size);
 
 // The picture as an SVG document, every text kept as text.
 QByteArray toSvg(NetworkScene &scene);

@@ -17,6 +17,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <memory>
 
 namespace diagram {
 
@@ -191,6 +192,23 @@ QImage forecastImage(const compute::Forecast &forecast, qreal scale)
     QChart chart;
     drawForecast(chart, forecast, -1);
     return chartToImage(chart, kForecastChartSize, scale);
+}
+
+std::function<void(QPainter &, const QRectF &)> forecastRoutine(const compute::Forecast &forecast,
+                                                                QSizeF &size)
+{
+    auto chart = std::make_shared<QChart>();
+    drawForecast(*chart, forecast, -1);
+    size = QSizeF(kForecastChartSize);
+    return [chart](QPainter &painter, const QRectF &target) {
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / kForecastChartSize.width(),
+                      target.height() / kForecastChartSize.height());
+        painter.setRenderHint(QPainter::Antialiasing);
+        render(*chart, kForecastChartSize, painter);
+        painter.restore();
+    };
 }
 
 QString saveChart(QChart &chart, QSize size, const QString &path)

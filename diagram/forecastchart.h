@@ -4,10 +4,15 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 class QChart;
+class QPainter;
 
 namespace diagram {
 
@@ -27,6 +32,12 @@ QImage chartToImage(QChart &chart, QSize size, qreal scale = 1);
 
 // The forecast's chart without a link set, as the report shows it.
 QImage forecastImage(const compute::Forecast &forecast, qreal scale = 1);
+
+// The same chart as a routine that draws it into a rectangle of a painter, as vector graphics
+// and text, for as long as it is kept; its size goes to size. Needs the GUI application while it
+// is made and used.
+std::function<void(QPainter &, const QRectF &)> forecastRoutine(const compute::Forecast &forecast,
+                                                                QSizeF &size);
 
 // Writes such a chart to path as SVG or PNG, chosen by its extension, atomically. Returns the
 // empty text, or the message for the user.

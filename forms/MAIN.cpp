@@ -49,7 +49,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -872,13 +871,13 @@ report::ReportData TMainForm::reportData(bool withPicture) const
     out.comparison = m_state.comparison;
     out.forecast = m_state.forecast;
     if (withPicture) {
-        diagram::NetworkScene scene;
-        scene.setDiagram(compute::resultDiagram(m_state, run, m_state.links, out.itu),
-                         m_design.nodePositions, {});
-        out.picture = diagram::toImage(scene, 2);
+        out.picture.draw =
+            diagram::pictureRoutine(compute::resultDiagram(m_state, run, m_state.links, out.itu),
+                                    m_design.nodePositions, out.picture.size);
         // The forecast its window shows, with its chart.
         if (m_state.forecast)
-            out.forecastChart = diagram::forecastImage(*m_state.forecast, 2);
+            out.forecastChart.draw =
+                diagram::forecastRoutine(*m_state.forecast, out.forecastChart.size);
     }
     return out;
 }
@@ -894,9 +893,13 @@ QString TMainForm::suggestedPath(const QString &suffix) const
 void TMainForm::ExportCsvItemClick()
 {
     grid::TextGrid ituTable;
-    grid::TextGrid linkSetTable;
     std::vector<report::NamedGrid> tables =
-        report::csvTables(reportData(false), ituTable, linkSetTable);
+        report::csvTables(m_state, m_state.runState(), m_state.ituCheck(), ituTable);
+    const std::optional<compute::LinkSetSummary> linkSets = m_state.linkSetSummaryIfAny();
+    const grid::TextGrid linkSetTable =
+        linkSets ? compute::linkSetTable(*linkSets) : grid::TextGrid();
+    if (linkSets)
+        tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSetTable});
     const grid::TextGrid forecastTable =
         m_state.forecast ? compute::forecastTable(*m_state.forecast) : grid::TextGrid();
     if (m_state.forecast)
@@ -937,11 +940,8 @@ void TMainForm::PrintItemClick()
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("PrintPreview");
     const report::ReportData shown = reportData();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&shown](QPrinter *target) {
-        QTextDocument doc;
-        report::buildReport(doc, shown, target->width() * 96.0 / target->logicalDpiX());
-        report::paintReport(doc, *target);
-    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&shown](QPrinter *target) { report::paintReport(shown, *target); });
     m_state.runModal(&preview);
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace io {
 
@@ -185,34 +186,38 @@ QString readCells(const QJsonObject &object, const QString &gridName, GridCells 
     const QJsonArray rows = cells.toArray();
     if (rows.size() > kMaxGridSize)
         return tr(compute::kMsgGridTooLarge).arg(gridName);
-    // Check everything before the first write, so that the store is replaced as a whole.
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        if (!rows[r].isArray())
+    // Every cell is read once, straight from the parsed document, and checked before the
+    // first write, so that the store is replaced as a whole.
+    std::vector<std::vector<std::string>> texts(static_cast<size_t>(rows.size()));
+    qsizetype r = 0;
+    for (auto rowIt = rows.begin(); rowIt != rows.end(); ++rowIt, ++r) {
+        if (!(*rowIt).isArray())
             return tr(compute::kMsgGridRowNotArray).arg(gridName).arg(r);
-        const QJsonArray row = rows[r].toArray();
+        const QJsonArray row = (*rowIt).toArray();
         if (row.size() > kMaxGridSize)
             return tr(compute::kMsgGridTooLarge).arg(gridName);
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            if (!row[c].isString())
+        std::vector<std::string> &line = texts[static_cast<size_t>(r)];
+        line.reserve(static_cast<size_t>(row.size()));
+        qsizetype c = 0;
+        for (auto it = row.begin(); it != row.end(); ++it, ++c) {
+            if (!(*it).isString())
                 return tr(compute::kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
-            const QString text = row[c].toString();
+            const QString text = (*it).toString();
             if (!cellAccepted(kind, g, c, r, text))
                 return tr(compute::kMsgGridCellNotDigits)
                     .arg(gridName)
                     .arg(c)
                     .arg(r)
                     .arg(shownText(text));
+            line.push_back(text.toStdString());
         }
     }
+    // From the last cell back, so that the store makes each of its rows once, at its length.
     g.clearCells();
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const QJsonArray row = rows[r].toArray();
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            std::string text = row[c].toString().toStdString();
-            if (!text.empty())
-                g.setCell(static_cast<int>(c), static_cast<int>(r), std::move(text));
-        }
-    }
+    for (size_t row = texts.size(); row-- > 0;)
+        for (size_t col = texts[row].size(); col-- > 0;)
+            if (!texts[row][col].empty())
+                g.setCell(static_cast<int>(col), static_cast<int>(row), std::move(texts[row][col]));
     return {};
 }
 

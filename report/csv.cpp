@@ -88,27 +88,21 @@ std::vector<NamedGrid> optimisationTables(const compute::OptimisationResults &re
     return tables;
 }
 
-std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTable,
-                                 grid::TextGrid &linkSetTable)
+std::vector<NamedGrid> csvTables(const compute::Session &session, const compute::RunState &run,
+                                 const std::optional<compute::ItuCheck> &itu,
+                                 grid::TextGrid &ituTable)
 {
     std::vector<NamedGrid> tables;
-    auto add = [&](const StageState &state, std::vector<NamedGrid> more) {
+    auto add = [&](const compute::StageState &state, std::vector<NamedGrid> more) {
         if (state.ran())
             tables.insert(tables.end(), more.begin(), more.end());
     };
-    if (data.coefficients)
-        add(data.coefficientsState, coefficientTables(*data.coefficients));
-    if (data.structure)
-        add(data.structureState, structureTables(*data.structure));
-    if (data.optimisation)
-        add(data.optimisationState, optimisationTables(*data.optimisation));
-    if (data.itu) {
-        ituTable = compute::ituTable(*data.itu);
+    add(run.coefficients, coefficientTables(session.coefficients));
+    add(run.structure, structureTables(session.structure));
+    add(run.optimisation, optimisationTables(session.optimisation));
+    if (itu) {
+        ituTable = compute::ituTable(*itu);
         tables.push_back({QString::fromUtf8(compute::kItuCaption), &ituTable});
-    }
-    if (data.linkSets) {
-        linkSetTable = compute::linkSetTable(*data.linkSets);
-        tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSetTable});
     }
     return tables;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "compute/coefficients.h"
+#include "compute/itucheck.h"
 #include "compute/optimisation.h"
+#include "compute/runstate.h"
+#include "compute/session.h"
 #include "compute/structure.h"
 #include "grid/textgrid.h"
-#include "report/report.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -33,11 +36,12 @@ std::vector<NamedGrid> coefficientTables(const compute::CoefficientResults &resu
 std::vector<NamedGrid> structureTables(const compute::StructureResults &results);
 std::vector<NamedGrid> optimisationTables(const compute::OptimisationResults &results);
 
-// Every result table of the computations of data that ran, then the tables of the check by E.733
-// and of the summary of the link sets when data has them (written into ituTable and
-// linkSetTable, which must outlive the list): what "Экспорт результатов в CSV…" and --csv write.
-std::vector<NamedGrid> csvTables(const ReportData &data, grid::TextGrid &ituTable,
-                                 grid::TextGrid &linkSetTable);
+// Every result table of the session's computations that ran as far as run says, then the table
+// of the check by E.733 when there is one (written into ituTable, which must outlive the list):
+// what "Экспорт результатов в CSV…" and --csv write.
+std::vector<NamedGrid> csvTables(const compute::Session &session, const compute::RunState &run,
+                                 const std::optional<compute::ItuCheck> &itu,
+                                 grid::TextGrid &ituTable);
 
 // The file name of a table: its name with the characters that file systems refuse replaced,
 // and ".csv".

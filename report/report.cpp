@@ -3,12 +3,11 @@
 #include "compute/distances.h"
 #include "compute/schema.h"
 #include "compute/texts.h"
+#include "report/layout.h"
 #include "report/savefile.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -16,8 +15,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
-#include <QUrl>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <array>
@@ -31,7 +30,6 @@ constexpr qreal kMarginMm = 15;
 constexpr qreal kFontPoints = 9;
 // Padding on both sides of a cell and the line between cells, in pixels of 1/96 inch.
 constexpr qreal kCellExtra = 2 * 3 + 2;
-constexpr int kFooterPoints = 8;
 constexpr int kRowsPerTable = 40;
 
 QString tr(const char *text)
@@ -123,6 +121,36 @@ QImage *fixedResolution(QImage &device)
     return &device;
 }
 
+// The picture as an SVG element of an HTML page, shown width x height pixels, every text kept
+// as text.
+QString inlineSvg(const PictureSource &source, const QSizeF &shown, const QString &title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(source.size.toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), source.size));
+    svg.setTitle(title);
+    {
+        QPainter painter(&svg);
+        painter.setRenderHint(QPainter::Antialiasing);
+        source.draw(painter, QRectF(QPointF(0, 0), source.size));
+    }
+    // An HTML page takes the element without the XML document's head, at the size it shows.
+    QString element = QString::fromUtf8(buffer.data());
+    element.remove(0, element.indexOf(QLatin1String("<svg")));
+    while (element.endsWith(QLatin1Char('\n')))
+        element.chop(1);
+    const qsizetype tagEnd = element.indexOf(QLatin1Char('>'));
+    QString tag = element.left(tagEnd);
+    tag.replace(QRegularExpression(QStringLiteral("\\bwidth=\"[^\"]*\"")),
+                QStringLiteral("width=\"%1\"").arg(qRound(shown.width())));
+    tag.replace(QRegularExpression(QStringLiteral("\\bheight=\"[^\"]*\"")),
+                QStringLiteral("height=\"%1\"").arg(qRound(shown.height())));
+    return tag + element.mid(tagEnd);
+}
+
 // Writes the HTML of the report; measures cell texts in the report's font so that a table
 // that would not fit the page is split into column blocks.
 class HtmlWriter
@@ -137,6 +165,9 @@ public:
 
     QString &html() { return m_html; }
 
+    // The same report as blocks for the pages.
+    std::vector<LayoutBlock> &blocks() { return m_blocks; }
+
     void heading(int level, const QString &caption, bool newPage = false)
     {
         const QString tag = QStringLiteral("h%1").arg(level);
@@ -145,6 +176,12 @@ public:
             m_html += QStringLiteral(" style=\"page-break-before: always\"");
         m_html += QLatin1Char('>') + escaped(caption) + QStringLiteral("</") + tag +
                   QStringLiteral(">\n");
+        LayoutBlock block;
+        block.kind = LayoutBlock::Heading;
+        block.level = level;
+        block.newPage = newPage;
+        block.text = caption;
+        add(std::move(block));
     }
 
     void paragraph(const QString &line, bool italic = false)
@@ -152,12 +189,18 @@ public:
         m_html += italic ? QStringLiteral("<p><i>") : QStringLiteral("<p>");
         m_html += escaped(line);
         m_html += italic ? QStringLiteral("</i></p>\n") : QStringLiteral("</p>\n");
+        LayoutBlock block;
+        block.kind = LayoutBlock::Paragraph;
+        block.italic = italic;
+        block.text = line;
+        add(std::move(block));
     }
 
     void fields(compute::Page page, const compute::Design &design)
     {
-        beginTable();
+        beginTable(1);
         m_html += QStringLiteral("<thead><tr>");
+        recordRow();
         for (const char *column : {compute::kFieldColumn, compute::kValueColumn,
                                    compute::kUnitColumn, compute::kCheckBoxColumn})
             headerCell(tr(column));
@@ -168,7 +211,7 @@ public:
             if (row.field)
                 cell(caption);
             else
-                cell(QStringLiteral("<b>") + escaped(caption) + QStringLiteral("</b>"), true);
+                cell(caption, true);
             cell(row.field ? text(design.fields.*row.field) : QString());
             cell(QString::fromUtf8(row.unit));
             cell(row.checkBox
@@ -182,7 +225,7 @@ public:
     // Rows of a caption, a value and its unit.
     void pairs(const std::vector<std::array<QString, 3>> &rows)
     {
-        beginTable();
+        beginTable(0);
         for (const auto &row : rows) {
             beginRow();
             for (const QString &part : row)
@@ -229,6 +272,10 @@ public:
             if (blocks.size() > 1)
                 title += tr(compute::kBlockSuffix).arg(b + 1).arg(blocks.size());
             m_html += QStringLiteral("<p><b>") + escaped(title) + QStringLiteral("</b></p>\n");
+            LayoutBlock heading;
+            heading.kind = LayoutBlock::Caption;
+            heading.text = title;
+            add(std::move(heading));
             if (cols == 0 || rows == 0)
                 continue;
             std::vector<int> shown;
@@ -247,16 +294,24 @@ public:
                 m_html += QStringLiteral("</tr>\n");
             };
             // Laying out one long table takes the text layout far longer than several short
-            // ones; each piece repeats the fixed rows.
+            // ones; each piece repeats the fixed rows. The pages show one table, which repeats
+            // them on every page it goes on to.
             int r = fixedRows;
+            bool firstPiece = true;
             do {
-                beginTable();
+                if (firstPiece)
+                    beginTable(fixedRows);
+                else
+                    beginTablePiece();
                 if (fixedRows > 0) {
                     m_html += QStringLiteral("<thead>");
+                    m_recording = firstPiece;
                     for (int h = 0; h < fixedRows; ++h)
                         row(h);
+                    m_recording = true;
                     m_html += QStringLiteral("</thead>\n");
                 }
+                firstPiece = false;
                 for (const int end = std::min(rows, r + kRowsPerTable); r < end; ++r)
                     row(r);
                 m_html += QStringLiteral("</table>\n");
@@ -264,8 +319,39 @@ public:
         }
     }
 
+    void picture(const PictureSource &source, qreal textWidth, const QString &title)
+    {
+        // As large as the picture's own units, fitted to the page width.
+        const qreal width = std::min(textWidth, source.size.width());
+        const qreal height = width * source.size.height() / source.size.width();
+        m_html += QStringLiteral("<p>") + inlineSvg(source, QSizeF(width, height), title) +
+                  QStringLiteral("</p>\n");
+        LayoutBlock block;
+        block.kind = LayoutBlock::Picture;
+        block.picture = &source;
+        add(std::move(block));
+    }
+
 private:
-    void beginTable()
+    void add(LayoutBlock block)
+    {
+        m_blocks.push_back(std::move(block));
+        m_inTable = false;
+    }
+
+    // Starts a table whose first headerRows rows head it.
+    void beginTable(int headerRows)
+    {
+        beginTablePiece();
+        LayoutBlock block;
+        block.kind = LayoutBlock::Table;
+        block.headerRows = headerRows;
+        add(std::move(block));
+        m_inTable = true;
+    }
+
+    // Starts an HTML table that the pages show as part of the one before.
+    void beginTablePiece()
     {
         // Rows told apart by a light shade on every other one: painting four borders or a
         // background for every cell takes the PDF far longer.
@@ -273,9 +359,22 @@ private:
         m_shade = false;
     }
 
+    void recordRow()
+    {
+        if (m_recording && m_inTable)
+            m_blocks.back().rows.emplace_back();
+    }
+
+    void record(LayoutCell cell)
+    {
+        if (m_recording && m_inTable && !m_blocks.back().rows.empty())
+            m_blocks.back().rows.back().push_back(std::move(cell));
+    }
+
     void headerCell(const QString &s)
     {
         m_html += QStringLiteral("<th bgcolor=\"#d5dbe3\">") + escaped(s) + QStringLiteral("</th>");
+        record({s, true, true, false});
     }
 
     // Starts a row of the table body, shaded when the row before was not.
@@ -283,12 +382,18 @@ private:
     {
         m_html += QStringLiteral("<tr>");
         m_shade = !m_shade;
+        recordRow();
     }
 
-    void cell(const QString &s, bool isHtml = false)
+    void cell(const QString &s, bool bold = false)
     {
-        m_html += (m_shade ? QStringLiteral("<td>") : QStringLiteral("<td bgcolor=\"#eceff3\">")) +
-                  (isHtml ? s : escaped(s)) + QStringLiteral("</td>");
+        m_html += m_shade ? QStringLiteral("<td>") : QStringLiteral("<td bgcolor=\"#eceff3\">");
+        if (bold)
+            m_html += QStringLiteral("<b>") + escaped(s) + QStringLiteral("</b>");
+        else
+            m_html += escaped(s);
+        m_html += QStringLiteral("</td>");
+        record({s, false, bold, !m_shade});
     }
 
     // The width of the longest word of a cell with its padding. The same few texts fill most
@@ -310,6 +415,9 @@ private:
     }
 
     QString m_html;
+    std::vector<LayoutBlock> m_blocks;
+    bool m_inTable = false;  // cells go into the last block
+    bool m_recording = true; // off for the header rows an HTML table piece repeats
     qreal m_textWidth;
     QImage m_device;
     QFont m_font;
@@ -357,35 +465,19 @@ qreal a4TextWidth()
 
 namespace {
 
-// The names under which a laid-out report finds the pictures among its resources.
-const QString kPictureResource = QStringLiteral("ss7plan-network.png");
-const QString kForecastResource = QStringLiteral("ss7plan-forecast.png");
-
-QString pictureSource(const QImage &picture, bool embedded,
-                      const QString &resource = kPictureResource)
-{
-    if (!embedded)
-        return resource;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
-// The report; an HTML file carries the picture in itself, a laid-out document as a resource.
-QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture);
+// The report as HTML, and the same as blocks for the pages.
+QString reportHtml(const ReportData &data, qreal textWidth, std::vector<LayoutBlock> *blocks);
 
 } // namespace
 
 QString reportHtml(const ReportData &data, qreal textWidth)
 {
-    return reportHtml(data, textWidth, true);
+    return reportHtml(data, textWidth, nullptr);
 }
 
 namespace {
 
-QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
+QString reportHtml(const ReportData &data, qreal textWidth, std::vector<LayoutBlock> *blocks)
 {
     HtmlWriter w(textWidth);
     const compute::Design &d = *data.design;
@@ -527,85 +619,34 @@ QString reportHtml(const ReportData &data, qreal textWidth, bool embedPicture)
             w.paragraph(text(f.stopMessage), true);
         w.grid(tr(compute::kForecastYearsCaption), compute::forecastYearTable(f));
         w.grid(tr(compute::kForecastTableCaption), compute::forecastTable(f));
-        if (!data.forecastChart.isNull()) {
-            const qreal ratio = data.forecastChart.devicePixelRatio();
-            const qreal width = std::min(textWidth, data.forecastChart.width() / ratio);
-            const qreal height = width * data.forecastChart.height() / data.forecastChart.width();
-            w.html() += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"/></p>\n")
-                            .arg(pictureSource(data.forecastChart, embedPicture, kForecastResource))
-                            .arg(qRound(width))
-                            .arg(qRound(height));
-        }
+        if (!data.forecastChart.isNull())
+            w.picture(data.forecastChart, textWidth, tr(compute::kForecastCaption));
     }
     if (!data.picture.isNull()) {
         w.heading(2, tr(compute::kPictureSection), true);
-        // The picture is drawn with more pixels than the page shows, so that it prints sharp.
-        const qreal ratio = data.picture.devicePixelRatio();
-        const qreal width = std::min(textWidth, data.picture.width() / ratio);
-        const qreal height = width * data.picture.height() / data.picture.width();
-        w.html() += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"/></p>\n")
-                        .arg(pictureSource(data.picture, embedPicture))
-                        .arg(qRound(width))
-                        .arg(qRound(height));
+        w.picture(data.picture, textWidth, tr(compute::kPictureSection));
     }
     w.html() += QStringLiteral("</body>\n</html>\n");
+    if (blocks)
+        *blocks = std::move(w.blocks());
     return w.html();
 }
 
 } // namespace
 
-void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth)
+int paintReport(const ReportData &data, QPagedPaintDevice &device)
 {
-    doc.setDefaultFont(reportFont());
-    if (!data.picture.isNull())
-        doc.addResource(QTextDocument::ImageResource, QUrl(kPictureResource), data.picture);
-    if (!data.forecastChart.isNull())
-        doc.addResource(QTextDocument::ImageResource, QUrl(kForecastResource), data.forecastChart);
-    doc.setHtml(reportHtml(data, textWidth, false));
-}
-
-int paintReport(QTextDocument &doc, QPagedPaintDevice &device)
-{
-    QPainter painter(&device);
-    doc.documentLayout()->setPaintDevice(&device);
-    const qreal footer = device.logicalDpiY() * 0.35;
-    const QSizeF body(device.width(), device.height() - footer);
-    doc.setPageSize(body);
-    const int pages = doc.pageCount();
-    QFont footerFont = reportFont();
-    footerFont.setPointSize(kFooterPoints);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            device.newPage();
-        const QRectF view(0, page * body.height(), body.width(), body.height());
-        painter.save();
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        doc.documentLayout()->draw(&painter, context);
-        painter.restore();
-        painter.setFont(footerFont);
-        painter.drawText(QRectF(0, body.height(), body.width(), footer),
-                         Qt::AlignHCenter | Qt::AlignBottom,
-                         tr(compute::kPageFooter).arg(page + 1).arg(pages));
-    }
-    return pages;
-}
-
-bool isReportPath(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("pdf") || suffix == QLatin1String("html") ||
-           suffix == QLatin1String("htm");
+    // Column blocks are made for the page's text width in pixels of 1/96 inch, as in HTML.
+    std::vector<LayoutBlock> blocks;
+    reportHtml(data, device.width() * 96.0 / device.logicalDpiX(), &blocks);
+    return paintLaidOut(blocks, reportFont(), device);
 }
 
 QString writeReport(const ReportData &data, const QString &path)
 {
     if (!isReportPath(path))
         return tr(compute::kMsgWriteFailed).arg(path, tr(compute::kMsgUnknownReportType));
-    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
+    if (!isPdfPath(path)) {
         const QByteArray html = reportHtml(data, a4TextWidth()).toUtf8();
         return saveFile(path, [&](QIODevice &file) { return file.write(html) == html.size(); });
     }
@@ -617,9 +658,7 @@ QString writeReport(const ReportData &data, const QString &path)
         writer.setResolution(300);
         writer.setTitle(tr(compute::kReportTitle));
         writer.setCreator(QStringLiteral("ss7plan"));
-        QTextDocument doc;
-        buildReport(doc, data, a4TextWidth());
-        paintReport(doc, writer);
+        paintReport(data, writer);
         return true;
     });
 }

@@ -10,16 +10,17 @@
 #include "compute/runstate.h"
 #include "compute/session.h"
 #include "compute/structure.h"
+#include "report/reportpath.h"
+
+#include "report/layout.h"
 
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 
 #include <optional>
 #include <string>
 
 class QPagedPaintDevice;
-class QTextDocument;
 
 namespace report {
 
@@ -47,12 +48,12 @@ struct ReportData
     std::optional<compute::LinkSetSummary> linkSets;
     // The comparison with another variant, when there is one.
     std::optional<compute::Comparison> comparison;
-    // The forecast over the planning period and its chart, drawn by the caller; none leaves
-    // its section out.
+    // The forecast over the planning period and its chart, drawn by the caller's routine; none
+    // leaves its section out.
     std::optional<compute::Forecast> forecast;
-    QImage forecastChart;
-    // The network picture, drawn by the caller; a null image leaves its section out.
-    QImage picture;
+    PictureSource forecastChart;
+    // The network picture, drawn by the caller's routine; none leaves its section out.
+    PictureSource picture;
 };
 
 // The report data of a session whose computations got as far as run says, with the choices its
@@ -67,23 +68,19 @@ ReportData reportData(const compute::Session &session, const compute::RunState &
 // 1/96 inch.
 qreal a4TextWidth();
 
-// The report as an HTML document: head, every input, every result under its window's caption.
+// The report as an HTML document: head, every input, every result under its window's caption,
+// the picture as an SVG element.
 // A table wider than textWidth (pixels of 1/96 inch) is split into column blocks, each
 // repeating the fixed columns. Needs a QGuiApplication (the widths come from the fonts).
 QString reportHtml(const ReportData &data, qreal textWidth);
 
-// Fills doc with the report laid out for a page textWidth wide, in the report's font.
-void buildReport(QTextDocument &doc, const ReportData &data, qreal textWidth);
-
-// Lays doc out on the pages of device and paints them, each with its number at the foot
-// ("Страница N из M"); returns the number of pages.
-int paintReport(QTextDocument &doc, QPagedPaintDevice &device);
+// Lays the report out once on the pages of device (its text area within the margins the device
+// sets) and paints them, each with its number at the foot ("Страница N из M"); returns the
+// number of pages. The picture is drawn as vector graphics with its texts as text.
+int paintReport(const ReportData &data, QPagedPaintDevice &device);
 
 // Writes the report to path, as PDF for ".pdf" and as HTML for ".html" or ".htm" (any case),
 // through saveFile; the message for the user, or the empty text.
 QString writeReport(const ReportData &data, const QString &path);
-
-// True when writeReport knows the kind of file path names.
-bool isReportPath(const QString &path);
 
 } // namespace report

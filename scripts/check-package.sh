@@ -13,13 +13,23 @@ appstreamcli validate --no-net build/release/data/org.ss7plan.ss7plan.metainfo.x
     { appstreamcli validate --no-net build/release/data/org.ss7plan.ss7plan.metainfo.xml; failed=1; }
 
 listing=$(dpkg -c "$deb")
-for file in usr/bin/ss7plan usr/bin/ss7plan-cli usr/share/applications/ss7plan.desktop \
+for file in usr/bin/ss7plan usr/bin/ss7plan-cli usr/libexec/ss7plan/ss7plan-draw \
+            usr/share/applications/ss7plan.desktop \
             usr/share/icons/hicolor/scalable/apps/ss7plan.svg \
             usr/share/metainfo/org.ss7plan.ss7plan.metainfo.xml \
             usr/share/man/man1/ss7plan.1.gz usr/share/man/man1/ss7plan-cli.1.gz \
             usr/share/doc/ss7plan/copyright usr/share/doc/ss7plan/changelog.gz; do
     grep -q " \./$file\$" <<<"$listing" || { echo "$deb lacks $file"; failed=1; }
 done
+
+# The runner as installed hands a run that writes the report over to its drawing program.
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+if ! QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/ss7plan-cli" --report "$unpacked/r.html" \
+        >/dev/null || ! grep -q '<svg' "$unpacked/r.html"; then
+    echo "$deb: the installed ss7plan-cli does not write the report"; failed=1
+fi
+rm -rf "$unpacked"
 
 # The libraries come from dpkg-shlibdeps; the forecast's chart needs Qt Charts among them.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' ||

@@ -298,8 +298,10 @@ TEST(ForecastCommandLine, TheReportHasTheForecastWithItsChart)
     EXPECT_TRUE(html.contains(QStringLiteral("Итоги по годам:")));
     EXPECT_TRUE(html.contains(QStringLiteral("Пучки звеньев сигнализации по годам:")));
     EXPECT_TRUE(html.contains(QStringLiteral("По E.733, год 2")));
-    // The chart is one picture more than the report without the forecast has.
-    EXPECT_EQ(html.count(QStringLiteral("<img ")), plain.count(QStringLiteral("<img ")) + 1);
+    // The chart is one picture more than the report without the forecast has, an SVG element
+    // with its texts as texts.
+    EXPECT_EQ(html.count(QStringLiteral("<svg ")), plain.count(QStringLiteral("<svg ")) + 1);
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>Прогноз на период планирования</title>")));
 }
 
 // Year 0 equals the structure and its check on every generated design, whatever its options,

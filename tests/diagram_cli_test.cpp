@@ -107,20 +107,23 @@ TEST(DiagramCliTest, ReportCarriesTheOptimisedPicture)
     QFile file(html);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    const QByteArray start = "<h2 style=\"page-break-before: always\">Схема сети</h2>\n<p><img "
-                             "src=\"data:image/png;base64,";
+    const QByteArray start =
+        "<h2 style=\"page-break-before: always\">Схема сети</h2>\n<p><svg width=\"680\" ";
     const qsizetype at = text.indexOf(start);
     ASSERT_GE(at, 0);
-    const qsizetype from = at + start.size();
-    QImage picture;
-    ASSERT_TRUE(picture.loadFromData(
-        QByteArray::fromBase64(text.mid(from, text.indexOf('"', from) - from)), "PNG"));
-    // Drawn with two pixels per unit of the picture the batch runner draws with --diagram.
-    const QString png = dir.filePath(QStringLiteral("net.png"));
-    ASSERT_EQ(runProgram({QStringLiteral("--diagram"), png}).status, 0);
-    QImage alone;
-    ASSERT_TRUE(alone.load(png));
-    EXPECT_EQ(picture.size(), alone.size() * 2);
+    const QByteArray element = text.mid(at, text.indexOf("</svg></p>\n", at) - at);
+    // The picture the batch runner draws with --diagram, every label kept as text.
+    const QString svg = dir.filePath(QStringLiteral("net.svg"));
+    ASSERT_EQ(runProgram({QStringLiteral("--diagram"), svg}).status, 0);
+    QFile alone(svg);
+    ASSERT_TRUE(alone.open(QIODevice::ReadOnly));
+    const QByteArray picture = alone.readAll();
+    const QByteArray viewBox = "viewBox=\"0 0 1541 913\"";
+    EXPECT_TRUE(picture.contains(viewBox));
+    EXPECT_TRUE(element.contains(viewBox));
+    EXPECT_EQ(element.count("<text"), picture.count("<text"));
+    EXPECT_TRUE(element.contains("МЦК-1 Минск"));
+    EXPECT_TRUE(element.contains("после оптимизации"));
 }
 
 TEST(DiagramCliTest, WrongPictureNamesAreRefused)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -224,8 +225,16 @@ void ClipboardTest::reportAsPdf()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
-    // The network picture is part of it.
-    QVERIFY(bytes.contains("/Subtype /Image"));
+    // The network picture is part of it, drawn as vector graphics with its labels as text.
+    QVERIFY(!bytes.contains("/Subtype /Image"));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-enc", "UTF-8", path("report.pdf"), "-"});
+    QVERIFY2(pdftotext.waitForFinished(60000), "pdftotext (poppler-utils) is needed");
+    const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                                  .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(!pages.isEmpty());
+    QVERIFY(pages.last().contains("Схема сети"));
+    QVERIFY(pages.last().contains("МЦК-1 Минск"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
     QCOMPARE(p->state.coefficientsRun.kind, report::StageState::Done);
     QCOMPARE(p->state.structureRun.kind, report::StageState::NotRun);

@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -72,10 +73,19 @@ struct Computed
     compute::RecordedWarnings warnings;
 };
 
+// The HTML report as Qt's rich text reads it, in the report's font.
+void readHtml(QTextDocument &doc, const report::ReportData &data, qreal width)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9);
+    doc.setDefaultFont(font);
+    doc.setHtml(report::reportHtml(data, width));
+}
+
 QString documentText(const report::ReportData &data)
 {
     QTextDocument doc;
-    report::buildReport(doc, data, report::a4TextWidth());
+    readHtml(doc, data, report::a4TextWidth());
     return doc.toPlainText();
 }
 
@@ -238,7 +248,7 @@ TEST(ReportTables, WideTableIsSplitIntoBlocksThatRepeatTheFixedColumn)
     data.design = &design;
     QTextDocument doc;
     const qreal width = report::a4TextWidth();
-    report::buildReport(doc, data, width);
+    readHtml(doc, data, width);
     QImage device(1, 1, QImage::Format_Mono);
     device.setDotsPerMeterX(3780);
     device.setDotsPerMeterY(3780);
