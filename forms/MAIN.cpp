@@ -871,9 +871,13 @@ report::ReportData TMainForm::reportData(bool withPicture) const
     out.comparison = m_state.comparison;
     out.forecast = m_state.forecast;
     if (withPicture) {
+        // As the picture window shows it: its hidden relations and picked station too.
+        diagram::SceneOptions options;
+        options.minLoad = m_state.pictureMinLoad;
+        options.picked = m_state.pictureStation;
         out.picture.draw =
             diagram::pictureRoutine(compute::resultDiagram(m_state, run, m_state.links, out.itu),
-                                    m_design.nodePositions, out.picture.size);
+                                    m_design.nodePositions, out.picture.size, options);
         // The forecast its window shows, with its chart.
         if (m_state.forecast)
             out.forecastChart.draw =

@@ -94,6 +94,7 @@ void AppState::noteOptimisationRun(compute::LinkSource source, bool complete)
 int AppState::runModal(QDialog *dialog)
 {
     const Views::Pause pause(m_views);
+    const DesignHistory::ModalLoop loop(&history());
     return dialog->exec();
 }
 

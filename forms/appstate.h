@@ -46,6 +46,11 @@ public:
     compute::Criterion criterion = compute::Criterion::Load;
     // ρ of the check by the ITU-T method, hundredths of an Erlang, as its window shows it.
     int ituRho = compute::kRhoDefault;
+    // What the picture window shows beside the design's layout: relations lighter than
+    // pictureMinLoad hidden, pictureStation's relations picked out (0: none). The report's
+    // picture follows them.
+    int32_t pictureMinLoad = 0;
+    int pictureStation = 0;
 
     // The three states above as one.
     compute::RunState runState() const { return {coefficientsRun, structureRun, optimisationRun}; }
