@@ -4,6 +4,7 @@
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/run.h"
+#include "compute/coordinates.h"
 #include "compute/fields.h"
 #include "compute/format.h"
 #include "compute/texts.h"
@@ -11,6 +12,8 @@
 #include "io/designfile.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace cli {
 
@@ -44,6 +47,21 @@ void applyForecastInputs(const Options &options, compute::ForecastInputs &inputs
             inputs.*compute::kGrowthTable[k].value = *options.growth[k];
     if (options.years)
         inputs.years = *options.years;
+}
+
+std::string fillDistances(Run &run)
+{
+    const std::vector<std::optional<compute::Coordinate>> places =
+        compute::stationCoordinates(run.design);
+    if (std::none_of(places.begin(), places.end(),
+                     [](const std::optional<compute::Coordinate> &c) { return c.has_value(); }))
+        return compute::kMsgNoCoordinates;
+    try {
+        compute::fillDistancesFromCoordinates(run.design, run.warnings);
+    } catch (const grid::Error &e) {
+        return e.what();
+    }
+    return {};
 }
 
 } // namespace
@@ -98,6 +116,16 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         return 2;
     }
 
+    if (options.distancesFromCoordinates) {
+        // As the window's button does, before anything is computed, so that the delay criterion
+        // reads the distances it writes.
+        problem = fillDistances(run);
+        if (!problem.empty()) {
+            err << kProgram << (options.designPath ? *options.designPath + ": " : std::string())
+                << problem << '\n';
+            return 2;
+        }
+    }
     applyForecastInputs(options, run.design.forecast);
     runComputations(options, run);
     // A file that cannot be written ends the run before the report, like a wrong design file:
@@ -114,7 +142,9 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         return 2;
     }
     if (options.format == Format::Json)
-        printJsonReport(out, run);
+        printJsonReport(out, run,
+                        options.distancesFromCoordinates ||
+                            options.criterion == compute::Criterion::Delay);
     else
         printTextReport(out, options, run);
     return run.errorStage ? 1 : 0;

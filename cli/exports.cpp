@@ -31,6 +31,8 @@ std::string writeReportFile(const Options &options, const Run &run)
     report::ReportData data =
         report::reportData(run, compute::runUpTo(run.errorStage, run.errorMessage), options.links,
                            options.criterion, options.rho, run.itu, designName);
+    data.linkSets = run.linkSets;
+    data.comparison = run.comparison;
     data.forecast = run.forecast;
     data.picture = reportPicture(options, run);
     if (data.forecast)

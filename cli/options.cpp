@@ -93,6 +93,22 @@ const std::vector<OptionEntry> &batchOptions()
         {QCommandLineOption(QStringLiteral("years"), {}, QStringLiteral("N")),
          QStringLiteral("период планирования, лет: целое число от 1 до 20; только с --forecast."),
          QStringLiteral("значение проекта, иначе 5")},
+        {QCommandLineOption(QStringLiteral("distances-from-coordinates")),
+         QStringLiteral("перед расчётами заполнить матрицу расстояний по координатам станций, "
+                        "как кнопка «Расстояния по координатам»: расстояние по дуге большого "
+                        "круга (радиус 6371.0 км), умноженное на коэффициент трассы проекта и "
+                        "округлённое до целых километров; пары станций без координат остаются "
+                        "как были. Проект без координат — ошибка проекта."),
+         QStringLiteral("матрица расстояний берётся из проекта")},
+        {QCommandLineOption(QStringLiteral("hide-below"), {}, QStringLiteral("N")),
+         QStringLiteral("на схеме сети (--diagram, --report) скрыть связи с нагрузкой менее N "
+                        "(Y *10^3, Эрл, целое число от 0 до 999999) вместе с их подписями, как "
+                        "поле окна схемы «Скрыть связи с нагрузкой менее»."),
+         QStringLiteral("0, показаны все связи")},
+        {QCommandLineOption(QStringLiteral("pick"), {}, QStringLiteral("K")),
+         QStringLiteral("на схеме сети выделить связи станции с номером K (от 1 до 20), "
+                        "остальное бледнее, как щелчок по станции в окне схемы."),
+         QStringLiteral("станция не выделена")},
     };
     return entries;
 }
@@ -176,6 +192,7 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
     options.version = parser.isSet(standard.version);
     options.check = parser.isSet(QStringLiteral("check"));
     options.forecast = parser.isSet(QStringLiteral("forecast"));
+    options.distancesFromCoordinates = parser.isSet(QStringLiteral("distances-from-coordinates"));
     // Values are checked in the order they were given, so the first one at fault is named.
     const QStringList given = parser.optionNames();
     for (const QString &name : given) {
@@ -211,6 +228,16 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
                                                std::to_string(limits.min),
                                                std::to_string(limits.max)});
             (name == QLatin1String("min") ? options.min : options.max) = t;
+        } else if (name == QLatin1String("hide-below") || name == QLatin1String("pick")) {
+            const bool pick = name == QLatin1String("pick");
+            const int lowest = pick ? 1 : 0;
+            const int highest = pick ? 20 : 999999;
+            const std::optional<int> n = compute::arrowValue(v, lowest, highest);
+            if (!n && !(v == "0" && !pick))
+                return compute::formatMessage(
+                    compute::kMsgBadThreshold,
+                    {option.c_str(), v.c_str(), std::to_string(lowest), std::to_string(highest)});
+            (pick ? options.pick : options.hideBelow) = n.value_or(0);
         } else if (name == QLatin1String("criterion")) {
             if (v != "load" && v != "delay")
                 return compute::formatMessage(compute::kMsgBadChoice,

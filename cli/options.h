@@ -34,6 +34,9 @@ struct Options
     // place of the design's; none: the design's.
     std::array<std::optional<int>, 3> growth;
     std::optional<int> years;
+    bool distancesFromCoordinates = false; // Km_tabl from the coordinates before computing
+    int hideBelow = 0;                     // the picture leaves out lighter relations
+    int pick = 0;                          // the picture picks this station's relations out
     bool help = false;
     bool version = false;
 };

@@ -20,6 +20,15 @@ compute::Diagram runDiagram(const Options &options, const Run &run)
                                   options.links, run.itu);
 }
 
+// The picture window's filter and pick, as the command line gives them.
+diagram::SceneOptions sceneOptions(const Options &options)
+{
+    diagram::SceneOptions scene;
+    scene.minLoad = options.hideBelow;
+    scene.picked = options.pick;
+    return scene;
+}
+
 } // namespace
 
 OffscreenApplication::OffscreenApplication()
@@ -44,7 +53,7 @@ std::string writeDiagram(const Options &options, const Run &run)
     // The runner starts its GUI application only for the picture.
     const OffscreenApplication app;
     diagram::NetworkScene scene;
-    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, {});
+    scene.setDiagram(runDiagram(options, run), run.design.nodePositions, sceneOptions(options));
     // The path reaches the file system byte for byte, whatever its encoding.
     const QString message =
         diagram::savePicture(scene, QByteArray::fromStdString(*options.diagramPath));
@@ -54,8 +63,8 @@ std::string writeDiagram(const Options &options, const Run &run)
 report::PictureSource reportPicture(const Options &options, const Run &run)
 {
     report::PictureSource picture;
-    picture.draw =
-        diagram::pictureRoutine(runDiagram(options, run), run.design.nodePositions, picture.size);
+    picture.draw = diagram::pictureRoutine(runDiagram(options, run), run.design.nodePositions,
+                                           picture.size, sceneOptions(options));
     return picture;
 }
 

@@ -546,7 +546,7 @@ void printTextReport(std::ostream &out, const Options &options, const Run &run)
         printForecast(out, options, run);
 }
 
-void printJsonReport(std::ostream &out, const Run &run)
+void printJsonReport(std::ostream &out, const Run &run, bool distances)
 {
     std::string text;
     io::JsonWriter w(text);
@@ -575,6 +575,8 @@ void printJsonReport(std::ostream &out, const Run &run)
         for (const compute::GridEntry &g : compute::kGridTable)
             if (g.part == part && !compute::gridCaption(g).empty())
                 writeGrid(w, g.name, compute::gridOf(run, g));
+        if (part == compute::GridPart::Design && distances)
+            writeGrid(w, "Km_tabl", run.design.Km_tabl);
         if (part == compute::GridPart::Coefficients) {
             w.key("Nrc");
             w.value(run.coefficients.Nrc);

@@ -23,7 +23,7 @@ void printGrid(std::ostream &out, const std::string &caption, const grid::TextGr
 void printTextReport(std::ostream &out, const Options &options, const Run &run);
 
 // The report as one JSON object: warnings, error, then the tables of each window with exactly
-// their visible cells.
-void printJsonReport(std::ostream &out, const Run &run);
+// their visible cells; the distance matrix among the main window's when distances is set.
+void printJsonReport(std::ostream &out, const Run &run, bool distances = false);
 
 } // namespace cli

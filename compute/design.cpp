@@ -1,5 +1,7 @@
 #include "compute/design.h"
 
+#include "compute/coordinates.h"
+
 #include "compute/texts.h"
 #include "grid/numtext.h"
 
@@ -33,6 +35,7 @@ Design::Design()
 {
     writeDefaultTables(*this);
     writeDefaultDistances(*this);
+    prepareCoordinateGrid(*this);
 }
 
 int Design::stationCount() const

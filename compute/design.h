@@ -88,6 +88,8 @@ struct NodePosition
 // on the circle. Like the distances, a place belongs to a station number, not to its index.
 using NodePositions = std::map<int, NodePosition>;
 
+// How the network picture places the stations that have no place of their own.
+enum class PictureLayout { Circle, Coordinates };
 // The inputs of the forecast over the planning period: the annual growth of the voice channels
 // in tenths of a percent for each kind of subscriber (the rows of ResultKoef2_tabl: the fixed
 // network, GSM, NMT-450) and the period in years.
@@ -120,11 +122,17 @@ struct Design
     grid::TextGrid Emcost_tabl{3, 26, 2, 1};
     grid::TextGrid Rez_tabl{10, 10};
     grid::TextGrid Km_tabl{10, 10};
+    // The stations' coordinates: index and name as in TipeStation_tabl, latitude and longitude
+    // in degrees as typed ("53.9000"), one row per station 1..20.
+    grid::TextGrid Koord_tabl{4, 10, 2, 1};
+    // The cable route's length over the straight distance, "1.00" … "3.00".
+    std::string Ktrass = "1.00";
 
     Fields fields;
     CheckBoxes checkBoxes;
     EnabledStates enabled;
     NodePositions nodePositions;
+    PictureLayout pictureLayout = PictureLayout::Circle;
     ForecastInputs forecast;
 
     // n, the station count: the integer value of Ntipestation.

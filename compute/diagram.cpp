@@ -43,6 +43,7 @@ std::vector<DiagramStation> stations(const Design &design, const grid::TextGrid 
     std::vector<DiagramStation> list;
     list.reserve(static_cast<size_t>(n));
     const grid::TextGrid &T = design.TipeStation_tabl;
+    const grid::TextGrid &K = design.Koord_tabl;
     for (int k = 1; k <= n; ++k) {
         DiagramStation s;
         s.number = k;
@@ -50,6 +51,10 @@ std::vector<DiagramStation> stations(const Design &design, const grid::TextGrid 
         s.name = T.cell(1, k);
         s.type = T.cell(2, k);
         s.kind = stationKind(s.type);
+        const auto latitude = coordinateValue(K.cell(kLatitudeColumn, k), 90);
+        const auto longitude = coordinateValue(K.cell(kLongitudeColumn, k), 180);
+        if (latitude && longitude)
+            s.place = Coordinate{*latitude, *longitude};
         list.push_back(std::move(s));
     }
     return list;
@@ -124,6 +129,7 @@ LoadBand loadBand(int32_t load, int32_t links)
 Diagram designDiagram(const Design &design)
 {
     Diagram d;
+    d.layout = design.pictureLayout;
     d.stage = DiagramStage::Design;
     const int n = designStations(design);
     const grid::TextGrid &S = design.Sviaznost_tabl;
@@ -150,6 +156,7 @@ Diagram structureDiagram(const Design &design, const StructureResults &structure
                          LinkSource linkSource)
 {
     Diagram d;
+    d.layout = design.pictureLayout;
     d.stage = DiagramStage::Structure;
     d.linkSource = linkSource;
     const grid::TextGrid &loads =
@@ -187,6 +194,7 @@ Diagram optimisedDiagram(const Design &design, const StructureResults &structure
                          const OptimisationResults &optimisation, LinkSource linkSource)
 {
     Diagram d;
+    d.layout = design.pictureLayout;
     d.stage = DiagramStage::Optimised;
     d.linkSource = linkSource;
     const grid::TextGrid &before =

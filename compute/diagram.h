@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/coordinates.h"
 #include "compute/design.h"
 #include "compute/itucheck.h"
 #include "compute/optimisation.h"
@@ -26,6 +27,7 @@ struct DiagramStation
     std::string name;  // TipeStation_tabl[1, k]
     std::string type;  // TipeStation_tabl[2, k]
     StationKind kind = StationKind::Other;
+    std::optional<Coordinate> place; // from Koord_tabl; none where not given or not readable
 };
 
 // Direct: a relation of its own. Transit: the relation runs through a transit station named
@@ -49,15 +51,19 @@ struct DiagramRelation
     bool carriesMoved = false;      // "прямой(изм.)": a leg of moved relations
     std::optional<int32_t> ownLoad; // Structure and Optimised: Nagruz_tabl, without reservation
     std::optional<ItuLinkSet> itu;  // the link set as the check by E.733 dimensions it
+    // How its links change in the other variant of a comparison: above 0 more, below 0 fewer,
+    // 0 the same; none without a comparison or where the other variant lacks the link set.
+    std::optional<int> linkChange;
 };
 
 struct Diagram
 {
     DiagramStage stage = DiagramStage::Design;
     LinkSource linkSource = LinkSource::WithReservation;
-    std::vector<DiagramStation> stations;   // 1..n in order
-    std::vector<DiagramRelation> relations; // by a, then b
-    int ituRho = 0;                         // ρ of the check by E.733; 0: not checked
+    std::vector<DiagramStation> stations;         // 1..n in order
+    std::vector<DiagramRelation> relations;       // by a, then b
+    int ituRho = 0;                               // ρ of the check by E.733; 0: not checked
+    PictureLayout layout = PictureLayout::Circle; // the design's
 };
 
 // The relations of the connectivity matrix of the design as it stands: direct routes and

@@ -62,7 +62,9 @@ void restoreSnapshot(const DesignSnapshot &snapshot, Design &design)
 
 bool sameDesign(const Design &a, const Design &b)
 {
-    return sameInputs(a, b) && a.nodePositions == b.nodePositions && a.forecast == b.forecast;
+    return sameInputs(a, b) && a.nodePositions == b.nodePositions && a.forecast == b.forecast &&
+           sameGrid(a.Koord_tabl, b.Koord_tabl) && a.Ktrass == b.Ktrass &&
+           a.pictureLayout == b.pictureLayout;
 }
 
 bool sameInputs(const Design &a, const Design &b)

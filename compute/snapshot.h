@@ -19,11 +19,11 @@ void restoreSnapshot(const DesignSnapshot &snapshot, Design &design);
 
 // True when the two designs hold the same data: visible sizes, every stored cell (a cell never
 // written equals the empty text), field texts, check boxes, enabled states, node positions and
-// the inputs of the forecast.
+// the inputs of the forecast, the coordinates and the route factor, and the picture's layout.
 bool sameDesign(const Design &a, const Design &b);
 
-// The same without the node positions and the forecast's inputs: what the three computations
-// and the network picture read.
+// The same without the node positions, the forecast's inputs, the coordinates, the route factor
+// and the picture's layout: what the three computations and the network picture's figures read.
 bool sameInputs(const Design &a, const Design &b);
 
 // The computations, each reading a part of the design.

@@ -230,6 +230,34 @@ inline constexpr const char *kErrItuReservedLoad =
     "числом: '%3'";
 inline constexpr const char *kErrItuRho = "Нагрузка на звено ρ должна быть от 0.10 до 0.40 Эрл";
 
+// ---- The distance window's coordinates and the distances computed from them.
+inline constexpr const char *kCoordinatesCaption = "Координаты станций";
+inline constexpr const char *kCoordinatesHint =
+    "Широта и долгота станций в градусах, до 4 знаков после точки (север и восток — плюс)";
+inline constexpr const char *kCoordinateHeaders[4] = {"Индекс станции", "Наименование", "Широта",
+                                                      "Долгота"};
+inline constexpr const char *kRouteFactorCaption = "Коэффициент трассы";
+inline constexpr const char *kRouteFactorHint =
+    "Длина кабельной трассы, деленная на расстояние по прямой (1.00 … 3.00)";
+inline constexpr const char *kRouteFactorStep = "Изменение поля «Коэффициент трассы»";
+inline constexpr const char *kCoordinatesButton = "Расстояния по координатам";
+inline constexpr const char *kCoordinatesButtonHint =
+    "Заполнить матрицу расстояниями по дуге большого круга между станциями с координатами, "
+    "умноженными на коэффициент трассы";
+// %1: the stations without coordinates, each as kStationQuoted, joined by ", ".
+inline constexpr const char *kWarnNoCoordinates =
+    "Нет координат у станций %1: расстояния до них оставлены как были";
+inline constexpr const char *kStationQuoted = "«%1»";
+// %1: the station number, %2: its index, %3: the text.
+inline constexpr const char *kErrLatitude = "Координаты станции %1 («%2»): широта «%3» не является "
+                                            "числом от -90 до 90 с не более чем 4 знаками после "
+                                            "точки";
+inline constexpr const char *kErrLongitude =
+    "Координаты станции %1 («%2»): долгота «%3» не является числом от -180 до 180 с не более чем "
+    "4 знаками после точки";
+inline constexpr const char *kErrRouteFactor =
+    "Коэффициент трассы «%1» не является числом от 1.00 до 3.00";
+
 // ---- The summary of the link sets and the comparison of two variants.
 inline constexpr const char *kLinkSetCaption = "Сводка по пучкам";
 inline constexpr const char *kLinkSetTableCaption = "Пучки звеньев сигнализации:";
@@ -326,6 +354,15 @@ inline constexpr const char *kPictureTransitLines = "Транзитные лин
 inline constexpr const char *kPictureFit = "Вписать в окно";
 inline constexpr const char *kPictureExport = "Экспорт…";
 inline constexpr const char *kPictureFileName = "схема сети.png";
+inline constexpr const char *kPictureCircle = "По кругу";
+inline constexpr const char *kPictureCoordinates = "По координатам";
+inline constexpr const char *kPictureLayoutHint =
+    "Станции по кругу или по их координатам (окно «Матрица расстояний»); станция, перемещенная "
+    "мышью, остается на своем месте";
+inline constexpr const char *kPictureLayoutStep = "Расположение станций на схеме";
+inline constexpr const char *kPictureMinLoad = "Скрыть связи с нагрузкой менее";
+inline constexpr const char *kPictureMinLoadHint =
+    "Нагрузка Y *10^3, Эрл; связи легче скрыты вместе с подписями, 0 — показаны все";
 
 // Legend.
 inline constexpr const char *kLegendTypes = kStationType;
@@ -339,6 +376,11 @@ inline constexpr const char *kLegendLoad = "Загрузка звена (0.2 Э�
 inline constexpr const char *kLegendLow = "до 50 %";
 inline constexpr const char *kLegendMiddle = "до 90 %";
 inline constexpr const char *kLegendHigh = "свыше 90 %";
+inline constexpr const char *kLegendChange = "Звеньев в варианте Б";
+inline constexpr const char *kLegendMore = "больше";
+inline constexpr const char *kLegendFewer = "меньше";
+inline constexpr const char *kLegendSame = "столько же";
+inline constexpr const char *kPictureByChange = "Цвет по сравнению вариантов";
 inline constexpr const char *kLegendWidth = "толщина линии: число звеньев";
 inline constexpr const char *kLegendLabel = "подпись: звенья / нагрузка, Y *10^3, Эрл";
 
@@ -499,6 +541,27 @@ inline constexpr const char *kItuTableHint =
     "Пучки звеньев сигнализации: нагрузка в нормальном режиме и при худшем одиночном отказе, "
     "количество звеньев";
 
+// The windows of the summary of the link sets and of the comparison of two variants.
+inline constexpr const char *kLinkSetsStationLabel = "Пучки станции:";
+inline constexpr const char *kLinkSetsStationHint = "Показать только пучки одной станции";
+inline constexpr const char *kLinkSetsAllStations = "все станции";
+inline constexpr const char *kLinkSetsTableHint =
+    "Пучки звеньев сигнализации: структура сети, результат оптимизации и проверка по E.733";
+inline constexpr const char *kCompareUpdateBtnCaption = "&Обновить";
+inline constexpr const char *kCompareUpdateHint = "Прочитать файл варианта Б заново и сравнить";
+inline constexpr const char *kCompareOnlyChanged = "Только пучки с другим количеством звеньев";
+inline constexpr const char *kCompareLinkSetsHint =
+    "Пучки обоих вариантов по индексам их станций; красным — больше звеньев в варианте Б, зелёным "
+    "— меньше";
+inline constexpr const char *kCompareLinkSetsPage = "Пучки";
+inline constexpr const char *kCompareTotalsPage = "Итоги";
+inline constexpr const char *kCompareInputsPage = "Исходные данные";
+inline constexpr const char *kCompareVariants = "Вариант А — текущий проект, вариант Б — %1";
+inline constexpr const char *kCompareFileGone = "%1 Показано последнее сравнение.";
+inline constexpr const char *kLinkSetsColoursNote =
+    "Проверка по E.733 при ρ окна «Проверка сети по E.733». Красным выделены пучки больше 16 "
+    "звеньев, жёлтым — пучки с неравномерным распределением нагрузки по звеньям.";
+
 // The picture window.
 inline constexpr const char *kNodeMoveStep = "Перемещение станции";
 
@@ -656,6 +719,22 @@ inline constexpr const char *kMsgPositionStation =
     "Ключ «nodePositions»: «%1» не является номером станции от 1 до 20";
 inline constexpr const char *kMsgPositionValue =
     "Ключ «nodePositions», станция %1: ожидается [x, y], два целых числа от -100000 до 100000";
+inline constexpr const char *kMsgCoordinateStation =
+    "Ключ «coordinates»: «%1» не является номером станции от 1 до 20";
+inline constexpr const char *kMsgCoordinatePair =
+    "Ключ «coordinates», станция %1: ожидается [широта, долгота], два текста в кавычках";
+inline constexpr const char *kMsgLatitude =
+    "Ключ «coordinates», станция %1: широта «%2» не является числом от -90 до 90 с не более чем "
+    "4 знаками после точки";
+inline constexpr const char *kMsgLongitude =
+    "Ключ «coordinates», станция %1: долгота «%2» не является числом от -180 до 180 с не более "
+    "чем 4 знаками после точки";
+inline constexpr const char *kMsgRouteFactorNotText =
+    "Ключ «routeFactor»: ожидается текст в кавычках с числом от 1.00 до 3.00";
+inline constexpr const char *kMsgRouteFactor =
+    "Ключ «routeFactor»: «%1» не является числом от 1.00 до 3.00";
+inline constexpr const char *kMsgPictureLayout =
+    "Ключ «pictureLayout»: ожидается «circle» или «coordinates»";
 inline constexpr const char *kMsgMissingKeys =
     "В файле нет ключей %1: для них взяты значения по умолчанию";
 
@@ -682,6 +761,8 @@ inline constexpr const char *kMsgDrawingMissing =
     "не найдена программа «%1», которая рисует схему и пишет отчёт";
 inline constexpr const char *kMsgDrawingFailed =
     "не удалось запустить программу «%1», которая рисует схему и пишет отчёт: %2";
+inline constexpr const char *kMsgNoCoordinates =
+    "в проекте нет координат станций, расстояния по координатам не вычислить";
 
 // The thresholds as the text report gives them, with their unit.
 inline constexpr const char *kMinLine =

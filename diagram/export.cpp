@@ -77,10 +77,11 @@ void render(NetworkScene &scene, QPainter &painter, const QRectF &target)
 }
 
 std::function<void(QPainter &, const QRectF &)>
-pictureRoutine(const compute::Diagram &d, const compute::NodePositions &positions, QSizeF &size)
+pictureRoutine(const compute::Diagram &d, const compute::NodePositions &positions, QSizeF &size,
+               const SceneOptions &options)
 {
     auto scene = std::make_shared<NetworkScene>();
-    scene->setDiagram(d, positions, {});
+    scene->setDiagram(d, positions, options);
     size = scene->pictureRect().size();
     return [scene](QPainter &painter, const QRectF &target) { render(*scene, painter, target); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/diagram.h"
+#include "diagram/scene.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -24,7 +25,8 @@ void render(NetworkScene &scene, QPainter &painter, const QRectF &target);
 // painter (as render does) for as long as it is kept; its size in picture units goes to size.
 // Needs the GUI application while it is made and used.
 std::function<void(QPainter &, const QRectF &)>
-pictureRoutine(const compute::Diagram &d, const compute::NodePositions &positions, QSizeF &size);
+pictureRoutine(const compute::Diagram &d, const compute::NodePositions &positions, QSizeF &size,
+               const SceneOptions &options = {});
 
 // The picture as an SVG document, every text kept as text.
 QByteArray toSvg(NetworkScene &scene);

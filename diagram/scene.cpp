@@ -1,5 +1,6 @@
 #include "diagram/scene.h"
 
+#include "compute/coordinates.h"
 #include "compute/texts.h"
 
 #include <QCursor>
@@ -121,7 +122,17 @@ double lineWidth(int32_t links)
     return std::clamp(1.2 + 0.8 * links, 1.2, 10.0);
 }
 
-QPen relationPen(const compute::DiagramRelation &r, compute::DiagramStage stage)
+// The colours of the change of a line's links, Okabe–Ito as the load bands: vermillion for
+// more, bluish green for fewer, grey for the same.
+QColor changeColor(int change)
+{
+    return change > 0   ? QColor(0xD5, 0x5E, 0x00)
+           : change < 0 ? QColor(0x00, 0x9E, 0x73)
+                        : QColor(0x99, 0x99, 0x99);
+}
+
+QPen relationPen(const compute::DiagramRelation &r, compute::DiagramStage stage,
+                 bool byLinkChange = false)
 {
     switch (r.kind) {
     case compute::RelationKind::Transit:
@@ -135,6 +146,9 @@ QPen relationPen(const compute::DiagramRelation &r, compute::DiagramStage stage)
         return QPen(QColor(0x33, 0x33, 0x33), 1.5);
     if (!r.load || !r.links)
         return QPen(QColor(0x99, 0x99, 0x99), 1.0);
+    if (byLinkChange)
+        return QPen(changeColor(r.linkChange.value_or(0)), lineWidth(*r.links), Qt::SolidLine,
+                    Qt::FlatCap);
     return QPen(bandColor(compute::loadBand(*r.load, *r.links)), lineWidth(*r.links), Qt::SolidLine,
                 Qt::FlatCap);
 }
@@ -210,9 +224,12 @@ public:
         forCells(rect, [&](int64_t key) { m_cells[key].push_back(id); });
     }
 
-    int overlaps(const QRectF &rect) const
+    // Rectangles that rect touches, and those it overlaps by more than half the height of the
+    // lower of the two (with some width), which a reader no longer tells apart.
+    void count(const QRectF &rect, int &touching, int &clashing) const
     {
-        int count = 0;
+        touching = 0;
+        clashing = 0;
         ++m_stamp;
         if (m_seen.size() < m_rects.size())
             m_seen.resize(m_rects.size(), 0);
@@ -224,11 +241,16 @@ public:
                 if (m_seen[static_cast<size_t>(id)] == m_stamp)
                     continue;
                 m_seen[static_cast<size_t>(id)] = m_stamp;
-                if (m_rects[static_cast<size_t>(id)].intersects(rect))
-                    ++count;
+                const QRectF &other = m_rects[static_cast<size_t>(id)];
+                if (!other.intersects(rect))
+                    continue;
+                ++touching;
+                const QRectF common = other.intersected(rect);
+                if (common.height() > 0.5 * std::min(other.height(), rect.height()) &&
+                    common.width() > 1)
+                    ++clashing;
             }
         });
-        return count;
     }
 
 private:
@@ -329,8 +351,12 @@ void NodeItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void NodeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mouseReleaseEvent(event);
-    if (pos() != m_pressPos && m_scene)
+    if (!m_scene)
+        return;
+    if (pos() != m_pressPos)
         m_scene->nodeDropped(m_station);
+    else
+        m_scene->nodeReleased(m_station);
 }
 
 // Lines
@@ -341,11 +367,27 @@ LineItem::LineItem(const compute::DiagramRelation &relation, NetworkScene *scene
     setData(kRoleKey, static_cast<int>(Role::Line));
     setData(kPairAKey, relation.a);
     setData(kPairBKey, relation.b);
-    setPen(relationPen(relation, scene->diagram().stage));
+    m_pen = relationPen(relation, scene->diagram().stage, scene->options().byLinkChange);
+    setPen(m_pen);
     setToolTip(relationTip(relation, scene->diagram()));
     // The heavier a line, the further down, so that thin lines stay visible on top of it.
-    setZValue(relation.links ? 1.0 / (1 + *relation.links) : 1.5);
+    m_z = relation.links ? 1.0 / (1 + *relation.links) : 1.5;
+    setZValue(m_z);
     updatePath();
+}
+
+void LineItem::setStrong(bool strong)
+{
+    if (!strong) {
+        setPen(m_pen);
+        setZValue(m_z);
+        return;
+    }
+    QPen pen = m_pen;
+    pen.setWidthF(std::max(m_pen.widthF() * 1.6, m_pen.widthF() + 1.5));
+    setPen(pen);
+    // Above every other line, below the labels.
+    setZValue(1.9);
 }
 
 void LineItem::setItu(const std::optional<compute::ItuLinkSet> &itu)
@@ -531,13 +573,31 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
             linkCount[static_cast<size_t>(r.b)] += r.links.value_or(0);
         }
 
+    // A node placed by hand keeps its place in either layout.
+    std::vector<compute::NodePosition> layoutPlaces;
+    if (diagram.layout == compute::PictureLayout::Coordinates) {
+        std::vector<std::optional<compute::Coordinate>> places;
+        places.reserve(diagram.stations.size());
+        for (const compute::DiagramStation &s : diagram.stations)
+            places.push_back(s.place);
+        layoutPlaces =
+            compute::coordinateLayout(places, static_cast<int>(circleRadius(n)), kCityGap);
+    }
+    auto placeOf = [&](int k) {
+        if (k >= 1 && k <= static_cast<int>(layoutPlaces.size())) {
+            const compute::NodePosition &p = layoutPlaces[static_cast<size_t>(k - 1)];
+            return QPointF(p.x, p.y);
+        }
+        return circlePosition(k, n);
+    };
+
     m_nodes.reserve(static_cast<size_t>(n));
     for (const compute::DiagramStation &s : diagram.stations) {
         auto *item = new NodeItem(s, this);
         const auto stored = positions.find(s.number);
         const QPointF centre = stored != positions.end()
                                    ? QPointF(stored->second.x, stored->second.y)
-                                   : circlePosition(s.number, n);
+                                   : placeOf(s.number);
         item->setPos(centre);
         QString tip =
             tr(compute::kTipStation).arg(s.number).arg(text(s.name), text(s.index), text(s.type));
@@ -563,22 +623,6 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
         if (!s.name.empty())
             caption += u'\n' + captionPart(s.name);
         label->setText(caption);
-        const QRectF box = label->boundingRect();
-        double dx = centre.x();
-        double dy = centre.y();
-        const double length = std::hypot(dx, dy);
-        if (length < 1) {
-            dx = 0;
-            dy = 1;
-        } else {
-            dx /= length;
-            dy /= length;
-        }
-        // The box's point nearest the node lies on the ray out of the node.
-        const double gap = NodeItem::kRadius + 4;
-        const double x = dx * gap - box.width() / 2 + dx * box.width() / 2;
-        const double y = dy * gap - box.height() / 2 + dy * box.height() / 2;
-        label->setPos(x, y);
         label->setToolTip(tip);
     }
 
@@ -588,16 +632,106 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
             continue;
         if (r.kind == compute::RelationKind::Transit && !options.showTransit)
             continue;
+        if (r.load && *r.load < options.minLoad)
+            continue;
         auto *line = new LineItem(r, this);
         addItem(line);
         m_lines.push_back(line);
     }
+    placeCaptions();
     placeLabels();
     addLegend();
     if (!options.notice.isEmpty())
         addNotice(options.notice);
     setItemIndexMethod(index);
     setSceneRect(pictureRect());
+    pick(options.picked);
+}
+
+void NetworkScene::pick(int station)
+{
+    if (!node(station))
+        station = 0;
+    m_options.picked = station;
+    std::vector<bool> near(m_nodes.size() + 1, station == 0);
+    if (station)
+        near[static_cast<size_t>(station)] = true;
+    for (LineItem *line : m_lines) {
+        const compute::DiagramRelation &r = line->relation();
+        const bool related = station != 0 && (r.a == station || r.b == station);
+        if (related) {
+            near[static_cast<size_t>(r.a)] = true;
+            near[static_cast<size_t>(r.b)] = true;
+        }
+        line->setStrong(related);
+        const double opacity = station == 0 || related ? 1.0 : kFadedOpacity;
+        line->setOpacity(opacity);
+        if (line->label())
+            line->label()->setOpacity(opacity);
+    }
+    for (NodeItem *n : m_nodes)
+        n->setOpacity(near[static_cast<size_t>(n->station())] ? 1.0 : 2 * kFadedOpacity);
+}
+
+void NetworkScene::placeCaptions()
+{
+    // A caption stands beside its node, away from the middle of the picture where it can, and
+    // never over another node; among the places that cover none it takes the one that touches
+    // the fewest captions already placed.
+    const double r = NodeItem::kRadius + 3;
+    std::vector<QRectF> nodes;
+    nodes.reserve(m_nodes.size());
+    for (NodeItem *n : m_nodes)
+        nodes.push_back(QRectF(n->pos() - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+    RectIndex placed;
+    const double gap = NodeItem::kRadius + 4;
+    for (NodeItem *n : m_nodes) {
+        QGraphicsItem *caption = nullptr;
+        for (QGraphicsItem *child : n->childItems())
+            if (child->data(kRoleKey).toInt() == static_cast<int>(Role::NodeLabel))
+                caption = child;
+        if (!caption)
+            continue;
+        const QRectF box = caption->boundingRect();
+        const QPointF centre = n->pos();
+        const double length = std::hypot(centre.x(), centre.y());
+        const QPointF outward = length < 1 ? QPointF(0, 1) : centre / length;
+        // The way out of the middle first, then the eight points of the compass nearest it.
+        std::vector<QPointF> ways{outward};
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * kPi / 4;
+            ways.emplace_back(std::cos(a), std::sin(a));
+        }
+        std::stable_sort(ways.begin() + 1, ways.end(), [&](const QPointF &p, const QPointF &q) {
+            return QPointF::dotProduct(p, outward) > QPointF::dotProduct(q, outward);
+        });
+        double bestCost = 1e18;
+        QPointF best;
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const QPointF d = ways[i];
+            // The box's point nearest the node lies on the ray out of the node.
+            const QPointF at(d.x() * gap - box.width() / 2 + d.x() * box.width() / 2,
+                             d.y() * gap - box.height() / 2 + d.y() * box.height() / 2);
+            const QRectF rect = box.translated(centre + at);
+            int covered = 0;
+            for (const QRectF &other : nodes)
+                if (other.intersects(rect))
+                    ++covered;
+            int touching = 0;
+            int clashing = 0;
+            placed.count(rect, touching, clashing);
+            const double cost = covered * 10000.0 + clashing * 100.0 + touching * 10.0 + i;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = at;
+            }
+            // The way out of the middle stays unless it covers a node or another caption.
+            if (covered == 0 && clashing == 0)
+                break;
+        }
+        caption->setPos(best);
+        placed.add(caption->sceneBoundingRect());
+    }
 }
 
 void NetworkScene::setItuCheck(const compute::ItuCheck &check)
@@ -620,21 +754,24 @@ void NetworkScene::setItuCheck(const compute::ItuCheck &check)
 void NetworkScene::placeLabels()
 {
     const QFont font = pictureFont(11);
-    // Nodes may never be covered; station captions and other labels only cost.
+    // Nodes may never be covered; station captions and other labels may be touched but not
+    // covered by more than half their height.
     std::vector<QRectF> nodes;
     nodes.reserve(m_nodes.size());
-    RectIndex soft;
+    RectIndex placed;
     const double r = NodeItem::kRadius + 3;
     for (NodeItem *n : m_nodes) {
         nodes.push_back(QRectF(n->pos() - QPointF(r, r), QSizeF(2 * r, 2 * r)));
         for (QGraphicsItem *child : n->childItems())
-            soft.add(child->sceneBoundingRect());
+            placed.add(child->sceneBoundingRect());
     }
     auto coversNode = [&](const QRectF &rect) {
         return std::any_of(nodes.begin(), nodes.end(),
                            [&](const QRectF &node) { return node.intersects(rect); });
     };
 
+    // The places along the line nearest its middle first; a label that finds none clear of
+    // the others there looks further out.
     static const double shares[] = {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.18, 0.82};
     static const double offsets[] = {0, 13, -13, 26, -26};
     for (LineItem *line : m_lines) {
@@ -647,6 +784,7 @@ void NetworkScene::placeLabels()
         label->setToolTip(line->toolTip());
         const QRectF box = label->boundingRect();
         double bestCost = 1e18;
+        int bestClashes = 0;
         QPointF best;
         bool found = false;
         for (double share : shares) {
@@ -658,10 +796,14 @@ void NetworkScene::placeLabels()
                 const QRectF rect = box.translated(c);
                 if (coversNode(rect))
                     continue;
-                const double cost = soft.overlaps(rect) * 100.0 + std::abs(share - 0.5) * 10 +
-                                    std::abs(offset) * 0.1;
+                int touching = 0;
+                int clashing = 0;
+                placed.count(rect, touching, clashing);
+                const double cost = clashing * 1000.0 + touching * 100.0 +
+                                    std::abs(share - 0.5) * 10 + std::abs(offset) * 0.1;
                 if (cost < bestCost) {
                     bestCost = cost;
+                    bestClashes = clashing;
                     best = c;
                     found = true;
                 }
@@ -671,16 +813,24 @@ void NetworkScene::placeLabels()
             if (found && bestCost == 0)
                 break;
         }
-        if (!found) {
-            // Nodes crowd the whole line: look around its middle in widening rings.
+        if (!found || bestClashes > 0) {
+            // Nodes or labels crowd the whole line: look around its middle in widening rings
+            // for the nearest place clear of them.
             const QPointF middle = line->pointAt(0.5);
-            for (int ring = 1; ring <= 200 && !found; ++ring)
-                for (int step = 0; step < 16 && !found; ++step) {
-                    const double a = step * kPi / 8;
-                    const QPointF c = middle + QPointF(std::cos(a), std::sin(a)) * (ring * 12.0);
-                    if (!coversNode(box.translated(c))) {
+            bool clear = false;
+            for (int ring = 1; ring <= 120 && !clear; ++ring)
+                for (int step = 0; step < 24 && !clear; ++step) {
+                    const double a = step * kPi / 12;
+                    const QPointF c = middle + QPointF(std::cos(a), std::sin(a)) * (ring * 8.0);
+                    const QRectF rect = box.translated(c);
+                    if (coversNode(rect))
+                        continue;
+                    int touching = 0;
+                    int clashing = 0;
+                    placed.count(rect, touching, clashing);
+                    if (clashing == 0) {
                         best = c;
-                        found = true;
+                        found = clear = true;
                     }
                 }
             if (!found) {
@@ -691,7 +841,7 @@ void NetworkScene::placeLabels()
             }
         }
         label->setPos(best);
-        soft.add(box.translated(best));
+        placed.add(box.translated(best));
         addItem(label);
         line->setLabel(label);
     }
@@ -789,7 +939,15 @@ void NetworkScene::addLegend()
         moved.kind = compute::RelationKind::Moved;
         row(lineSymbol(relationPen(moved, m_diagram.stage)), tr(compute::kLegendMoved));
     }
-    if (m_diagram.stage != compute::DiagramStage::Design) {
+    if (m_diagram.stage != compute::DiagramStage::Design && m_options.byLinkChange) {
+        y += 6;
+        addText(tr(compute::kLegendChange), heading, 8);
+        y += 18;
+        for (const auto &[change, caption] : {std::pair<int, const char *>{1, compute::kLegendMore},
+                                              {-1, compute::kLegendFewer},
+                                              {0, compute::kLegendSame}})
+            row(lineSymbol(QPen(changeColor(change), 5, Qt::SolidLine, Qt::FlatCap)), tr(caption));
+    } else if (m_diagram.stage != compute::DiagramStage::Design) {
         y += 6;
         addText(tr(compute::kLegendLoad), heading, 8);
         y += 18;
@@ -831,6 +989,14 @@ void NetworkScene::nodeDragged(int station)
         if (line->label())
             line->label()->setPos(line->pointAt(0.5));
     }
+}
+
+void NetworkScene::nodeReleased(int station)
+{
+    if (!m_options.movableNodes)
+        return;
+    pick(station);
+    QTimer::singleShot(0, this, [this, station] { emit nodeClicked(station); });
 }
 
 void NetworkScene::nodeDropped(int station)

@@ -32,7 +32,21 @@ struct SceneOptions
     bool showTransit = true; // the dotted transit relations
     bool movableNodes = false;
     QString notice; // drawn above the picture when not empty
+    // Lines coloured by the change of their links in a comparison of two variants instead of
+    // by their load.
+    bool byLinkChange = false;
+    // Relations with a load below this (thousandths of an Erlang) are left out with their
+    // labels; those without a load stay.
+    int32_t minLoad = 0;
+    // The station whose relations stand out, the rest faded; 0 for none.
+    int picked = 0;
 };
+
+// How far apart the layout by coordinates keeps stations of one city, in picture units.
+inline constexpr int kCityGap = 96;
+
+// The opacity of what a picked station's relations leave in the background.
+inline constexpr double kFadedOpacity = 0.15;
 
 // The colours of the load bands, Okabe–Ito, which readers with every common colour vision
 // deficiency tell apart.
@@ -55,6 +69,7 @@ public:
     void setDiagram(const compute::Diagram &diagram, const compute::NodePositions &positions,
                     const SceneOptions &options);
     const compute::Diagram &diagram() const { return m_diagram; }
+    const SceneOptions &options() const { return m_options; }
     // Gives the picture on show the check by E.733 of check in place of the one it was drawn
     // with: only the lines' tips tell the check, so nothing is drawn anew.
     void setItuCheck(const compute::ItuCheck &check);
@@ -68,10 +83,16 @@ public:
     // The rectangle every item fits in, with a margin; what an export draws.
     QRectF pictureRect() const;
 
+    // Picks station's relations out, fading the rest; 0 shows everything alike.
+    void pick(int station);
+    int picked() const { return m_options.picked; }
+
 signals:
     // A node was dropped at a new place (sent once the mouse is released).
     void nodeMoved(int station, QPoint position);
     void lineClicked(int a, int b);
+    // A node was clicked without being moved.
+    void nodeClicked(int station);
 
 private:
     friend class NodeItem;
@@ -79,6 +100,8 @@ private:
     friend class LabelItem;
     void nodeDragged(int station);
     void nodeDropped(int station);
+    void nodeReleased(int station);
+    void placeCaptions();
     void placeLabels();
     void addLegend();
     void addNotice(const QString &text);
@@ -131,6 +154,8 @@ public:
     void setItu(const std::optional<compute::ItuLinkSet> &itu);
     // Recomputes the path from the current node centres.
     void updatePath();
+    // Drawn strongly (a picked station's relation) or as it was built.
+    void setStrong(bool strong);
     // The point at share t of the way from a to b, and the direction there.
     QPointF pointAt(double t) const;
     QPointF directionAt(double t) const;
@@ -146,6 +171,8 @@ private:
     NetworkScene *m_scene;
     compute::DiagramRelation m_relation;
     LabelItem *m_label = nullptr;
+    QPen m_pen;
+    double m_z = 0;
 };
 
 // A line's figures on a light plate, so that they read over other lines.

@@ -1,5 +1,6 @@
 #include "forms/Diagram.h"
 
+#include "compute/comparison.h"
 #include "compute/itucheck.h"
 #include "compute/snapshot.h"
 #include "compute/texts.h"
@@ -10,6 +11,7 @@
 #include "forms/history.h"
 #include "forms/windowparts.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -41,8 +44,32 @@ DiagramView::DiagramView(QWidget *parent) : QGraphicsView(parent)
 
 void DiagramView::fitPicture()
 {
+    m_userZoomed = false;
     if (scene())
         fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+}
+
+void DiagramView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (!m_userZoomed)
+        fitPicture();
+}
+
+void DiagramView::mousePressEvent(QMouseEvent *event)
+{
+    m_backgroundPress = event->button() == Qt::LeftButton && !itemAt(event->pos());
+    m_pressAt = event->pos();
+    QGraphicsView::mousePressEvent(event);
+}
+
+void DiagramView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    if (m_backgroundPress && event->button() == Qt::LeftButton &&
+        (event->pos() - m_pressAt).manhattanLength() < 4)
+        emit backgroundClicked();
+    m_backgroundPress = false;
 }
 
 double DiagramView::zoom() const
@@ -65,6 +92,7 @@ void DiagramView::wheelEvent(QWheelEvent *event)
         return;
     }
     scale(factor, factor);
+    m_userZoomed = true;
     event->accept();
 }
 
@@ -85,6 +113,31 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     RezBox = new QCheckBox(uiText(compute::kWithReservation), this);
     RezBox->setObjectName(QStringLiteral("RezBox"));
     RezBox->setChecked(true);
+    // With a comparison of two variants, the lines can show how their links change.
+    ChangeBox = new QCheckBox(uiText(compute::kPictureByChange), this);
+    ChangeBox->setObjectName(QStringLiteral("ChangeBox"));
+    ChangeBox->setEnabled(false);
+    CircleRBtn = new QRadioButton(uiText(compute::kPictureCircle), this);
+    CircleRBtn->setObjectName(QStringLiteral("CircleRBtn"));
+    CoordRBtn = new QRadioButton(uiText(compute::kPictureCoordinates), this);
+    CoordRBtn->setObjectName(QStringLiteral("CoordRBtn"));
+    auto *layoutGroup = new QButtonGroup(this);
+    for (QRadioButton *button : {CircleRBtn, CoordRBtn}) {
+        layoutGroup->addButton(button);
+        button->setToolTip(uiText(compute::kPictureLayoutHint));
+    }
+    MinLoadLabel = new QLabel(uiText(compute::kPictureMinLoad), this);
+    MinLoadLabel->setObjectName(QStringLiteral("MinLoadLabel"));
+    MinLoadBox = new QSpinBox(this);
+    MinLoadBox->setObjectName(QStringLiteral("MinLoadBox"));
+    MinLoadBox->setRange(0, 999999);
+    MinLoadBox->setSingleStep(10);
+    // A typed value counts when it is complete: on Enter or when the field is left.
+    MinLoadBox->setKeyboardTracking(false);
+    MinLoadBox->setToolTip(uiText(compute::kPictureMinLoadHint));
+    MinLoadLabel->setToolTip(MinLoadBox->toolTip());
+    MinLoadLabel->setBuddy(MinLoadBox);
+    showLayout();
     FitBtn = new QPushButton(uiText(compute::kPictureFit), this);
     FitBtn->setObjectName(QStringLiteral("FitBtn"));
     ExportBtn = new QPushButton(uiText(compute::kPictureExport), this);
@@ -108,6 +161,13 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     controls->addSpacing(12);
     controls->addWidget(RezBox);
     controls->addWidget(TransitBox);
+    controls->addWidget(ChangeBox);
+    controls->addSpacing(12);
+    controls->addWidget(CircleRBtn);
+    controls->addWidget(CoordRBtn);
+    controls->addSpacing(12);
+    controls->addWidget(MinLoadLabel);
+    controls->addWidget(MinLoadBox);
     controls->addStretch();
     controls->addWidget(FitBtn);
     controls->addWidget(ExportBtn);
@@ -124,11 +184,31 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     connectCommand(AfterRBtn, &QRadioButton::clicked, &TDiagramForm::AfterRBtnClick);
     connectCommand(TransitBox, &QCheckBox::clicked, &TDiagramForm::TransitBoxClick);
     connectCommand(RezBox, &QCheckBox::clicked, &TDiagramForm::RezBoxClick);
+    connectCommand(ChangeBox, &QCheckBox::clicked, &TDiagramForm::ChangeBoxClick);
+    // The layout is part of the design: each choice is an undo step of its own name.
+    for (auto [button, handler] : {std::pair{CircleRBtn, &TDiagramForm::CircleRBtnClick},
+                                   std::pair{CoordRBtn, &TDiagramForm::CoordRBtnClick}})
+        connect(button, &QRadioButton::clicked, this, [this, handler = handler] {
+            runCommand(
+                m_state, this, [this, handler] { (this->*handler)(); }, OpenEdits::Store,
+                uiText(compute::kPictureLayoutStep));
+        });
+    connectCommand(MinLoadBox, &QSpinBox::valueChanged, &TDiagramForm::MinLoadBoxChange);
     connectCommand(FitBtn, &QPushButton::clicked, &TDiagramForm::FitBtnClick);
     connectCommand(ExportBtn, &QPushButton::clicked, &TDiagramForm::ExportBtnClick);
     connectCommand(CloseBtn, &QPushButton::clicked, &TDiagramForm::CloseBtnClick);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connectCommand(escape, &QShortcut::activated, &TDiagramForm::CloseBtnClick);
+    // Undo and redo as in the main window, so that a drag is taken back where it was made.
+    auto *undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connectCommand(undo, &QShortcut::activated, &TDiagramForm::UndoClick);
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        auto *redo = new QShortcut(keys, this);
+        connectCommand(redo, &QShortcut::activated, &TDiagramForm::RedoClick);
+    }
+    connect(m_scene, &diagram::NetworkScene::nodeClicked, this, &TDiagramForm::nodePicked);
+    connect(DiagramView1, &DiagramView::backgroundClicked, this, [this] { nodePicked(0); });
     connect(m_scene, &diagram::NetworkScene::nodeMoved, this, &TDiagramForm::nodeMoved);
     connect(m_scene, &diagram::NetworkScene::lineClicked, this,
             [this](int a, int b) { emit pairClicked(m_scene->diagram().stage, a, b); });
@@ -140,6 +220,7 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     m_refreshLater.setInterval(0);
     connect(&m_refreshLater, &QTimer::timeout, this, &TDiagramForm::refresh);
     connect(&m_state.history(), &DesignHistory::changed, this, [this] {
+        showLayout();
         if (isVisible())
             m_refreshLater.start();
     });
@@ -209,7 +290,14 @@ void TDiagramForm::redraw()
     diagram::SceneOptions options;
     options.showTransit = TransitBox->isChecked();
     options.movableNodes = true;
-    const compute::Diagram d = currentDiagram(notice);
+    compute::Diagram d = currentDiagram(notice);
+    ChangeBox->setEnabled(computed && m_state.comparison.has_value());
+    if (ChangeBox->isEnabled() && ChangeBox->isChecked()) {
+        compute::addLinkChanges(d, *m_state.comparison);
+        options.byLinkChange = true;
+    }
+    options.minLoad = m_state.pictureMinLoad;
+    options.picked = m_state.pictureStation;
     options.notice = notice;
     m_scene->setDiagram(d, m_state.design.nodePositions, options);
     NoticeLabel->setText(notice);
@@ -219,6 +307,9 @@ void TDiagramForm::redraw()
     m_drawnStructureRun = m_state.structureInputs.runs;
     m_drawnOptimisationRun = m_state.optimisationInputs.runs;
     m_drawnRho = m_state.ituRho;
+    m_drawnComparison = m_state.comparisonRuns;
+    // A station the picture no longer has is picked no more.
+    m_state.pictureStation = m_scene->picked();
     if (m_fitPending && isVisible()) {
         DiagramView1->fitPicture();
         m_fitPending = false;
@@ -233,6 +324,7 @@ void TDiagramForm::refresh()
     m_refreshLater.stop();
     if (!m_drawnDesign || m_drawnStructureRun != m_state.structureInputs.runs ||
         m_drawnOptimisationRun != m_state.optimisationInputs.runs ||
+        m_drawnComparison != m_state.comparisonRuns ||
         !compute::sameDesign(*m_drawnDesign, m_state.design))
         redraw();
     else if (m_drawnRho != m_state.ituRho)
@@ -265,6 +357,29 @@ void TDiagramForm::nodeMoved(int station, QPoint position)
     refresh();
 }
 
+void TDiagramForm::nodePicked(int station)
+{
+    m_state.pictureStation = station;
+    m_scene->pick(station);
+}
+
+void TDiagramForm::pickStation(int station)
+{
+    nodePicked(station);
+}
+
+void TDiagramForm::setLayout(compute::PictureLayout layout)
+{
+    m_state.design.pictureLayout = layout;
+    refresh();
+}
+
+void TDiagramForm::showLayout()
+{
+    const bool coordinates = m_state.design.pictureLayout == compute::PictureLayout::Coordinates;
+    (coordinates ? CoordRBtn : CircleRBtn)->setChecked(true);
+}
+
 void TDiagramForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -277,6 +392,11 @@ void TDiagramForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         refresh();
+}
+
+void TDiagramForm::ChangeBoxClick()
+{
+    redraw();
 }
 
 void TDiagramForm::BeforeRBtnClick()
@@ -297,6 +417,32 @@ void TDiagramForm::TransitBoxClick()
 void TDiagramForm::RezBoxClick()
 {
     redraw();
+}
+
+void TDiagramForm::CircleRBtnClick()
+{
+    setLayout(compute::PictureLayout::Circle);
+}
+
+void TDiagramForm::CoordRBtnClick()
+{
+    setLayout(compute::PictureLayout::Coordinates);
+}
+
+void TDiagramForm::MinLoadBoxChange()
+{
+    m_state.pictureMinLoad = MinLoadBox->value();
+    redraw();
+}
+
+void TDiagramForm::UndoClick()
+{
+    m_state.history().undo();
+}
+
+void TDiagramForm::RedoClick()
+{
+    m_state.history().redo();
 }
 
 void TDiagramForm::FitBtnClick()

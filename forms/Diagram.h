@@ -14,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace diagram {
 class NetworkScene;
@@ -26,12 +27,25 @@ class DiagramView : public QGraphicsView
 public:
     explicit DiagramView(QWidget *parent = nullptr);
 
-    // Shows the whole picture.
+    // Shows the whole picture; from now on a resize fits it again, until the user zooms.
     void fitPicture();
     double zoom() const;
+    bool userZoomed() const { return m_userZoomed; }
+
+signals:
+    // The background was clicked (pressed and released without a drag).
+    void backgroundClicked();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_userZoomed = false;
+    bool m_backgroundPress = false;
+    QPoint m_pressAt;
 };
 
 // The window "Схема сети": the signalling network as a picture, before and after the
@@ -49,13 +63,21 @@ public:
     // window waits until it is shown.
     void refresh();
     diagram::NetworkScene *scene() const { return m_scene; }
+    // Picks station's relations out as a click on its node does; 0 ends the pick.
+    void pickStation(int station);
 
     // Handlers
     void BeforeRBtnClick();
     void AfterRBtnClick();
     void TransitBoxClick();
     void RezBoxClick();
+    void ChangeBoxClick();
+    void CircleRBtnClick();
+    void CoordRBtnClick();
+    void MinLoadBoxChange();
     void FitBtnClick();
+    void UndoClick();
+    void RedoClick();
     void ExportBtnClick();
     void CloseBtnClick();
 
@@ -74,6 +96,10 @@ private:
     // The check by E.733 at the ρ of its window, where nothing else changed.
     void showRho();
     void nodeMoved(int station, QPoint position);
+    void nodePicked(int station);
+    void setLayout(compute::PictureLayout layout);
+    // The layout buttons as the design holds it.
+    void showLayout();
     compute::Diagram currentDiagram(QString &notice) const;
     bool optimisationAvailable() const;
 
@@ -82,6 +108,11 @@ private:
     QRadioButton *AfterRBtn;
     QCheckBox *RezBox;
     QCheckBox *TransitBox;
+    QCheckBox *ChangeBox;
+    QRadioButton *CircleRBtn;
+    QRadioButton *CoordRBtn;
+    QLabel *MinLoadLabel;
+    QSpinBox *MinLoadBox;
     QPushButton *FitBtn;
     QPushButton *ExportBtn;
     QPushButton *CloseBtn;
@@ -94,6 +125,7 @@ private:
     int m_drawnStructureRun = -1;
     int m_drawnOptimisationRun = -1;
     int m_drawnRho = -1;
+    int m_drawnComparison = -1;
     bool m_fitPending = true;
     bool m_shownBefore = false;
     QString m_lastExport;

@@ -4,6 +4,8 @@
 
 class AppState;
 class GridView;
+class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -17,6 +19,9 @@ public:
 
     void FormActivate();
     void Km_tablKeyPress(char32_t &key);
+    void Koord_tablKeyPress(char32_t &key);
+    void KtrassChange();
+    void KoordBtnClick();
     void CloseBtnClick();
 
 protected:
@@ -24,8 +29,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The route factor as the design holds it.
+    void showRouteFactor();
+    // The coordinate grid as wide as its columns, so that both coordinates show.
+    void fitCoordinateGrid();
+
     QLabel *Label1;
     GridView *Km_tabl;
+    QGroupBox *GroupBox1;
+    GridView *Koord_tabl;
+    QLabel *Label2;
+    QDoubleSpinBox *Ktrass;
+    QPushButton *KoordBtn;
     QPushButton *CloseBtn;
 
     AppState &m_state;

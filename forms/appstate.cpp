@@ -101,6 +101,7 @@ int AppState::runModal(QDialog *dialog)
         return QDialog::Rejected;
     }
     const Views::Pause pause(m_views);
+    const DesignHistory::ModalLoop loop(&history());
     return dialog->exec();
 }
 
@@ -121,6 +122,17 @@ compute::LinkSetSummary AppState::linkSetSummary() const
                            optimisationInputs.structureRun == structureInputs.runs;
     return compute::summariseLinkSets(design, structure, optimised ? &optimisation : nullptr,
                                       ituRho);
+}
+
+std::optional<compute::LinkSetSummary> AppState::linkSetSummaryIfAny() const
+{
+    if (structure.reserveTransit.empty())
+        return std::nullopt;
+    try {
+        return linkSetSummary();
+    } catch (const grid::Error &) {
+        return std::nullopt;
+    }
 }
 
 void AppState::runPaste(const std::function<void()> &paste)

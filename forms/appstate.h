@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/comparison.h"
 #include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
@@ -45,6 +46,11 @@ public:
     compute::Criterion criterion = compute::Criterion::Load;
     // ρ of the check by the ITU-T method, hundredths of an Erlang, as its window shows it.
     int ituRho = compute::kRhoDefault;
+    // What the picture window shows beside the design's layout: relations lighter than
+    // pictureMinLoad hidden, pictureStation's relations picked out (0: none). The report's
+    // picture follows them.
+    int32_t pictureMinLoad = 0;
+    int pictureStation = 0;
 
     // The three states above as one.
     compute::RunState runState() const { return {coefficientsRun, structureRun, optimisationRun}; }
@@ -59,6 +65,11 @@ public:
     // it and ran to its end, checked at ituRho. Throws grid::Error unless the last structure
     // computation ran to its end.
     compute::LinkSetSummary linkSetSummary() const;
+    // The same, or none where it cannot be made.
+    std::optional<compute::LinkSetSummary> linkSetSummaryIfAny() const;
+    // The last comparison of the design with another variant, as its window shows it.
+    std::optional<compute::Comparison> comparison;
+    int comparisonRuns = 0; // how often it was made, for the picture to see when it changed
 
     // Runs one computation and records in state whether it ran to its end or with which
     // error; the error goes on to the handler.

@@ -92,14 +92,33 @@ void DesignHistory::put(const compute::DesignSnapshot &state)
 DesignHistory::StepScope::StepScope(DesignHistory *history, QString name)
     : m_history(history), m_name(std::move(name))
 {
-    if (m_history)
-        ++m_history->m_depth;
+    if (m_history && m_history->m_depth++ == 0)
+        m_history->m_stepName = m_name;
 }
 
 DesignHistory::StepScope::~StepScope()
 {
     if (m_history && --m_history->m_depth == 0 && !m_name.isNull())
         m_history->record(m_name);
+}
+
+DesignHistory::ModalLoop::ModalLoop(DesignHistory *history)
+    : m_history(history), m_depth(history ? history->m_depth : 0),
+      m_name(history ? history->m_stepName : QString())
+{
+    if (!m_history || m_depth == 0)
+        return;
+    if (!m_name.isNull())
+        m_history->recordNow(m_name);
+    m_history->m_depth = 0;
+}
+
+DesignHistory::ModalLoop::~ModalLoop()
+{
+    if (!m_history || m_depth == 0)
+        return;
+    m_history->m_depth = m_depth;
+    m_history->m_stepName = m_name;
 }
 
 void recordCellEdits(DesignHistory &history, QAbstractItemModel *model)

@@ -61,6 +61,23 @@ public:
         QString m_name;
     };
 
+    // A modal window's own loop inside a step: what the step changed before the window opened
+    // is recorded under the step's name, and every command of the window is a step of its own,
+    // as it is in any other window.
+    class ModalLoop
+    {
+    public:
+        explicit ModalLoop(DesignHistory *history);
+        ~ModalLoop();
+        ModalLoop(const ModalLoop &) = delete;
+        ModalLoop &operator=(const ModalLoop &) = delete;
+
+    private:
+        DesignHistory *m_history;
+        int m_depth;
+        QString m_name;
+    };
+
 signals:
     // Undo or redo has put a whole state back; the views follow it.
     void restored();
@@ -77,6 +94,7 @@ private:
     QUndoStack *m_stack;
     compute::DesignSnapshot m_current;
     int m_depth = 0;
+    QString m_stepName; // of the outermost scope
 };
 
 // Makes every edit of a cell through the model that happens outside a step one undo step named

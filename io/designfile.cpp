@@ -1,5 +1,6 @@
 #include "io/designfile.h"
 
+#include "compute/coordinates.h"
 #include "compute/fields.h"
 #include "compute/forecast.h"
 #include "compute/inputrules.h"
@@ -37,6 +38,12 @@ constexpr const char *kFormat = "ss7plan-design";
 constexpr int kVersion = 1;
 constexpr int kMaxGridSize = 1000;
 constexpr const char *kPositionsKey = "nodePositions";
+constexpr const char *kCoordinatesKey = "coordinates";
+constexpr const char *kRouteFactorKey = "routeFactor";
+constexpr const char *kLayoutKey = "pictureLayout";
+constexpr const char *kLayoutCircle = "circle";
+constexpr const char *kLayoutCoordinates = "coordinates";
+constexpr const char *kDefaultRouteFactor = "1.00";
 constexpr const char *kForecastKey = "forecast";
 
 using compute::GridCells;
@@ -566,6 +573,90 @@ void writePositions(JsonWriter &w, const compute::NodePositions &positions)
     w.endObject();
 }
 
+// The stations' coordinates as typed; a file without them leaves every station without one.
+QString readCoordinates(const QJsonObject &root, compute::Design &design)
+{
+    const QString name = QLatin1String(kCoordinatesKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue section = root.value(name);
+    if (!section.isObject())
+        return tr(compute::kMsgNotJsonObject).arg(name);
+    const QJsonObject object = section.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const int station = positionStation(it.key());
+        if (station == 0)
+            return tr(compute::kMsgCoordinateStation).arg(it.key());
+        const QJsonArray pair = it.value().toArray();
+        if (!it.value().isArray() || pair.size() != 2 || !pair[0].isString() || !pair[1].isString())
+            return tr(compute::kMsgCoordinatePair).arg(station);
+        const QString latitude = pair[0].toString();
+        const QString longitude = pair[1].toString();
+        if (!latitude.isEmpty() && !compute::coordinateValue(latitude.toStdString(), 90))
+            return tr(compute::kMsgLatitude).arg(station).arg(latitude);
+        if (!longitude.isEmpty() && !compute::coordinateValue(longitude.toStdString(), 180))
+            return tr(compute::kMsgLongitude).arg(station).arg(longitude);
+        design.Koord_tabl.setCell(compute::kLatitudeColumn, station, latitude.toStdString());
+        design.Koord_tabl.setCell(compute::kLongitudeColumn, station, longitude.toStdString());
+    }
+    return {};
+}
+
+QString readRouteFactor(const QJsonObject &root, compute::Design &design)
+{
+    const QString name = QLatin1String(kRouteFactorKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue value = root.value(name);
+    if (!value.isString())
+        return tr(compute::kMsgRouteFactorNotText);
+    const int factor = compute::routeFactorValue(value.toString().toStdString()).value_or(0);
+    if (factor == 0)
+        return tr(compute::kMsgRouteFactor).arg(value.toString());
+    // Kept as the window's field shows it, with two decimals.
+    design.Ktrass = QString::asprintf("%d.%02d", factor / 100, factor % 100).toStdString();
+    return {};
+}
+
+QString readLayout(const QJsonObject &root, compute::Design &design)
+{
+    const QString name = QLatin1String(kLayoutKey);
+    if (!root.contains(name))
+        return {};
+    const QJsonValue value = root.value(name);
+    if (value == QJsonValue(QLatin1String(kLayoutCircle)))
+        design.pictureLayout = compute::PictureLayout::Circle;
+    else if (value == QJsonValue(QLatin1String(kLayoutCoordinates)))
+        design.pictureLayout = compute::PictureLayout::Coordinates;
+    else
+        return tr(compute::kMsgPictureLayout);
+    return {};
+}
+
+void writeCoordinates(JsonWriter &w, const compute::Design &design)
+{
+    w.key(kCoordinatesKey);
+    w.beginObject();
+    for (int k = 1; k <= 20; ++k) {
+        if (!compute::hasCoordinateText(design, k))
+            continue;
+        w.key(std::to_string(k));
+        w.beginArray(true);
+        w.value(design.Koord_tabl.cell(compute::kLatitudeColumn, k));
+        w.value(design.Koord_tabl.cell(compute::kLongitudeColumn, k));
+        w.endArray();
+    }
+    w.endObject();
+}
+
+bool anyCoordinates(const compute::Design &design)
+{
+    for (int k = 1; k <= 20; ++k)
+        if (compute::hasCoordinateText(design, k))
+            return true;
+    return false;
+}
+
 void writeFields(JsonWriter &w, const compute::Fields &fields)
 {
     w.key("fields");
@@ -646,9 +737,19 @@ QByteArray designToJson(const compute::Design &design)
         writeGrid(w, design.*key.design);
     }
     w.endObject();
-    // Only a design whose picture was arranged has the key, so other files stay as they were.
+    // Each optional key only where the design has it, so that other files stay as they were.
+    if (anyCoordinates(design))
+        writeCoordinates(w, design);
+    if (design.Ktrass != kDefaultRouteFactor) {
+        w.key(kRouteFactorKey);
+        w.value(design.Ktrass);
+    }
     if (!design.nodePositions.empty())
         writePositions(w, design.nodePositions);
+    if (design.pictureLayout == compute::PictureLayout::Coordinates) {
+        w.key(kLayoutKey);
+        w.value(kLayoutCoordinates);
+    }
     // Likewise the forecast's inputs, while they have their defaults.
     if (!compute::isDefault(design.forecast))
         writeForecast(w, design.forecast);
@@ -685,7 +786,13 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     if (error.isEmpty())
         error = readGrids(root, fresh, missing);
     if (error.isEmpty())
+        error = readCoordinates(root, fresh);
+    if (error.isEmpty())
+        error = readRouteFactor(root, fresh);
+    if (error.isEmpty())
         error = readPositions(root, fresh.nodePositions);
+    if (error.isEmpty())
+        error = readLayout(root, fresh);
     if (error.isEmpty())
         error = readForecast(root, fresh.forecast);
     if (!error.isEmpty())
@@ -693,6 +800,7 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     if (missingKeys)
         *missingKeys = missing;
     fresh.enabled = compute::deriveEnabledStates(fresh);
+    compute::prepareCoordinateGrid(fresh);
 
     // Assigning keeps the views of the design on screen attached to its grids.
     out = std::move(fresh);

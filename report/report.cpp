@@ -66,6 +66,16 @@ QString cellText(const std::string &s)
     return t;
 }
 
+// The table with its first columns fixed, so that they name its rows in every column block.
+grid::TextGrid withFixedColumns(const grid::TextGrid &table, int columns)
+{
+    grid::TextGrid shown(table.colCount(), table.rowCount(), columns, 1);
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.colCount(); ++c)
+            shown.setCell(c, r, table.cell(c, r));
+    return shown;
+}
+
 // A grid's caption made of the page that holds it and the label above it.
 QString pageCaption(const char *page, const char *label)
 {
@@ -601,6 +611,29 @@ QString reportHtml(const ReportData &data, qreal textWidth, std::vector<LayoutBl
             for (int c = 0; c < table.colCount(); ++c)
                 shownTable.setCell(c, r, table.cell(c, r));
         w.grid(tr(compute::kItuTableCaption), shownTable);
+    }
+    w.heading(2, tr(compute::kLinkSetCaption), true);
+    if (!data.linkSets) {
+        w.paragraph(tr(compute::kLinkSetNotRun) + QLatin1Char('.'), true);
+    } else {
+        for (const std::string &line : compute::linkSetTotalsLines(*data.linkSets))
+            w.paragraph(text(line));
+        // The stations of a link set, with their names, name its row in every column block.
+        w.grid(tr(compute::kLinkSetTableCaption),
+               withFixedColumns(compute::linkSetTable(*data.linkSets), 4));
+    }
+    if (data.comparison) {
+        const compute::Comparison &c = *data.comparison;
+        w.heading(2, text(compute::comparisonCaption(c)), true);
+        for (const std::string &line : compute::comparisonSummaryLines(c))
+            w.paragraph(text(line));
+        if (!c.fields.empty())
+            w.grid(tr(compute::kCompareFieldsCaption), compute::comparisonFieldTable(c));
+        if (!c.grids.empty())
+            w.grid(tr(compute::kCompareCellsCaption), compute::comparisonCellTable(c));
+        w.grid(tr(compute::kCompareTotalsCaption), compute::comparisonTotalsTable(c));
+        w.grid(tr(compute::kLinkSetTableCaption),
+               withFixedColumns(compute::comparisonLinkSetTable(c), 3));
     }
     if (data.forecast) {
         const compute::Forecast &f = *data.forecast;

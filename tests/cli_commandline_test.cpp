@@ -39,7 +39,8 @@ const char *const kUsage =
     "                           [--report FILE] [--csv DIR] [--compare FILE]\n"
     "                           [--forecast] [--growth-fixed PERCENT]\n"
     "                           [--growth-gsm PERCENT] [--growth-nmt PERCENT]\n"
-    "                           [--years N]\n";
+    "                           [--years N] [--distances-from-coordinates]\n"
+    "                           [--hide-below N] [--pick K]\n";
 
 TEST(CommandLineTest, RefusedCommandLineNamesTheArgumentAsGivenThenTheUsage)
 {
@@ -126,6 +127,10 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses)
         {"  --growth-gsm PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
         {"  --growth-nmt PERCENT ", "По умолчанию: значение проекта, иначе 0.0."},
         {"  --years N ", "По умолчанию: значение проекта, иначе 5."},
+        {"  --distances-from-coordinates\n",
+         "По умолчанию: матрица расстояний берётся из проекта."},
+        {"  --hide-below N ", "По умолчанию: 0, показаны все связи."},
+        {"  --pick K ", "По умолчанию: станция не выделена."},
         {"  -h, --help ", nullptr},
         {"  -v, --version ", nullptr},
     };

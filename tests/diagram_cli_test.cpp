@@ -118,7 +118,7 @@ TEST(DiagramCliTest, ReportCarriesTheOptimisedPicture)
     QFile alone(svg);
     ASSERT_TRUE(alone.open(QIODevice::ReadOnly));
     const QByteArray picture = alone.readAll();
-    const QByteArray viewBox = "viewBox=\"0 0 1541 913\"";
+    const QByteArray viewBox = "viewBox=\"0 0 1541 915\"";
     EXPECT_TRUE(picture.contains(viewBox));
     EXPECT_TRUE(element.contains(viewBox));
     EXPECT_EQ(element.count("<text"), picture.count("<text"));

@@ -142,7 +142,7 @@ void ManualTest::everyLinkAndPictureIsThere()
                      !image.toByteArray().isEmpty(),
                  qPrintable(name));
     }
-    QCOMPARE(pictures, 5);
+    QCOMPARE(pictures, 7);
 }
 
 void ManualTest::backAndContentsButtons()
