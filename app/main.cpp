@@ -6,6 +6,7 @@
 #include "forms/coordinator.h"
 #include "forms/lazyicons.h"
 #include "forms/qttexts.h"
+#include "forms/settingsplace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -116,6 +117,13 @@ int main(int argc, char *argv[])
     // Where the user's settings keep the windows and the recent files.
     QCoreApplication::setOrganizationName(kProgramName);
     QCoreApplication::setApplicationName(kProgramName);
+    // Without a usable home the program keeps no settings, and says so once.
+    const SettingsPlace settings =
+        findSettingsPlace(qgetenv("XDG_CONFIG_HOME"), qgetenv("HOME"),
+                          kProgramName + QLatin1Char('/') + kProgramName + QStringLiteral(".conf"));
+    useSettingsPlace(settings);
+    if (!settings.problem.isEmpty())
+        print(stderr, kProgramName + QStringLiteral(": ") + settings.problem + QLatin1Char('\n'));
     // Desktops take the menu entry's name and icon for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("ss7plan"));
     const QString file = readCommandLine(QApplication::arguments(), status);

@@ -3,9 +3,11 @@
 // program's start until it has handled a key typed at once. Runs on the offscreen platform, as
 // the window tests do.
 #include "compute/warnings.h"
+#include "forms/Compare.h"
 #include "forms/Diagram.h"
 #include "forms/Forecast.h"
 #include "forms/ItuCheck.h"
+#include "forms/LinkSets.h"
 #include "forms/MAIN.h"
 #include "forms/Optimal.h"
 #include "forms/ResultKoef.h"
@@ -282,6 +284,53 @@ void BM_PictureFirstShowing(benchmark::State &s)
     }
 }
 BENCHMARK(BM_PictureFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+// "Сводка по пучкам" on screen following a new summary of the 190 link sets, repainted.
+void BM_LinkSetsWindowRefresh(benchmark::State &s)
+{
+    MeshProgram program;
+    program.windows.mainForm()->findChild<QPushButton *>("StructureBtn")->click();
+    QApplication::processEvents();
+    TLinkSetsForm *window = program.windows.linkSetsForm();
+    window->showSummary();
+    QApplication::processEvents();
+    for (auto _ : s) {
+        window->refresh();
+        QApplication::processEvents();
+    }
+    if (!program.prompts.errors.isEmpty())
+        s.SkipWithError("the summary failed");
+}
+BENCHMARK(BM_LinkSetsWindowRefresh)->Unit(benchmark::kMillisecond);
+
+// "Сравнение вариантов" on screen comparing anew after a computation of the mesh: the other
+// mesh (every channel count higher) computed from end to end, the four tables refilled and
+// repainted.
+void BM_CompareWindowRefresh(benchmark::State &s)
+{
+    MeshProgram program;
+    program.windows.mainForm()->findChild<QPushButton *>("StructureBtn")->click();
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    compute::Design other = program.state.design;
+    for (int r = 1; r < other.Emcost_tabl.rowCount(); ++r)
+        other.Emcost_tabl.setCell(2, r, std::to_string(200 + r));
+    const QString path = dir.filePath(QStringLiteral("other.json"));
+    if (!io::saveDesign(other, path).isEmpty()) {
+        s.SkipWithError("the design file could not be written");
+        return;
+    }
+    TCompareForm *window = program.windows.compareForm();
+    window->compareWith(path);
+    QApplication::processEvents();
+    for (auto _ : s) {
+        window->designComputed();
+        QApplication::processEvents();
+    }
+    if (!program.prompts.errors.isEmpty() || !window->hasComparison())
+        s.SkipWithError("the comparison failed");
+}
+BENCHMARK(BM_CompareWindowRefresh)->Unit(benchmark::kMillisecond);
 
 // A new period in the forecast's window: 20 years of the full mesh (190 link sets) computed
 // anew, with the window's table, totals and chart refreshed and painted.

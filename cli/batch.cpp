@@ -72,7 +72,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     Options options;
     std::string problem = parseOptions(args, options);
     if (!problem.empty()) {
-        err << kProgram << problem << '\n' << usageText();
+        err << kProgram << escapedText(problem) << '\n' << usageText();
         return 2;
     }
     if (options.help) {
@@ -91,7 +91,8 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         const QString message = io::loadDesignFromNativePath(
             QByteArray::fromStdString(*options.designPath), run.design, &missingKeys);
         if (!message.isEmpty()) {
-            err << kProgram << *options.designPath << ": " << message.toStdString() << '\n';
+            err << kProgram << escapedText(*options.designPath + ": " + message.toStdString())
+                << '\n';
             return 2;
         }
         // The window shows this box on opening, before any check.
@@ -111,7 +112,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     }
     problem = applyThresholds(options, run.design.fields);
     if (!problem.empty()) {
-        err << kProgram << problem << '\n';
+        err << kProgram << escapedText(problem) << '\n';
         return 2;
     }
 
@@ -137,7 +138,7 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
     if (problem.empty() && options.reportPath)
         problem = drawing.writeReport ? drawing.writeReport(options, run) : compute::kMsgNoDrawing;
     if (!problem.empty()) {
-        err << kProgram << problem << '\n';
+        err << kProgram << escapedText(problem) << '\n';
         return 2;
     }
     if (options.format == Format::Json)

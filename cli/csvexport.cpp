@@ -24,8 +24,8 @@ std::string writeCsvTables(const Options &options, const Run &run)
     if (run.forecast)
         tables.push_back({QString::fromUtf8(compute::kForecastCsvName), &forecast});
     // The file system takes a path of the command line byte for byte.
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(*options.csvFolder));
-    return report::writeCsvFiles(tables, folder).toStdString();
+    return report::writeCsvFiles(tables, QByteArray::fromStdString(*options.csvFolder))
+        .toStdString();
 }
 
 } // namespace cli

@@ -31,11 +31,14 @@ std::string writeReportFile(const Options &options, const Run &run)
     report::ReportData data =
         report::reportData(run, compute::runUpTo(run.errorStage, run.errorMessage), options.links,
                            options.criterion, options.rho, run.itu, designName);
+    data.linkSets = run.linkSets;
+    data.comparison = run.comparison;
     data.forecast = run.forecast;
     data.picture = reportPicture(options, run);
     if (data.forecast)
         data.forecastChart.draw = diagram::forecastRoutine(*data.forecast, data.forecastChart.size);
-    return report::writeReport(data, path(*options.reportPath)).toStdString();
+    // The path reaches the file system byte for byte, whatever its encoding.
+    return report::writeReport(data, QByteArray::fromStdString(*options.reportPath)).toStdString();
 }
 
 int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)

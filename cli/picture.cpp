@@ -54,8 +54,9 @@ std::string writeDiagram(const Options &options, const Run &run)
     const OffscreenApplication app;
     diagram::NetworkScene scene;
     scene.setDiagram(runDiagram(options, run), run.design.nodePositions, sceneOptions(options));
-    const QString message = diagram::savePicture(
-        scene, QFile::decodeName(QByteArray::fromStdString(*options.diagramPath)));
+    // The path reaches the file system byte for byte, whatever its encoding.
+    const QString message =
+        diagram::savePicture(scene, QByteArray::fromStdString(*options.diagramPath));
     return message.toStdString();
 }
 

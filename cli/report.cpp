@@ -73,6 +73,15 @@ Shown showText(const std::string &text)
     return shown;
 }
 
+} // namespace
+
+std::string escapedText(const std::string &text)
+{
+    return showText(text).text;
+}
+
+namespace {
+
 void printSection(std::ostream &out, const char *caption)
 {
     out << "=== " << caption << " ===\n\n";

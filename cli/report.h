@@ -9,6 +9,11 @@
 
 namespace cli {
 
+// text with its control and format characters as escapes (\n, \r, \t, \x1b, \u{202e}, and \xff
+// for a byte that is not UTF-8), as the text report prints every text: a message on the
+// terminal carries no control of a file into it.
+std::string escapedText(const std::string &text);
+
 // Prints the caption, then the visible cells of the grid as columns aligned by their widths in
 // characters, then an empty line.
 void printGrid(std::ostream &out, const std::string &caption, const grid::TextGrid &g);

@@ -487,6 +487,26 @@ std::vector<std::string> comparisonSummaryLines(const Comparison &c)
     return lines;
 }
 
+void addLinkChanges(Diagram &diagram, const Comparison &c)
+{
+    const auto indexOf = [&](int k) -> const std::string & {
+        return diagram.stations[static_cast<size_t>(k - 1)].index;
+    };
+    for (DiagramRelation &r : diagram.relations) {
+        if (r.kind != RelationKind::Direct || r.a < 1 || r.b < 1 ||
+            r.a > static_cast<int>(diagram.stations.size()) ||
+            r.b > static_cast<int>(diagram.stations.size()))
+            continue;
+        const std::string &a = indexOf(r.a), &b = indexOf(r.b);
+        for (const LinkSetDifference &s : c.linkSets)
+            if (s.inA && ((s.a == a && s.b == b) || (s.a == b && s.b == a))) {
+                const int64_t change = s.linkChange();
+                r.linkChange = change > 0 ? 1 : change < 0 ? -1 : 0;
+                break;
+            }
+    }
+}
+
 std::string comparisonCaption(const Comparison &c)
 {
     return formatMessage(kCompareCaption, {c.other});

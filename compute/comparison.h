@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compute/design.h"
+#include "compute/diagram.h"
 #include "compute/linksets.h"
 #include "compute/optimisation.h"
 #include "compute/runstate.h"
@@ -139,6 +140,10 @@ grid::TextGrid comparisonLinkSetTable(const Comparison &c);
 // The lines above the tables: B's stopped computation, the count of differing inputs, grids
 // and link sets, or that the variants are the same.
 std::vector<std::string> comparisonSummaryLines(const Comparison &c);
+
+// Gives every direct relation of the picture that has a link set in both variants, or in A
+// alone, the sign of the change of its links (fewer for a link set B lacks).
+void addLinkChanges(Diagram &diagram, const Comparison &c);
 
 // The caption of the comparison's window section: "Сравнение с вариантом «B»".
 std::string comparisonCaption(const Comparison &c);

@@ -51,6 +51,9 @@ struct DiagramRelation
     bool carriesMoved = false;      // "прямой(изм.)": a leg of moved relations
     std::optional<int32_t> ownLoad; // Structure and Optimised: Nagruz_tabl, without reservation
     std::optional<ItuLinkSet> itu;  // the link set as the check by E.733 dimensions it
+    // How its links change in the other variant of a comparison: above 0 more, below 0 fewer,
+    // 0 the same; none without a comparison or where the other variant lacks the link set.
+    std::optional<int> linkChange;
 };
 
 struct Diagram

@@ -27,6 +27,11 @@ struct RefusedCell
 // their order.
 std::string pasteRefusedMessage(const std::vector<RefusedCell> &cells);
 
+// The longest text a cell or a field of the design may hold, in UTF-16 units (characters, for
+// Russian and Latin text): the cell editors take no more, and a design file with more is
+// refused. A station index or name is a few dozen.
+inline constexpr int kMaxTextLength = 1000;
+
 // The digit filter of the numeric grids: Backspace, Enter and '0'..'9' pass; any other
 // character shows one warning and becomes '0'. Returns the character to enter.
 char32_t filterDigit(char32_t typed, Warnings &warnings);

@@ -398,6 +398,11 @@ inline constexpr const char *kLegendLoad = "Загрузка звена (0.2 Э�
 inline constexpr const char *kLegendLow = "до 50 %";
 inline constexpr const char *kLegendMiddle = "до 90 %";
 inline constexpr const char *kLegendHigh = "свыше 90 %";
+inline constexpr const char *kLegendChange = "Звеньев в варианте Б";
+inline constexpr const char *kLegendMore = "больше";
+inline constexpr const char *kLegendFewer = "меньше";
+inline constexpr const char *kLegendSame = "столько же";
+inline constexpr const char *kPictureByChange = "Цвет по сравнению вариантов";
 inline constexpr const char *kLegendWidth = "толщина линии: число звеньев";
 inline constexpr const char *kLegendLabel = "подпись: звенья / нагрузка, Y *10^3, Эрл";
 
@@ -559,6 +564,27 @@ inline constexpr const char *kItuTableHint =
     "Пучки звеньев сигнализации: нагрузка в нормальном режиме и при худшем одиночном отказе, "
     "количество звеньев";
 
+// The windows of the summary of the link sets and of the comparison of two variants.
+inline constexpr const char *kLinkSetsStationLabel = "Пучки станции:";
+inline constexpr const char *kLinkSetsStationHint = "Показать только пучки одной станции";
+inline constexpr const char *kLinkSetsAllStations = "все станции";
+inline constexpr const char *kLinkSetsTableHint =
+    "Пучки звеньев сигнализации: структура сети, результат оптимизации и проверка по E.733";
+inline constexpr const char *kCompareUpdateBtnCaption = "&Обновить";
+inline constexpr const char *kCompareUpdateHint = "Прочитать файл варианта Б заново и сравнить";
+inline constexpr const char *kCompareOnlyChanged = "Только пучки с другим количеством звеньев";
+inline constexpr const char *kCompareLinkSetsHint =
+    "Пучки обоих вариантов по индексам их станций; красным — больше звеньев в варианте Б, зелёным "
+    "— меньше";
+inline constexpr const char *kCompareLinkSetsPage = "&Пучки";
+inline constexpr const char *kCompareTotalsPage = "&Итоги";
+inline constexpr const char *kCompareInputsPage = "Исходные &данные";
+inline constexpr const char *kCompareVariants = "Вариант А — текущий проект, вариант Б — %1";
+inline constexpr const char *kCompareFileGone = "%1 Показано последнее сравнение.";
+inline constexpr const char *kLinkSetsColoursNote =
+    "Проверка по E.733 при ρ окна «Проверка сети по E.733». Красным выделены пучки больше 16 "
+    "звеньев, жёлтым — пучки с неравномерным распределением нагрузки по звеньям.";
+
 // The picture window.
 inline constexpr const char *kNodeMoveStep = "Перемещение станции";
 
@@ -632,9 +658,11 @@ inline constexpr const char *kMsgOpenFailed = "Не удалось открыт�
 inline constexpr const char *kMsgSaveFailed = "Не удалось сохранить файл «%1»: %2";
 inline constexpr const char *kMsgWriteFailed = "Не удалось записать файл «%1»: %2";
 inline constexpr const char *kMsgFileReadOnly = "файл доступен только для чтения";
-inline constexpr const char *kMsgDiskFull = "недостаточно места на диске";
 inline constexpr const char *kMsgFolderMissing = "папка «%1» не существует";
 inline constexpr const char *kMsgFolderReadOnly = "папка «%1» недоступна для записи";
+inline constexpr const char *kMsgNotAFolder = "«%1» не папка, а %2";
+inline constexpr const char *kMsgWrittenDiffers = "записанное на диск не совпадает с данными";
+inline constexpr const char *kMsgPdfFailed = "документ PDF не удалось составить";
 inline constexpr const char *kMsgUnknownReportType =
     "неизвестный вид отчёта (ожидается файл .pdf или .html)";
 inline constexpr const char *kMsgNothingComputed = "Результаты ещё не вычислены";
@@ -650,10 +678,40 @@ inline constexpr const char *kKindCharDevice = "символьное устро�
 inline constexpr const char *kKindBlockDevice = "блочное устройство";
 inline constexpr const char *kKindSocket = "сокет";
 inline constexpr const char *kKindSpecial = "особый файл";
+inline constexpr const char *kKindRegularFile = "обычный файл";
+
+// The user's settings, when the program keeps none (said once, on standard error).
+inline constexpr const char *kMsgSettingsNoHome =
+    "домашний каталог не задан (HOME): расположение окон и последние файлы не сохраняются";
+inline constexpr const char *kMsgSettingsHomeMissing =
+    "домашнего каталога «%1» нет: расположение окон и последние файлы не сохраняются";
+inline constexpr const char *kMsgSettingsNotRegular =
+    "файл настроек «%1» — %2: расположение окон и последние файлы не сохраняются";
 
 // The design file.
 inline constexpr const char *kMsgNotJson = "Файл не является документом JSON: %1 (байт %2)";
 inline constexpr const char *kMsgNotObject = "Файл не содержит объекта JSON";
+inline constexpr const char *kMsgDuplicateKey = "Ключ «%1» записан в файле дважды";
+inline constexpr const char *kMsgFieldTooLong =
+    "Поле «%1»: текст длиной %2 символов, а допускается не больше %3";
+inline constexpr const char *kMsgGridCellTooLong =
+    "Таблица «%1»: в ячейке [%2, %3] текст длиной %4 символов, а допускается не больше %5";
+
+// What the JSON parser found wrong, for kMsgNotJson.
+inline constexpr const char *kJsonUnterminatedObject = "объект не закрыт скобкой «}»";
+inline constexpr const char *kJsonMissingNameSeparator = "после имени ключа нет двоеточия";
+inline constexpr const char *kJsonUnterminatedArray = "список не закрыт скобкой «]»";
+inline constexpr const char *kJsonMissingValueSeparator = "между значениями нет запятой";
+inline constexpr const char *kJsonIllegalValue = "недопустимое значение";
+inline constexpr const char *kJsonTerminationByNumber = "файл обрывается на числе";
+inline constexpr const char *kJsonIllegalNumber = "недопустимое число";
+inline constexpr const char *kJsonIllegalEscape = "недопустимый знак после «\\» в тексте";
+inline constexpr const char *kJsonIllegalUtf8 = "текст не в кодировке UTF-8";
+inline constexpr const char *kJsonUnterminatedString = "текст не закрыт кавычкой";
+inline constexpr const char *kJsonMissingObject = "ожидается объект";
+inline constexpr const char *kJsonDeepNesting = "слишком глубокая вложенность";
+inline constexpr const char *kJsonTooLarge = "документ слишком велик";
+inline constexpr const char *kJsonGarbageAtEnd = "лишние знаки после конца документа";
 inline constexpr const char *kMsgWrongFormat =
     "Ключ «format»: файл не является проектом сети ОКС №7 (ожидается «ss7plan-design»)";
 inline constexpr const char *kMsgUnknownVersion =

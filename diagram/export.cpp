@@ -2,10 +2,11 @@
 
 #include "compute/texts.h"
 #include "diagram/scene.h"
+#include "io/outputfile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <png.h>
@@ -123,8 +124,17 @@ bool isPictureFile(const QString &path)
 
 QString savePicture(NetworkScene &scene, const QString &path)
 {
+    return savePicture(scene, QFile::encodeName(path));
+}
+
+QString savePicture(NetworkScene &scene, const QByteArray &nativePath)
+{
+    const QString path = QFile::decodeName(nativePath);
     if (!isPictureFile(path))
         return tr(compute::kMsgUnknownImageType).arg(path);
+    // A target that cannot take the file is named before the picture is drawn.
+    if (const QString cause = io::checkOutputTarget(nativePath); !cause.isEmpty())
+        return tr(compute::kMsgImageFailed).arg(path, cause);
     QByteArray bytes;
     if (hasSuffix(path, ".svg")) {
         bytes = toSvg(scene);
@@ -132,22 +142,19 @@ QString savePicture(NetworkScene &scene, const QString &path)
         if (!toPng(toImage(scene), bytes))
             return tr(compute::kMsgImageFailed).arg(path, QStringLiteral("PNG"));
     }
-    return writePictureFile(path, bytes);
+    return writePictureFile(nativePath, bytes);
 }
 
 QString writePictureFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr(compute::kMsgImageFailed).arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return tr(compute::kMsgImageFailed).arg(path, reason);
-    }
-    if (!file.commit())
-        return tr(compute::kMsgImageFailed).arg(path, file.errorString());
+    return writePictureFile(QFile::encodeName(path), bytes);
+}
+
+QString writePictureFile(const QByteArray &nativePath, const QByteArray &bytes)
+{
+    const QString cause = io::writeOutputFile(nativePath, bytes);
+    if (!cause.isEmpty())
+        return tr(compute::kMsgImageFailed).arg(QFile::decodeName(nativePath), cause);
     return {};
 }
 

@@ -37,12 +37,16 @@ QImage toImage(NetworkScene &scene, qreal scale = 1);
 // True when path ends in .svg or .png (any case).
 bool isPictureFile(const QString &path);
 
-// Writes the bytes of a picture to path atomically: a failure leaves no file behind and a former
-// file as it was. Returns the empty text, or the message for the user.
+// Writes the bytes of a picture to path through io::writeOutputFile: a failure leaves no file
+// behind and a former file as it was. Returns the empty text, or the message for the user.
+// nativePath is the path as the bytes the file system knows it by.
 QString writePictureFile(const QString &path, const QByteArray &bytes);
+QString writePictureFile(const QByteArray &nativePath, const QByteArray &bytes);
 
-// Writes the picture to path as SVG or PNG, chosen by its extension, atomically. Returns the
-// empty text, or the message for the user.
+// Writes the picture to path as SVG or PNG, chosen by its extension, through
+// io::writeOutputFile. Returns the empty text, or the message for the user. nativePath is the
+// path as the bytes the file system knows it by.
 QString savePicture(NetworkScene &scene, const QString &path);
+QString savePicture(NetworkScene &scene, const QByteArray &nativePath);
 
 } // namespace diagram

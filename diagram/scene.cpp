@@ -122,7 +122,17 @@ double lineWidth(int32_t links)
     return std::clamp(1.2 + 0.8 * links, 1.2, 10.0);
 }
 
-QPen relationPen(const compute::DiagramRelation &r, compute::DiagramStage stage)
+// The colours of the change of a line's links, Okabe–Ito as the load bands: vermillion for
+// more, bluish green for fewer, grey for the same.
+QColor changeColor(int change)
+{
+    return change > 0   ? QColor(0xD5, 0x5E, 0x00)
+           : change < 0 ? QColor(0x00, 0x9E, 0x73)
+                        : QColor(0x99, 0x99, 0x99);
+}
+
+QPen relationPen(const compute::DiagramRelation &r, compute::DiagramStage stage,
+                 bool byLinkChange = false)
 {
     switch (r.kind) {
     case compute::RelationKind::Transit:
@@ -136,8 +146,21 @@ QPen relationPen(const compute::DiagramRelation &r, compute::DiagramStage stage)
         return QPen(QColor(0x33, 0x33, 0x33), 1.5);
     if (!r.load || !r.links)
         return QPen(QColor(0x99, 0x99, 0x99), 1.0);
+    if (byLinkChange)
+        return QPen(changeColor(r.linkChange.value_or(0)), lineWidth(*r.links), Qt::SolidLine,
+                    Qt::FlatCap);
     return QPen(bandColor(compute::loadBand(*r.load, *r.links)), lineWidth(*r.links), Qt::SolidLine,
                 Qt::FlatCap);
+}
+
+// A station's index or name beside its node: a long one is cut, so that the picture stays
+// readable and its size bounded however long the texts of the design; the tool tip keeps the
+// whole text.
+QString captionPart(const std::string &s)
+{
+    constexpr int kLongest = 40;
+    const QString t = text(s);
+    return t.size() <= kLongest ? t : t.left(kLongest - 1) + QChar(0x2026);
 }
 
 QString stationText(const std::vector<compute::DiagramStation> &stations, int number)
@@ -344,7 +367,7 @@ LineItem::LineItem(const compute::DiagramRelation &relation, NetworkScene *scene
     setData(kRoleKey, static_cast<int>(Role::Line));
     setData(kPairAKey, relation.a);
     setData(kPairBKey, relation.b);
-    m_pen = relationPen(relation, scene->diagram().stage);
+    m_pen = relationPen(relation, scene->diagram().stage, scene->options().byLinkChange);
     setPen(m_pen);
     setToolTip(relationTip(relation, scene->diagram()));
     // The heavier a line, the further down, so that thin lines stay visible on top of it.
@@ -596,9 +619,9 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
         label->setData(kRoleKey, static_cast<int>(Role::NodeLabel));
         label->setData(kStationKey, s.number);
         label->setFont(indexFont);
-        QString caption = text(s.index);
+        QString caption = captionPart(s.index);
         if (!s.name.empty())
-            caption += u'\n' + text(s.name);
+            caption += u'\n' + captionPart(s.name);
         label->setText(caption);
         label->setToolTip(tip);
     }
@@ -916,7 +939,15 @@ void NetworkScene::addLegend()
         moved.kind = compute::RelationKind::Moved;
         row(lineSymbol(relationPen(moved, m_diagram.stage)), tr(compute::kLegendMoved));
     }
-    if (m_diagram.stage != compute::DiagramStage::Design) {
+    if (m_diagram.stage != compute::DiagramStage::Design && m_options.byLinkChange) {
+        y += 6;
+        addText(tr(compute::kLegendChange), heading, 8);
+        y += 18;
+        for (const auto &[change, caption] : {std::pair<int, const char *>{1, compute::kLegendMore},
+                                              {-1, compute::kLegendFewer},
+                                              {0, compute::kLegendSame}})
+            row(lineSymbol(QPen(changeColor(change), 5, Qt::SolidLine, Qt::FlatCap)), tr(caption));
+    } else if (m_diagram.stage != compute::DiagramStage::Design) {
         y += 6;
         addText(tr(compute::kLegendLoad), heading, 8);
         y += 18;

@@ -32,6 +32,9 @@ struct SceneOptions
     bool showTransit = true; // the dotted transit relations
     bool movableNodes = false;
     QString notice; // drawn above the picture when not empty
+    // Lines coloured by the change of their links in a comparison of two variants instead of
+    // by their load.
+    bool byLinkChange = false;
     // Relations with a load below this (thousandths of an Erlang) are left out with their
     // labels; those without a load stay.
     int32_t minLoad = 0;
@@ -66,6 +69,7 @@ public:
     void setDiagram(const compute::Diagram &diagram, const compute::NodePositions &positions,
                     const SceneOptions &options);
     const compute::Diagram &diagram() const { return m_diagram; }
+    const SceneOptions &options() const { return m_options; }
     // Gives the picture on show the check by E.733 of check in place of the one it was drawn
     // with: only the lines' tips tell the check, so nothing is drawn anew.
     void setItuCheck(const compute::ItuCheck &check);

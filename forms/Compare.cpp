@@ -50,9 +50,9 @@ TCompareForm::TCompareForm(AppState &state) : m_state(state)
     setWindowTitle(QString::fromUtf8(compute::kCompareWindowCaption));
 
     OtherLabel = parts::makeLabel(QString(), this, "OtherLabel");
-    UpdateBtn = new QPushButton(QStringLiteral("&Обновить"), this);
+    UpdateBtn = new QPushButton(QString::fromUtf8(compute::kCompareUpdateBtnCaption), this);
     UpdateBtn->setObjectName("UpdateBtn");
-    UpdateBtn->setToolTip(QStringLiteral("Прочитать файл варианта Б заново и сравнить"));
+    UpdateBtn->setToolTip(QString::fromUtf8(compute::kCompareUpdateHint));
     FileProblem = parts::makeLabel(QString(), this, "FileProblem");
     FileProblem->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
     FileProblem->hide();
@@ -77,22 +77,19 @@ TCompareForm::TCompareForm(AppState &state) : m_state(state)
     Pages->setObjectName("Pages");
     auto *linkSetsPage = new QWidget(Pages);
     linkSetsPage->setObjectName("LinkSetsPage");
-    OnlyChanged =
-        new QCheckBox(QStringLiteral("Только пучки с другим количеством звеньев"), linkSetsPage);
+    OnlyChanged = new QCheckBox(QString::fromUtf8(compute::kCompareOnlyChanged), linkSetsPage);
     OnlyChanged->setObjectName("OnlyChanged");
     CompareLinkSets_tabl = makeTable(state, linkSetsPage, "CompareLinkSets_tabl", m_linkSetsShown,
                                      csv + QStringLiteral(" - Пучки.csv"), true);
-    CompareLinkSets_tabl->setToolTip(
-        QStringLiteral("Пучки обоих вариантов по индексам их станций; красным — больше звеньев в "
-                       "варианте Б, зелёным — меньше"));
+    CompareLinkSets_tabl->setToolTip(QString::fromUtf8(compute::kCompareLinkSetsHint));
     auto *linkSetsLayout = new QVBoxLayout(linkSetsPage);
     linkSetsLayout->addWidget(OnlyChanged);
     linkSetsLayout->addWidget(CompareLinkSets_tabl, 1);
-    Pages->addTab(linkSetsPage, QStringLiteral("&Пучки"));
+    Pages->addTab(linkSetsPage, QString::fromUtf8(compute::kCompareLinkSetsPage));
 
     CompareTotals_tabl = makeTable(state, Pages, "CompareTotals_tabl", m_totals,
                                    csv + QStringLiteral(" - Итоги.csv"), false);
-    Pages->addTab(CompareTotals_tabl, QStringLiteral("&Итоги"));
+    Pages->addTab(CompareTotals_tabl, QString::fromUtf8(compute::kCompareTotalsPage));
 
     auto *inputsPage = new QWidget(Pages);
     inputsPage->setObjectName("InputsPage");
@@ -107,7 +104,7 @@ TCompareForm::TCompareForm(AppState &state) : m_state(state)
     inputsLayout->addWidget(
         parts::makeLabel(QString::fromUtf8(compute::kCompareCellsCaption), inputsPage, "Label2"));
     inputsLayout->addWidget(CompareCells_tabl, 2);
-    Pages->addTab(inputsPage, QStringLiteral("Исходные &данные"));
+    Pages->addTab(inputsPage, QString::fromUtf8(compute::kCompareInputsPage));
 
     CloseBtn = parts::makeCloseButton(this);
     CloseBtn->setDefault(true);
@@ -151,17 +148,14 @@ void TCompareForm::compareWith(const QString &path)
 void TCompareForm::recompute()
 {
     // A's link sets as its last computations left them; none before a completed structure.
-    std::optional<compute::LinkSetSummary> a;
-    if (!m_state.structure.reserveTransit.empty()) {
-        try {
-            a = m_state.linkSetSummary();
-        } catch (const grid::Error &) {
-        }
-    }
+    const std::optional<compute::LinkSetSummary> a = m_state.linkSetSummaryIfAny();
     // B is computed as an opened file is checked, with the choices A's results show.
     const compute::VariantSettings settings{m_state.links, m_state.criterion, m_state.ituRho, true};
     m_comparison = compute::compareWithVariant(m_state.design, a ? &*a : nullptr, m_other, settings,
                                                QFileInfo(m_otherPath).fileName().toStdString());
+    // The report and the picture show it too.
+    m_state.comparison = m_comparison;
+    ++m_state.comparisonRuns;
     showComparison();
     emit comparisonChanged();
 }
@@ -169,8 +163,8 @@ void TCompareForm::recompute()
 void TCompareForm::showComparison()
 {
     const compute::Comparison &c = *m_comparison;
-    OtherLabel->setText(QStringLiteral("Вариант А — текущий проект, вариант Б — %1")
-                            .arg(QDir::toNativeSeparators(m_otherPath)));
+    OtherLabel->setText(
+        QString::fromUtf8(compute::kCompareVariants).arg(QDir::toNativeSeparators(m_otherPath)));
     QStringList lines;
     for (const std::string &line : compute::comparisonSummaryLines(c))
         lines << QString::fromStdString(line);
@@ -209,7 +203,7 @@ void TCompareForm::UpdateBtnClick()
     const QString problem = io::loadDesign(m_otherPath, other);
     if (!problem.isEmpty()) {
         // The last comparison stays, said to be of a file that no longer reads.
-        FileProblem->setText(QStringLiteral("%1 Показано последнее сравнение.").arg(problem));
+        FileProblem->setText(QString::fromUtf8(compute::kCompareFileGone).arg(problem));
         FileProblem->show();
         return;
     }

@@ -1,5 +1,6 @@
 #include "forms/Diagram.h"
 
+#include "compute/comparison.h"
 #include "compute/itucheck.h"
 #include "compute/snapshot.h"
 #include "compute/texts.h"
@@ -113,6 +114,10 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     RezBox = new QCheckBox(uiText(compute::kWithReservation), this);
     RezBox->setObjectName(QStringLiteral("RezBox"));
     RezBox->setChecked(true);
+    // With a comparison of two variants, the lines can show how their links change.
+    ChangeBox = new QCheckBox(uiText(compute::kPictureByChange), this);
+    ChangeBox->setObjectName(QStringLiteral("ChangeBox"));
+    ChangeBox->setEnabled(false);
     CircleRBtn = new QRadioButton(uiText(compute::kPictureCircle), this);
     CircleRBtn->setObjectName(QStringLiteral("CircleRBtn"));
     CoordRBtn = new QRadioButton(uiText(compute::kPictureCoordinates), this);
@@ -157,6 +162,7 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     controls->addSpacing(12);
     controls->addWidget(RezBox);
     controls->addWidget(TransitBox);
+    controls->addWidget(ChangeBox);
     controls->addSpacing(12);
     controls->addWidget(CircleRBtn);
     controls->addWidget(CoordRBtn);
@@ -179,6 +185,7 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     connectCommand(AfterRBtn, &QRadioButton::clicked, &TDiagramForm::AfterRBtnClick);
     connectCommand(TransitBox, &QCheckBox::clicked, &TDiagramForm::TransitBoxClick);
     connectCommand(RezBox, &QCheckBox::clicked, &TDiagramForm::RezBoxClick);
+    connectCommand(ChangeBox, &QCheckBox::clicked, &TDiagramForm::ChangeBoxClick);
     // The layout is part of the design: each choice is an undo step of its own name.
     for (auto [button, handler] : {std::pair{CircleRBtn, &TDiagramForm::CircleRBtnClick},
                                    std::pair{CoordRBtn, &TDiagramForm::CoordRBtnClick}})
@@ -284,9 +291,14 @@ void TDiagramForm::redraw()
     diagram::SceneOptions options;
     options.showTransit = TransitBox->isChecked();
     options.movableNodes = true;
+    compute::Diagram d = currentDiagram(notice);
+    ChangeBox->setEnabled(computed && m_state.comparison.has_value());
+    if (ChangeBox->isEnabled() && ChangeBox->isChecked()) {
+        compute::addLinkChanges(d, *m_state.comparison);
+        options.byLinkChange = true;
+    }
     options.minLoad = m_state.pictureMinLoad;
     options.picked = m_state.pictureStation;
-    const compute::Diagram d = currentDiagram(notice);
     options.notice = notice;
     m_scene->setDiagram(d, m_state.design.nodePositions, options);
     NoticeLabel->setText(notice);
@@ -296,6 +308,7 @@ void TDiagramForm::redraw()
     m_drawnStructureRun = m_state.structureInputs.runs;
     m_drawnOptimisationRun = m_state.optimisationInputs.runs;
     m_drawnRho = m_state.ituRho;
+    m_drawnComparison = m_state.comparisonRuns;
     // A station the picture no longer has is picked no more.
     m_state.pictureStation = m_scene->picked();
     if (m_fitPending && isVisible()) {
@@ -312,6 +325,7 @@ void TDiagramForm::refresh()
     m_refreshLater.stop();
     if (!m_drawnDesign || m_drawnStructureRun != m_state.structureInputs.runs ||
         m_drawnOptimisationRun != m_state.optimisationInputs.runs ||
+        m_drawnComparison != m_state.comparisonRuns ||
         !compute::sameDesign(*m_drawnDesign, m_state.design))
         redraw();
     else if (m_drawnRho != m_state.ituRho)
@@ -379,6 +393,11 @@ void TDiagramForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         refresh();
+}
+
+void TDiagramForm::ChangeBoxClick()
+{
+    redraw();
 }
 
 void TDiagramForm::BeforeRBtnClick()

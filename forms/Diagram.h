@@ -71,6 +71,7 @@ public:
     void AfterRBtnClick();
     void TransitBoxClick();
     void RezBoxClick();
+    void ChangeBoxClick();
     void CircleRBtnClick();
     void CoordRBtnClick();
     void MinLoadBoxChange();
@@ -107,6 +108,7 @@ private:
     QRadioButton *AfterRBtn;
     QCheckBox *RezBox;
     QCheckBox *TransitBox;
+    QCheckBox *ChangeBox;
     QRadioButton *CircleRBtn;
     QRadioButton *CoordRBtn;
     QLabel *MinLoadLabel;
@@ -123,6 +125,7 @@ private:
     int m_drawnStructureRun = -1;
     int m_drawnOptimisationRun = -1;
     int m_drawnRho = -1;
+    int m_drawnComparison = -1;
     bool m_fitPending = true;
     bool m_shownBefore = false;
     QString m_lastExport;

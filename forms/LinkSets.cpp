@@ -24,17 +24,13 @@ TLinkSetsForm::TLinkSetsForm(AppState &state) : m_state(state)
 
     Totals = parts::makeLabel(QString(), this, "Totals");
     m_stale = new StaleMark(compute::Computation::Structure, state.design, state.history(), this);
-    Label1 = parts::makeLabel(QStringLiteral("Пучки станции:"), this, "Label1");
+    Label1 = parts::makeLabel(QString::fromUtf8(compute::kLinkSetsStationLabel), this, "Label1");
     Label1->setWordWrap(false);
     Station = new QComboBox(this);
     Station->setObjectName("Station");
-    Station->setToolTip(QStringLiteral("Показать только пучки одной станции"));
+    Station->setToolTip(QString::fromUtf8(compute::kLinkSetsStationHint));
     Label1->setBuddy(Station);
-    Legend = parts::makeLabel(
-        QStringLiteral("Проверка по E.733 при ρ окна «Проверка сети по E.733». Красным выделены "
-                       "пучки больше 16 звеньев, жёлтым — пучки с неравномерным распределением "
-                       "нагрузки по звеньям."),
-        this, "Legend");
+    Legend = parts::makeLabel(QString::fromUtf8(compute::kLinkSetsColoursNote), this, "Legend");
 
     m_model = new LinkSetModel(this);
     m_model->setObjectName("LinkSets_tablModel");
@@ -52,8 +48,7 @@ TLinkSetsForm::TLinkSetsForm(AppState &state) : m_state(state)
     // Until the user picks a column the rows keep the order of the link sets.
     LinkSets_tabl->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     LinkSets_tabl->setSortingEnabled(true);
-    LinkSets_tabl->setToolTip(QStringLiteral("Пучки звеньев сигнализации: структура сети, "
-                                             "результат оптимизации и проверка по E.733"));
+    LinkSets_tabl->setToolTip(QString::fromUtf8(compute::kLinkSetsTableHint));
     tablecmd::addCommands(m_state, LinkSets_tabl,
                           QString::fromUtf8(compute::kLinkSetCaption) + QStringLiteral(".csv"));
 
@@ -87,7 +82,7 @@ void TLinkSetsForm::fillStations()
     const int chosen = m_filter->station();
     const QSignalBlocker quiet(Station);
     Station->clear();
-    Station->addItem(QStringLiteral("все станции"), 0);
+    Station->addItem(QString::fromUtf8(compute::kLinkSetsAllStations), 0);
     const std::vector<std::string> &stations = m_model->summary().itu.stations;
     for (size_t k = 1; k < stations.size(); ++k)
         Station->addItem(QString::fromStdString(stations[k]), static_cast<int>(k));

@@ -911,6 +911,8 @@ report::ReportData TMainForm::reportData(bool withPicture) const
     report::ReportData out =
         report::reportData(m_state, run, m_state.links, m_state.criterion, m_state.ituRho,
                            m_state.ituCheck(), QFileInfo(m_document->path()).fileName());
+    out.linkSets = m_state.linkSetSummaryIfAny();
+    out.comparison = m_state.comparison;
     out.forecast = m_state.forecast;
     if (withPicture) {
         // As the picture window shows it: its hidden relations and picked station too.
@@ -941,6 +943,11 @@ void TMainForm::ExportCsvItemClick()
     grid::TextGrid ituTable;
     std::vector<report::NamedGrid> tables =
         report::csvTables(m_state, m_state.runState(), m_state.ituCheck(), ituTable);
+    const std::optional<compute::LinkSetSummary> linkSets = m_state.linkSetSummaryIfAny();
+    const grid::TextGrid linkSetTable =
+        linkSets ? compute::linkSetTable(*linkSets) : grid::TextGrid();
+    if (linkSets)
+        tables.push_back({QString::fromUtf8(compute::kLinkSetCaption), &linkSetTable});
     const grid::TextGrid forecastTable =
         m_state.forecast ? compute::forecastTable(*m_state.forecast) : grid::TextGrid();
     if (m_state.forecast)

@@ -70,14 +70,23 @@ TMistake::TMistake(QWidget *parent) : QDialog(parent)
 
 void TMistake::showWarning(const QString &text)
 {
+    // A warning raised while the box is up (a check run again from within the box's own loop)
+    // waits its turn: the box never runs inside itself, and each text is shown once the one
+    // before it is closed.
+    m_waiting << text;
+    if (m_showing)
+        return;
+    m_showing = true;
     // The box has no owner window, so give the activation back to the window that raised it:
-    // its cell editor or field carries on where the user was typing.
-    // The window may be gone when the box closes (a completer's list is deleted while it
-    // shows), so it is held by a guarded pointer.
+    // its cell editor or field carries on where the user was typing. That window may be gone
+    // by the time the box closes (a popup of offers, deleted meanwhile).
     const QPointer<QWidget> previous = QApplication::activeWindow();
-    Label2->setText(text);
-    BitBtn1->setFocus();
-    exec();
+    while (!m_waiting.isEmpty()) {
+        Label2->setText(m_waiting.takeFirst());
+        BitBtn1->setFocus();
+        exec();
+    }
+    m_showing = false;
     if (previous && previous != this && previous->isVisible())
         previous->activateWindow();
 }

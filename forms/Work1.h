@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QMenu;
@@ -13,7 +14,8 @@ class TMistake : public QDialog
 public:
     explicit TMistake(QWidget *parent = nullptr);
 
-    // Sets the message and shows the box modally; returns when the user has closed it.
+    // Sets the message and shows the box modally; returns when the user has closed it. Called
+    // while the box is up, it returns at once and the text follows when the box is closed.
     void showWarning(const QString &text);
 
     void CloseItemClick();
@@ -23,4 +25,6 @@ private:
     QPushButton *BitBtn1;
     QMenu *PopupMenu1;
     QAction *CloseItem;
+    QStringList m_waiting;
+    bool m_showing = false;
 };

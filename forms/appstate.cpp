@@ -93,6 +93,13 @@ void AppState::noteOptimisationRun(compute::LinkSource source, bool complete)
 
 int AppState::runModal(QDialog *dialog)
 {
+    // A command run from within the window's own loop (its pop-up menu, a shortcut) finds it
+    // up already: it stays up and its loop goes on.
+    if (dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return QDialog::Rejected;
+    }
     const Views::Pause pause(m_views);
     const DesignHistory::ModalLoop loop(&history());
     return dialog->exec();
@@ -115,6 +122,17 @@ compute::LinkSetSummary AppState::linkSetSummary() const
                            optimisationInputs.structureRun == structureInputs.runs;
     return compute::summariseLinkSets(design, structure, optimised ? &optimisation : nullptr,
                                       ituRho);
+}
+
+std::optional<compute::LinkSetSummary> AppState::linkSetSummaryIfAny() const
+{
+    if (structure.reserveTransit.empty())
+        return std::nullopt;
+    try {
+        return linkSetSummary();
+    } catch (const grid::Error &) {
+        return std::nullopt;
+    }
 }
 
 void AppState::runPaste(const std::function<void()> &paste)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compute/comparison.h"
 #include "compute/forecast.h"
 #include "compute/itucheck.h"
 #include "compute/linksets.h"
@@ -64,6 +65,11 @@ public:
     // it and ran to its end, checked at ituRho. Throws grid::Error unless the last structure
     // computation ran to its end.
     compute::LinkSetSummary linkSetSummary() const;
+    // The same, or none where it cannot be made.
+    std::optional<compute::LinkSetSummary> linkSetSummaryIfAny() const;
+    // The last comparison of the design with another variant, as its window shows it.
+    std::optional<compute::Comparison> comparison;
+    int comparisonRuns = 0; // how often it was made, for the picture to see when it changed
 
     // Runs one computation and records in state whether it ran to its end or with which
     // error; the error goes on to the handler.
@@ -133,6 +139,7 @@ public:
     // while its box is up (by a handler that the box's own activation ran) is not shown twice.
     void showError(QWidget *parent, const QString &message);
     // Shows a modal window and returns once it is closed; meanwhile the views follow each cell.
+    // A window already up is raised, and the call returns at once.
     int runModal(QDialog *dialog);
     // False for a text already shown within the open WarnOnce scopes.
     bool firstWarning(const std::string &text);

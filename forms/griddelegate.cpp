@@ -2,6 +2,8 @@
 
 #include "forms/gridmodel.h"
 
+#include "compute/inputrules.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 GridDelegate::GridDelegate(Grid &grid, QObject *parent) : QStyledItemDelegate(parent), m_grid(grid)
 {
@@ -88,6 +91,9 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     auto *line = qobject_cast<QLineEdit *>(editor);
+    // A design file holds no longer text in a cell.
+    if (line)
+        line->setMaxLength(compute::kMaxTextLength);
     const QStringList offers = m_grid.offersFor(index);
     if (!line || offers.isEmpty())
         return editor;
@@ -120,9 +126,13 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     });
     connect(completer, qOverload<const QString &>(&QCompleter::activated), line,
             [this, line, completer](const QString &chosen) {
+                // A key of the offer may raise a warning box, in whose loop the editor and its
+                // completer can be closed and deleted.
+                const QPointer<QCompleter> alive(completer);
                 completer->setProperty(kTypingOffer, true);
                 typeOver(line, chosen);
-                completer->setProperty(kTypingOffer, false);
+                if (alive)
+                    alive->setProperty(kTypingOffer, false);
             });
     return editor;
 }
@@ -131,11 +141,17 @@ void GridDelegate::typeOver(QWidget *editor, const QString &text) const
 {
     if (auto *line = qobject_cast<QLineEdit *>(editor))
         line->selectAll();
+    // Each key goes through the key hook, whose warning box may close the editor.
+    const QPointer<QWidget> alive(editor);
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(editor, &press);
+        if (!alive)
+            return;
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(editor, &release);
+        if (!alive)
+            return;
     }
 }
 

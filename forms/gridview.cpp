@@ -7,6 +7,7 @@
 #include "forms/gridmodel.h"
 #include "forms/prompts.h"
 
+#include "compute/inputrules.h"
 #include "report/csv.h"
 #include <QAction>
 #include <QApplication>
@@ -41,10 +42,7 @@ GridView::GridView(QWidget *parent) : FrozenView(parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
-    // The widget that has the focus as this grid hears of it: an earlier receiver of the signal
-    // may have run a warning box, whose loop deletes the editor the signal names.
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *) { focusMoved(QApplication::focusWidget()); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { focusMoved(); });
     // A block of cells can be selected, copied and pasted in every grid.
     setSelectionMode(QAbstractItemView::ContiguousSelection);
 
@@ -528,21 +526,49 @@ bool GridView::contains(const QWidget *widget) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
-void GridView::focusMoved(QWidget *now)
+void GridView::focusMoved()
 {
+    // The widget the signal names may be gone already: a grid connected before this one may
+    // have run a check whose box's loop deleted it (a closed cell editor). The application's
+    // focus widget is always a live one.
+    QWidget *now = QApplication::focusWidget();
     // Only a move inside our own window counts: a warning box or another window taking the
     // focus for a while is not leaving the grid.
     if (!now || now->window() != window())
+        return;
+    // While a modal box is up over the window, nobody can move through it; a move made then
+    // (the box's own handlers) is judged once the box has closed.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != window())
         return;
     if (contains(now)) {
         m_focusInside = true;
         return;
     }
-    if (!m_focusInside)
+    // The leaving check runs once: a move while it runs (its warning box giving the
+    // activation back) does not start it again.
+    if (!m_focusInside || m_leaving)
         return;
     m_focusInside = false;
-    if (m_exitHook)
-        m_exitHook();
+    if (!m_exitHook || m_exitPending)
+        return;
+    // The check runs once Qt has finished moving the focus: its warning box runs a loop of its
+    // own, in which the widget just given the focus (a cell editor) may be deleted while Qt
+    // still works on it. A command started before then runs the check first.
+    m_exitPending = true;
+    QTimer::singleShot(0, this, &GridView::runPendingExit);
+}
+
+void GridView::runPendingExit()
+{
+    if (!m_exitPending || m_leaving)
+        return;
+    m_exitPending = false;
+    m_leaving = true;
+    const QPointer<GridView> alive(this);
+    m_exitHook();
+    if (alive)
+        m_leaving = false;
 }
 
 namespace {
@@ -632,10 +658,13 @@ void GridView::pasteText(const QString &text)
                 QString typed;
                 for (char32_t ch : rows[r][c].toUcs4()) {
                     const char32_t entered = runKeyHook(ch);
+                    const QString one = QString::fromUcs4(&entered, 1);
                     if (entered == 8)
                         typed.chop(typed.isEmpty() ? 0 : 1);
-                    else if (entered != 0 && entered != 13)
-                        typed += QString::fromUcs4(&entered, 1);
+                    // The cell editor takes no more, nor does a design file.
+                    else if (entered != 0 && entered != 13 &&
+                             typed.size() + one.size() <= compute::kMaxTextLength)
+                        typed += one;
                 }
                 model()->setData(index, typed);
             }

@@ -35,7 +35,8 @@ class GridView : public FrozenView, private GridDelegate::Grid
 public:
     // Sees each typed character before it reaches the cell and returns the one to enter.
     using KeyPressHook = std::function<char32_t(char32_t)>;
-    // Runs when the focus has left the grid and its cell editor; the edited text is stored.
+    // Runs when the focus has left the grid and its cell editor, once the move is complete (or
+    // when a command starts before then); the edited text is stored.
     using ExitHook = std::function<void()>;
 
     explicit GridView(QWidget *parent = nullptr);
@@ -72,6 +73,8 @@ public:
     QSize sizeHint() const override;
     // Stores the text of an open cell editor, as leaving the cell would; the editor stays open.
     void storeOpenEdit();
+    // Runs the exit hook now if the focus has left the grid and the hook has not run yet.
+    void runPendingExit();
 
     // The typed character of a key event: printable text, Backspace (8) or Enter (13); 0 for
     // keys that type nothing (arrows, Delete, Escape, Tab, shortcuts).
@@ -162,7 +165,7 @@ private:
     // elsewhere; an open editor's text is stored first. True when the key was one of them.
     bool leaveByKey(QKeyEvent *event);
     bool contains(const QWidget *widget) const;
-    void focusMoved(QWidget *now);
+    void focusMoved();
     char32_t runKeyHook(char32_t typed);
 
     GridModel *m_model = nullptr;
@@ -171,9 +174,11 @@ private:
     Offers m_offers;
     PasteCheck m_pasteCheck;
     bool m_focusInside = false;
-    bool m_passingOn = false; // a key already seen by the hook on its way to the editor
-    Border m_resizing;        // the border being dragged, section -1 when none
-    int m_resizeFrom = 0;     // where the drag started, along the border's direction
+    bool m_leaving = false;     // the exit hook is running
+    bool m_exitPending = false; // the focus has left, the exit hook is yet to run
+    bool m_passingOn = false;   // a key already seen by the hook on its way to the editor
+    Border m_resizing;          // the border being dragged, section -1 when none
+    int m_resizeFrom = 0;       // where the drag started, along the border's direction
     int m_resizeStartSize = 0;
     bool m_pressOnHeader = false; // the button went down over the fixed cells
     bool m_wholeWidthHint = false;

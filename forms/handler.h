@@ -45,6 +45,8 @@ template <typename F>
 void runCommand(AppState &state, QWidget *parent, F &&handler, OpenEdits edits = OpenEdits::Store,
                 const QString &step = kEditStep)
 {
+    // A grid left just before the command is checked first, as a step of its own.
+    state.views().runPendingExits();
     if (edits == OpenEdits::Store)
         state.views().storeOpenEdits();
     const DesignHistory::StepScope scope(&state.history(), step);

@@ -21,6 +21,14 @@ void Views::storeOpenEdits()
             view->storeOpenEdit();
 }
 
+void Views::runPendingExits()
+{
+    // A check may build a window, whose grids join the list meanwhile.
+    for (std::size_t i = 0; i < m_views.size(); ++i)
+        if (GridView *view = m_views[i])
+            view->runPendingExit();
+}
+
 void Views::hold(bool holding)
 {
     for (const QPointer<GridView> &view : m_views)

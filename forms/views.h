@@ -21,6 +21,8 @@ public:
 
     // Stores the text of every cell editor still open, as leaving the cell would.
     void storeOpenEdits();
+    // Runs the leaving checks of the grids the focus has left, where they are yet to run.
+    void runPendingExits();
 
     // While a batch is open the models note the cells written; the outermost batch shows them
     // when it closes, also after a failure.

@@ -9,12 +9,14 @@
 #include "grid/numtext.h"
 #include "io/fileaccess.h"
 #include "io/jsonwriter.h"
+#include "io/outputfile.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -95,6 +97,116 @@ QString shownText(const QString &text)
     return shown;
 }
 
+// What the JSON parser found wrong, in words for the user.
+QString parseErrorText(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return tr(compute::kJsonUnterminatedObject);
+    case QJsonParseError::MissingNameSeparator:
+        return tr(compute::kJsonMissingNameSeparator);
+    case QJsonParseError::UnterminatedArray:
+        return tr(compute::kJsonUnterminatedArray);
+    case QJsonParseError::MissingValueSeparator:
+        return tr(compute::kJsonMissingValueSeparator);
+    case QJsonParseError::IllegalValue:
+        return tr(compute::kJsonIllegalValue);
+    case QJsonParseError::TerminationByNumber:
+        return tr(compute::kJsonTerminationByNumber);
+    case QJsonParseError::IllegalNumber:
+        return tr(compute::kJsonIllegalNumber);
+    case QJsonParseError::IllegalEscapeSequence:
+        return tr(compute::kJsonIllegalEscape);
+    case QJsonParseError::IllegalUTF8String:
+        return tr(compute::kJsonIllegalUtf8);
+    case QJsonParseError::UnterminatedString:
+        return tr(compute::kJsonUnterminatedString);
+    case QJsonParseError::MissingObject:
+        return tr(compute::kJsonMissingObject);
+    case QJsonParseError::DeepNesting:
+        return tr(compute::kJsonDeepNesting);
+    case QJsonParseError::DocumentTooLarge:
+        return tr(compute::kJsonTooLarge);
+    case QJsonParseError::GarbageAtEnd:
+        return tr(compute::kJsonGarbageAtEnd);
+    case QJsonParseError::NoError:
+        break;
+    }
+    return tr(compute::kMsgSystemError).arg(int(error));
+}
+
+// Skips the JSON string that starts at json[at] (its opening quote), leaving at past its
+// closing quote; returns its text, escapes decoded, when decode is set. The document is known
+// to be valid JSON.
+QString jsonString(const QByteArray &json, qsizetype &at, bool decode)
+{
+    const qsizetype start = at++;
+    bool escaped = false;
+    while (json[at] != '"') {
+        escaped = escaped || json[at] == '\\';
+        at += json[at] == '\\' ? 2 : 1;
+    }
+    ++at;
+    if (!decode)
+        return {};
+    if (!escaped)
+        return QString::fromUtf8(json.constData() + start + 1, at - start - 2);
+    // A string alone is no document; inside an array it is.
+    const QJsonDocument one = QJsonDocument::fromJson("[" + json.mid(start, at - start) + "]");
+    return one.array().at(0).toString();
+}
+
+// The first key that an object of the document holds twice, with the keys of the objects
+// around it ("grids.Km_tabl"); nothing when every key is once in its object.
+std::optional<QString> duplicateKey(const QByteArray &json)
+{
+    struct Level
+    {
+        bool object = false;
+        bool expectKey = false;
+        QString name; // the key of this value in the level around it
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    QString lastKey;
+    const auto path = [&](const QString &key) {
+        QStringList names;
+        for (std::size_t i = 1; i < levels.size(); ++i)
+            if (!levels[i].name.isEmpty())
+                names << levels[i].name;
+        names << key;
+        return names.join(QLatin1Char('.'));
+    };
+    for (qsizetype at = 0; at < json.size();) {
+        const char ch = json[at];
+        if (ch == '"') {
+            const bool key = !levels.empty() && levels.back().object && levels.back().expectKey;
+            const QString text = jsonString(json, at, key);
+            if (key) {
+                if (levels.back().keys.contains(text))
+                    return path(text);
+                levels.back().keys.insert(text);
+                levels.back().expectKey = false;
+                lastKey = text;
+            }
+            continue;
+        }
+        if (ch == '{' || ch == '[') {
+            Level level;
+            level.object = ch == '{';
+            level.expectKey = level.object;
+            level.name = !levels.empty() && levels.back().object ? lastKey : QString();
+            levels.push_back(std::move(level));
+        } else if (ch == '}' || ch == ']') {
+            levels.pop_back();
+        } else if (ch == ',' && !levels.empty() && levels.back().object) {
+            levels.back().expectKey = true;
+        }
+        ++at;
+    }
+    return std::nullopt;
+}
+
 QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList &missing)
 {
     if (!root.contains(QLatin1String("fields"))) {
@@ -115,7 +227,13 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
             const QJsonValue v = object.value(name);
             if (!v.isString())
                 return tr(compute::kMsgFieldNotText).arg(name);
-            fields.*f.text = v.toString().toStdString();
+            const QString text = v.toString();
+            if (text.size() > compute::kMaxTextLength)
+                return tr(compute::kMsgFieldTooLong)
+                    .arg(name)
+                    .arg(text.size())
+                    .arg(compute::kMaxTextLength);
+            fields.*f.text = text.toStdString();
         } else {
             missing << QStringLiteral("fields.") + name;
             // As in the window, raising Min above Max raises Max with it.
@@ -127,7 +245,7 @@ QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList
         const std::string &text = fields.*f.text;
         if (!compute::arrowValue(text, min, f.max))
             return tr(compute::kMsgFieldRange)
-                .arg(name, QString::fromStdString(text))
+                .arg(name, shownText(QString::fromStdString(text)))
                 .arg(min)
                 .arg(f.max);
         if (f.text == &compute::Fields::Min)
@@ -204,6 +322,13 @@ QString readCells(const QJsonObject &object, const QString &gridName, GridCells 
             if (!(*it).isString())
                 return tr(compute::kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
             const QString text = (*it).toString();
+            if (text.size() > compute::kMaxTextLength)
+                return tr(compute::kMsgGridCellTooLong)
+                    .arg(gridName)
+                    .arg(c)
+                    .arg(r)
+                    .arg(text.size())
+                    .arg(compute::kMaxTextLength);
             if (!cellAccepted(kind, g, c, r, text))
                 return tr(compute::kMsgGridCellNotDigits)
                     .arg(gridName)
@@ -358,7 +483,7 @@ QString readPositions(const QJsonObject &root, compute::NodePositions &positions
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
         if (station == 0)
-            return tr(compute::kMsgPositionStation).arg(it.key());
+            return tr(compute::kMsgPositionStation).arg(shownText(it.key()));
         const QJsonArray pair = it.value().toArray();
         compute::NodePosition p;
         if (!it.value().isArray() || pair.size() != 2 || !positionCoordinate(pair[0], p.x) ||
@@ -631,9 +756,14 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return tr(compute::kMsgNotJson).arg(parseError.errorString()).arg(parseError.offset);
+        return tr(compute::kMsgNotJson)
+            .arg(parseErrorText(parseError.error))
+            .arg(parseError.offset);
     if (!doc.isObject())
         return tr(compute::kMsgNotObject);
+    // The parser keeps the last of two equal keys; a file that says two things is refused.
+    if (const std::optional<QString> twice = duplicateKey(json))
+        return tr(compute::kMsgDuplicateKey).arg(shownText(*twice));
     const QJsonObject root = doc.object();
 
     if (root.value(QLatin1String("format")) != QJsonValue(QLatin1String(kFormat)))
@@ -688,7 +818,7 @@ QString loadDesignFromNativePath(const QByteArray &nativePath, compute::Design &
 
 QString saveDesign(const compute::Design &design, const QString &path)
 {
-    const QString reason = writeRegularFile(QFile::encodeName(path), designToJson(design));
+    const QString reason = writeOutputFile(QFile::encodeName(path), designToJson(design));
     if (!reason.isEmpty())
         return tr(compute::kMsgSaveFailed).arg(path, reason);
     return {};

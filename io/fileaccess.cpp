@@ -2,8 +2,6 @@
 
 #include "compute/texts.h"
 
-#include <QRandomGenerator>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -19,23 +17,6 @@ namespace {
 QString tr(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-// The kind of a file that is not a regular one, for the message.
-QString notRegular(mode_t mode)
-{
-    const char *kind = compute::kKindSpecial;
-    if (S_ISDIR(mode))
-        kind = compute::kKindDirectory;
-    else if (S_ISFIFO(mode))
-        kind = compute::kKindFifo;
-    else if (S_ISCHR(mode))
-        kind = compute::kKindCharDevice;
-    else if (S_ISBLK(mode))
-        kind = compute::kKindBlockDevice;
-    else if (S_ISSOCK(mode))
-        kind = compute::kKindSocket;
-    return tr(compute::kMsgNotRegularFile).arg(tr(kind));
 }
 
 QString tooLarge()
@@ -70,6 +51,29 @@ private:
 
 } // namespace
 
+QString fileKindText(unsigned mode)
+{
+    const char *kind = compute::kKindSpecial;
+    if (S_ISREG(mode))
+        kind = compute::kKindRegularFile;
+    else if (S_ISDIR(mode))
+        kind = compute::kKindDirectory;
+    else if (S_ISFIFO(mode))
+        kind = compute::kKindFifo;
+    else if (S_ISCHR(mode))
+        kind = compute::kKindCharDevice;
+    else if (S_ISBLK(mode))
+        kind = compute::kKindBlockDevice;
+    else if (S_ISSOCK(mode))
+        kind = compute::kKindSocket;
+    return tr(kind);
+}
+
+QString notRegularText(unsigned mode)
+{
+    return tr(compute::kMsgNotRegularFile).arg(fileKindText(mode));
+}
+
 QString systemErrorText(int error)
 {
     static const struct
@@ -96,15 +100,20 @@ QString systemErrorText(int error)
         {ETXTBSY, "файл занят"},
         {EEXIST, "файл уже существует"},
         {EXDEV, "файлы на разных файловых системах"},
+        {EINVAL, "недопустимый аргумент"},
+        {ENXIO, "нет такого устройства или адреса"},
+        {ENODEV, "нет такого устройства"},
+        {EOPNOTSUPP, "операция не поддерживается"},
+        {EAGAIN, "ресурс временно недоступен"},
+        {EMLINK, "слишком много ссылок"},
+        {ENOTEMPTY, "каталог не пуст"},
+        {ESTALE, "устаревший дескриптор файла"},
     };
     for (const auto &t : kTexts)
         if (t.error == error)
             return tr(t.text);
-    // The system's own words for the rest, with the number; where it has none, the number.
-    const QString words = QString::fromLocal8Bit(std::strerror(error));
-    if (words.startsWith(QLatin1String("Unknown error")))
-        return tr(compute::kMsgSystemError).arg(error);
-    return QStringLiteral("%1 (errno %2)").arg(words).arg(error);
+    // The system's own words are English; the number names the rest.
+    return tr(compute::kMsgSystemError).arg(error);
 }
 
 QString readRegularFile(const QByteArray &nativePath, QByteArray &bytes)
@@ -115,7 +124,7 @@ QString readRegularFile(const QByteArray &nativePath, QByteArray &bytes)
     if (::stat(nativePath.constData(), &st) != 0)
         return systemErrorText(errno);
     if (!S_ISREG(st.st_mode))
-        return notRegular(st.st_mode);
+        return notRegularText(st.st_mode);
     if (st.st_size > kMaxDesignBytes)
         return tooLarge();
 
@@ -127,7 +136,7 @@ QString readRegularFile(const QByteArray &nativePath, QByteArray &bytes)
     if (::fstat(fd.get(), &st) != 0)
         return systemErrorText(errno);
     if (!S_ISREG(st.st_mode))
-        return notRegular(st.st_mode);
+        return notRegularText(st.st_mode);
     if (st.st_size > kMaxDesignBytes)
         return tooLarge();
 
@@ -157,77 +166,6 @@ QString readRegularFile(const QByteArray &nativePath, QByteArray &bytes)
         return tooLarge();
     data.truncate(total);
     bytes = std::move(data);
-    return {};
-}
-
-QString writeRegularFile(const QByteArray &nativePath, const QByteArray &bytes)
-{
-    // The file is written under a new name beside the target and renamed over it at the end,
-    // so the former file stays whole until the new one is complete. A symbolic link stays a
-    // link: the file it points to is replaced.
-    QByteArray target = nativePath;
-    struct stat st;
-    bool exists = false;
-    if (::stat(target.constData(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            return notRegular(st.st_mode);
-        exists = true;
-        // Renaming over a file the user protected would replace it all the same (and root may
-        // write anywhere), so a file without any write permission is refused.
-        if ((st.st_mode & 0222) == 0 || ::access(target.constData(), W_OK) != 0)
-            return errno == EROFS ? systemErrorText(EROFS) : tr(compute::kMsgFileReadOnly);
-        struct stat link;
-        if (::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            char *resolved = ::realpath(target.constData(), nullptr);
-            if (!resolved)
-                return systemErrorText(errno);
-            target = resolved;
-            std::free(resolved);
-        }
-    } else if (errno != ENOENT) {
-        return systemErrorText(errno);
-    }
-
-    QByteArray temporary;
-    int created = -1;
-    for (int attempt = 0; attempt < 100 && created < 0; ++attempt) {
-        temporary =
-            target + ".ss7-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        // 0666 lets the umask decide the permissions of a new file, as for any other.
-        created = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (created < 0 && errno != EEXIST)
-            return systemErrorText(errno);
-    }
-    if (created < 0)
-        return systemErrorText(EEXIST);
-    Descriptor fd(created);
-
-    auto fail = [&](int error) {
-        if (fd.get() >= 0)
-            fd.close();
-        ::unlink(temporary.constData());
-        return systemErrorText(error);
-    };
-    if (exists && ::fchmod(fd.get(), st.st_mode & 07777) != 0)
-        return fail(errno);
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(fd.get(), bytes.constData() + written,
-                                    static_cast<size_t>(bytes.size() - written));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        written += put;
-    }
-    // A full disk may show only when the data reaches it.
-    if (::fsync(fd.get()) != 0)
-        return fail(errno);
-    if (const int error = fd.close())
-        return fail(error);
-    if (::rename(temporary.constData(), target.constData()) != 0)
-        return fail(errno);
     return {};
 }
 

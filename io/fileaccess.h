@@ -11,14 +11,15 @@ inline constexpr qint64 kMaxDesignBytes = 16 * 1024 * 1024;
 // The cause of a failed system call, in words for the user ("на диске нет места", …).
 QString systemErrorText(int error);
 
+// The kind of a file that is not a regular one (a folder, a FIFO, …), for the user: "это не
+// обычный файл, а каталог". mode is st_mode.
+QString notRegularText(unsigned mode);
+// The kind alone: "каталог", "именованный канал (FIFO)", "обычный файл", …
+QString fileKindText(unsigned mode);
+
 // Reads the whole regular file at nativePath (the bytes the file system knows it by) into
 // bytes. Anything but a regular file is refused before it could block, and so is a file of
 // more than kMaxDesignBytes. Returns the empty text, or the cause for the user.
 QString readRegularFile(const QByteArray &nativePath, QByteArray &bytes);
-
-// Replaces the file at nativePath with bytes atomically: on any failure the former file stays
-// as it was and no other file is left behind. A target that exists and is not a regular file
-// is refused. Returns the empty text, or the cause for the user.
-QString writeRegularFile(const QByteArray &nativePath, const QByteArray &bytes);
 
 } // namespace io

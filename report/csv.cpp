@@ -2,9 +2,11 @@
 
 #include "compute/schema.h"
 #include "compute/texts.h"
+#include "io/outputfile.h"
 #include "report/savefile.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace report {
 
@@ -58,8 +60,7 @@ QByteArray csvBytes(const grid::TextGrid &g)
 
 QString writeCsv(const grid::TextGrid &g, const QString &path)
 {
-    const QByteArray bytes = csvBytes(g);
-    return saveFile(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+    return saveFile(QFile::encodeName(path), csvBytes(g));
 }
 
 std::vector<NamedGrid> coefficientTables(const compute::CoefficientResults &results)
@@ -120,16 +121,22 @@ QString csvFileName(const QString &name)
 
 QString writeCsvFiles(const std::vector<NamedGrid> &tables, const QString &folder)
 {
-    const QDir dir(folder);
-    for (const NamedGrid &table : tables) {
-        const QString path = dir.filePath(csvFileName(table.name));
-        QString problem = checkFolder(folder, path);
-        if (problem.isEmpty())
-            problem = writeCsv(*table.grid, path);
-        if (!problem.isEmpty())
-            return problem;
-    }
-    return {};
+    return writeCsvFiles(tables, QFile::encodeName(folder));
+}
+
+QString writeCsvFiles(const std::vector<NamedGrid> &tables, const QByteArray &nativeFolder)
+{
+    std::vector<io::OutputFile> files;
+    for (const NamedGrid &table : tables)
+        files.push_back({nativeFolder + '/' + QFile::encodeName(csvFileName(table.name)),
+                         csvBytes(*table.grid)});
+    if (files.empty())
+        return {};
+    // The folder named, before any file in it.
+    if (const QString problem = io::checkOutputFolder(nativeFolder); !problem.isEmpty())
+        return writeFailed(files.front().nativePath, problem);
+    const std::optional<io::WriteFailure> failure = io::writeOutputFiles(files);
+    return failure ? writeFailed(failure->nativePath, failure->cause) : QString();
 }
 
 } // namespace report

@@ -47,8 +47,11 @@ std::vector<NamedGrid> csvTables(const compute::Session &session, const compute:
 // and ".csv".
 QString csvFileName(const QString &name);
 
-// Writes each table into folder as csvFileName(name), stopping at the first failure; the
-// message naming the file, or the empty text. Files written before a failure stay.
+// Writes each table into folder as csvFileName(name): every file is written first and they
+// replace the former ones only once all are complete, so that a failure (or a kill) leaves the
+// folder as it was. The message naming the file, or the empty text. nativeFolder is the folder
+// as the bytes the file system knows it by.
 QString writeCsvFiles(const std::vector<NamedGrid> &tables, const QString &folder);
+QString writeCsvFiles(const std::vector<NamedGrid> &tables, const QByteArray &nativeFolder);
 
 } // namespace report

@@ -3,11 +3,13 @@
 #include "compute/distances.h"
 #include "compute/schema.h"
 #include "compute/texts.h"
+#include "io/outputfile.h"
 #include "report/layout.h"
 #include "report/savefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -40,6 +42,38 @@ QString tr(const char *text)
 QString text(const std::string &s)
 {
     return QString::fromStdString(s);
+}
+
+// A cell's text as the report lays it out: a word longer than kLongestWord characters may break
+// after every kLongestWord of them (a zero-width space), so that no column grows past the page
+// and the layout of the table stays linear in the length of its texts.
+constexpr int kLongestWord = 40;
+
+QString cellText(const std::string &s)
+{
+    QString t = QString::fromStdString(s);
+    int run = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        if (ch == u' ' || ch == u'\n' || ch == u'\r' || ch == QChar(0x200B)) {
+            run = 0;
+        } else if (++run > kLongestWord && !ch.isLowSurrogate()) {
+            t.insert(i, QChar(0x200B));
+            ++i;
+            run = 1;
+        }
+    }
+    return t;
+}
+
+// The table with its first columns fixed, so that they name its rows in every column block.
+grid::TextGrid withFixedColumns(const grid::TextGrid &table, int columns)
+{
+    grid::TextGrid shown(table.colCount(), table.rowCount(), columns, 1);
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.colCount(); ++c)
+            shown.setCell(c, r, table.cell(c, r));
+    return shown;
 }
 
 // A grid's caption made of the page that holds it and the label above it.
@@ -237,7 +271,7 @@ public:
             for (int r = 0; r < rows; ++r)
                 widths[static_cast<size_t>(c)] =
                     std::max(widths[static_cast<size_t>(c)],
-                             leastWidth(text(g.cell(c, r)), r < fixedRows || c < fixedCols));
+                             leastWidth(cellText(g.cell(c, r)), r < fixedRows || c < fixedCols));
 
         qreal fixedWidth = 0;
         for (int c = 0; c < fixedCols; ++c)
@@ -277,9 +311,9 @@ public:
                 beginRow();
                 for (int c : shown) {
                     if (r < fixedRows || c < fixedCols)
-                        headerCell(text(g.cell(c, r)));
+                        headerCell(cellText(g.cell(c, r)));
                     else
-                        cell(text(g.cell(c, r)));
+                        cell(cellText(g.cell(c, r)));
                 }
                 m_html += QStringLiteral("</tr>\n");
             };
@@ -396,9 +430,9 @@ private:
             return *found;
         const QFontMetricsF &metrics = bold ? m_boldMetrics : m_metrics;
         qreal widest = 0;
-        for (const QString &line : s.split(QLatin1Char('\n')))
-            for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                widest = std::max(widest, metrics.horizontalAdvance(word));
+        static const QRegularExpression kBreaks(QStringLiteral("[ \\n\\r\\x{200B}]"));
+        for (const QString &word : s.split(kBreaks, Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
         widest += kCellExtra;
         known.insert(s, widest);
         return widest;
@@ -579,6 +613,29 @@ QString reportHtml(const ReportData &data, qreal textWidth, std::vector<LayoutBl
                 shownTable.setCell(c, r, table.cell(c, r));
         w.grid(tr(compute::kItuTableCaption), shownTable);
     }
+    w.heading(2, tr(compute::kLinkSetCaption), true);
+    if (!data.linkSets) {
+        w.paragraph(tr(compute::kLinkSetNotRun) + QLatin1Char('.'), true);
+    } else {
+        for (const std::string &line : compute::linkSetTotalsLines(*data.linkSets))
+            w.paragraph(text(line));
+        // The stations of a link set, with their names, name its row in every column block.
+        w.grid(tr(compute::kLinkSetTableCaption),
+               withFixedColumns(compute::linkSetTable(*data.linkSets), 4));
+    }
+    if (data.comparison) {
+        const compute::Comparison &c = *data.comparison;
+        w.heading(2, text(compute::comparisonCaption(c)), true);
+        for (const std::string &line : compute::comparisonSummaryLines(c))
+            w.paragraph(text(line));
+        if (!c.fields.empty())
+            w.grid(tr(compute::kCompareFieldsCaption), compute::comparisonFieldTable(c));
+        if (!c.grids.empty())
+            w.grid(tr(compute::kCompareCellsCaption), compute::comparisonCellTable(c));
+        w.grid(tr(compute::kCompareTotalsCaption), compute::comparisonTotalsTable(c));
+        w.grid(tr(compute::kLinkSetTableCaption),
+               withFixedColumns(compute::comparisonLinkSetTable(c), 3));
+    }
     if (data.forecast) {
         const compute::Forecast &f = *data.forecast;
         w.heading(2, tr(compute::kForecastCaption), true);
@@ -612,23 +669,39 @@ int paintReport(const ReportData &data, QPagedPaintDevice &device)
 
 QString writeReport(const ReportData &data, const QString &path)
 {
+    return writeReport(data, QFile::encodeName(path));
+}
+
+QString writeReport(const ReportData &data, const QByteArray &nativePath)
+{
+    const QString path = QFile::decodeName(nativePath);
     if (!isReportPath(path))
         return tr(compute::kMsgWriteFailed).arg(path, tr(compute::kMsgUnknownReportType));
-    if (!isPdfPath(path)) {
-        const QByteArray html = reportHtml(data, a4TextWidth()).toUtf8();
-        return saveFile(path, [&](QIODevice &file) { return file.write(html) == html.size(); });
-    }
-    return saveFile(path, [&](QIODevice &file) {
-        QPdfWriter writer(&file);
+    // A target that cannot take the file is named before the report is laid out.
+    if (const QString cause = io::checkOutputTarget(nativePath); !cause.isEmpty())
+        return writeFailed(nativePath, cause);
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf"))
+        return saveFile(nativePath, reportHtml(data, a4TextWidth()).toUtf8());
+    // Laid out in memory; the file is written only once the whole document is there.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                               QPageLayout::Millimeter);
         writer.setResolution(300);
         writer.setTitle(tr(compute::kReportTitle));
         writer.setCreator(QStringLiteral("ss7plan"));
-        paintReport(data, writer);
-        return true;
-    });
+        const int pages = paintReport(data, writer);
+        if (pages < 0)
+            return writeFailed(nativePath, tr(compute::kMsgPdfFailed));
+    }
+    // The writer ends the document when it goes; a document without its end is no PDF.
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
+        return writeFailed(nativePath, tr(compute::kMsgPdfFailed));
+    return saveFile(nativePath, pdf);
 }
 
 } // namespace report

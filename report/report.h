@@ -1,9 +1,11 @@
 #pragma once
 
 #include "compute/coefficients.h"
+#include "compute/comparison.h"
 #include "compute/design.h"
 #include "compute/forecast.h"
 #include "compute/itucheck.h"
+#include "compute/linksets.h"
 #include "compute/optimisation.h"
 #include "compute/runstate.h"
 #include "compute/session.h"
@@ -42,6 +44,10 @@ struct ReportData
     // The check by E.733 at rho; none when the structure has not run to its end.
     std::optional<compute::ItuCheck> itu;
     int rho = compute::kRhoDefault;
+    // The summary of the link sets; none when the structure has not run to its end.
+    std::optional<compute::LinkSetSummary> linkSets;
+    // The comparison with another variant, when there is one.
+    std::optional<compute::Comparison> comparison;
     // The forecast over the planning period and its chart, drawn by the caller's routine; none
     // leaves its section out.
     std::optional<compute::Forecast> forecast;
@@ -74,7 +80,9 @@ QString reportHtml(const ReportData &data, qreal textWidth);
 int paintReport(const ReportData &data, QPagedPaintDevice &device);
 
 // Writes the report to path, as PDF for ".pdf" and as HTML for ".html" or ".htm" (any case),
-// through saveFile; the message for the user, or the empty text.
+// through saveFile, once the whole document is laid out; the message for the user, or the
+// empty text. nativePath is the path as the bytes the file system knows it by.
 QString writeReport(const ReportData &data, const QString &path);
+QString writeReport(const ReportData &data, const QByteArray &nativePath);
 
 } // namespace report

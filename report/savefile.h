@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QIODevice>
+#include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 namespace report {
 
-// Writes a file through QSaveFile: write() fills the device and returns false on a failure it
-// found itself. On any failure (folder missing or not writable, a read-only file in the way,
-// a full disk) the former file stays as it was, no partial file is left, and the result is
-// the message for the user naming the file; on success the empty text.
-QString saveFile(const QString &path, const std::function<bool(QIODevice &)> &write);
+// Writes bytes to the file at nativePath (the bytes the file system knows it by) through
+// io::writeOutputFile: on any failure (a folder missing or not writable, a read-only file or
+// no regular file in the way, a full disk) the former file stays as it was and no partial file
+// is left. The message for the user naming the file, or the empty text.
+QString saveFile(const QByteArray &nativePath, const QByteArray &bytes);
 
-// The same for a folder that must be written into: the message naming the file when the
-// folder is missing or not writable, else the empty text.
-QString checkFolder(const QString &folder, const QString &fileInIt);
+// The message naming the file for a cause from io.
+QString writeFailed(const QByteArray &nativePath, const QString &cause);
 
 } // namespace report

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -146,6 +147,37 @@ TEST_F(Compare, AVariantThatStopsIsComparedAsFarAsItGot)
     EXPECT_NE(text.out.find("Расчёт варианта Б остановлен («Вычисление структуры сети ОКС №7»): '' "
                             "is not a valid integer value\n"),
               std::string::npos);
+}
+
+TEST_F(Compare, TheReportEndsWithTheSummaryAndTheComparison)
+{
+    const std::string more =
+        designFile([](compute::Design &d) { d.Emcost_tabl.setCell(2, 1, "1500"); });
+    const std::string report = dir.filePath("report.html").toStdString();
+    const Outcome o = runCli({"--compare", more, "--report", report});
+    ASSERT_EQ(o.status, 0) << o.err;
+    QFile file(QString::fromStdString(report));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const qsizetype itu = html.indexOf(QStringLiteral(">Проверка сети по E.733<"));
+    const qsizetype summary = html.indexOf(QStringLiteral(">Сводка по пучкам<"));
+    const qsizetype comparison = html.indexOf(
+        QStringLiteral(">Сравнение с вариантом «%1»<").arg(QString::fromStdString(more)));
+    const qsizetype picture = html.indexOf(QStringLiteral(">Схема сети<"));
+    ASSERT_GT(itu, 0);
+    EXPECT_GT(summary, itu);
+    EXPECT_GT(comparison, summary);
+    EXPECT_GT(picture, comparison);
+    EXPECT_TRUE(html.contains(QStringLiteral("Пучков: 25; сигнальная нагрузка: 1797")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "Различаются: полей 0, таблиц 1 (ячеек 1); пучков с другим количеством звеньев: 3")));
+    // Without --compare no comparison.
+    const Outcome plain = runCli({"--report", report});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    QFile again(QString::fromStdString(report));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(
+        QString::fromUtf8(again.readAll()).contains(QStringLiteral("Сравнение с вариантом")));
 }
 
 TEST_F(Compare, AnUnreadableVariantIsAnErrorOfTheCommandLine)

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +103,83 @@ TEST(BatchPaths, DesignPathThatIsNotUtf8Opens)
     EXPECT_EQ(err, "");
     // The temporary folder cannot see the name to remove it.
     ::unlink(name.c_str());
+}
+
+// Output names reach the file system byte for byte as well: a name that is not UTF-8 is the
+// file written, and its message shows the bytes as escapes.
+TEST(BatchPaths, OutputNamesThatAreNotUtf8AreWrittenAsTheyAre)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string here = QFile::encodeName(dir.path()).toStdString();
+    const std::string folder = here + "/\xff\xfe";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    std::string out, err;
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"--csv", folder},
+                                                 {"--report", folder + "/\xe9.html"},
+                                                 {"--diagram", folder + "/\xe9.svg"}}) {
+        SCOPED_TRACE(args.front());
+        EXPECT_EQ(runCli(args, out, err), 0) << err;
+        EXPECT_EQ(err, "");
+    }
+    struct stat st;
+    EXPECT_EQ(::stat((folder + "/\xe9.html").c_str(), &st), 0);
+    EXPECT_EQ(::stat((folder + "/\xe9.svg").c_str(), &st), 0);
+    EXPECT_EQ(::stat((folder + "/Матрица сигнальной нагрузки.csv").c_str(), &st), 0);
+    // A name the folder cannot take: the message carries no control character and no byte
+    // that is not UTF-8 (which it shows as U+FFFD).
+    EXPECT_EQ(runCli({"--diagram", here + "/missing\x1b/\xe9.svg"}, out, err), 2);
+    EXPECT_EQ(err, "ss7plan-cli: Не удалось записать «" + here +
+                       "/missing\\x1b/\xef\xbf\xbd.svg»: папка «" + here +
+                       "/missing\\x1b» не существует\n");
+    ::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Each way an output cannot be written is named in Russian, the cause first.
+TEST(BatchPaths, OutputThatCannotBeWrittenIsNamedInRussian)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string here = QFile::encodeName(dir.path()).toStdString();
+    ASSERT_EQ(::mkdir((here + "/closed").c_str(), 0555), 0);
+    const bool device = ::mknod((here + "/full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {{"--diagram", here + "/missing/net.png"},
+         "Не удалось записать «" + here + "/missing/net.png»: папка «" + here +
+             "/missing» не существует"},
+        {{"--diagram", here + "/closed/net.png"},
+         "Не удалось записать «" + here + "/closed/net.png»: папка «" + here +
+             "/closed» недоступна для записи"},
+        {{"--report", here + "/closed/r.pdf"},
+         "Не удалось записать файл «" + here + "/closed/r.pdf»: папка «" + here +
+             "/closed» недоступна для записи"},
+        {{"--csv", here + "/missing"},
+         "Не удалось записать файл «" + here +
+             "/missing/Общая длина передаваемых сообщений, байт.csv»: папка «" + here +
+             "/missing» не существует"},
+    };
+    if (device) {
+        cases.push_back({{"--csv", here + "/full"},
+                         "Не удалось записать файл «" + here +
+                             "/full/Общая длина передаваемых сообщений, байт.csv»: «" + here +
+                             "/full» не папка, а символьное устройство"});
+        cases.push_back({{"--diagram", here + "/full"}, ""});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::string out, err;
+        EXPECT_EQ(runCli(c.args, out, err), 2);
+        EXPECT_EQ(out, "");
+        if (!c.message.empty()) {
+            EXPECT_EQ(err, "ss7plan-cli: " + c.message + "\n");
+        }
+    }
+    ::chmod((here + "/closed").c_str(), 0755);
 }
 
 TEST(BatchPaths, EndlessInputsEndAtOnceWithTheMessage)

@@ -1,5 +1,6 @@
 #include "compute/comparison.h"
 #include "compute/design.h"
+#include "compute/diagram.h"
 #include "compute/linksets.h"
 #include "compute/structure.h"
 #include "compute/texts.h"
@@ -239,6 +240,17 @@ TEST(Comparison, AChangedReservationMovesLoadToOtherLinkSets)
     EXPECT_EQ(c.totals.reserveLinks.a, 17);
     EXPECT_EQ(c.totals.reserveLinks.b, 17);
     EXPECT_FALSE(c.same());
+
+    // The picture of A's structure colours its lines by the same changes.
+    compute::Diagram d =
+        compute::structureDiagram(a.design, a.structure, compute::LinkSource::WithReservation);
+    compute::addLinkChanges(d, c);
+    Rows changes;
+    for (const compute::DiagramRelation &r : d.relations)
+        if (r.linkChange)
+            changes.push_back(std::to_string(r.a) + "-" + std::to_string(r.b) + " " +
+                              std::to_string(*r.linkChange));
+    EXPECT_EQ(changes, (Rows{"1-2 0", "1-3 -1", "1-4 1", "2-3 -1", "2-4 1"}));
 }
 
 TEST(Comparison, ABWhoseStructureStopsIsComparedAsFarAsItGot)

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -79,6 +80,26 @@ TEST(NetworkSceneTest, BuiltInStructureHasANodePerStationAndALinePerRelation)
     EXPECT_TRUE(labelsOverNodes(scene).empty());
     EXPECT_TRUE(scene.line(1, 2)->toolTip().contains(QStringLiteral("1381")));
     EXPECT_TRUE(scene.line(1, 2)->toolTip().contains(QStringLiteral("Звеньев сигнализации: 7")));
+}
+
+// A station's index and name of a thousand characters are cut beside the node, so that the
+// picture keeps its size; the tool tip holds them whole.
+TEST(NetworkSceneTest, LongIndexAndNameAreCutBesideTheNode)
+{
+    compute::Design d;
+    d.TipeStation_tabl.setCell(0, 3, std::string(1000, 'I'));
+    d.TipeStation_tabl.setCell(1, 3, std::string(1000, 'N'));
+    NetworkScene scene;
+    scene.setDiagram(compute::designDiagram(d), {}, {});
+    QStringList captions;
+    for (QGraphicsItem *item : itemsOf(scene, Role::NodeLabel))
+        if (item->data(diagram::kStationKey).toInt() == 3) {
+            captions << static_cast<QGraphicsSimpleTextItem *>(item)->text();
+            EXPECT_TRUE(item->toolTip().contains(QString(1000, u'N')));
+        }
+    EXPECT_EQ(captions, QStringList{QString(39, u'I') + QChar(0x2026) + u'\n' + QString(39, u'N') +
+                                    QChar(0x2026)});
+    EXPECT_LT(scene.pictureRect().width(), 2000);
 }
 
 TEST(NetworkSceneTest, WithoutReservationTheLabelsFollowTheOwnLoads)

@@ -26,6 +26,7 @@ private slots:
     void copyOfASelectionWithTheFixedRow_data();
     void copyOfASelectionWithTheFixedRow();
     void copyTableOfAResultGridFromItsContextMenu();
+    void copiedHtmlShowsMarkupAsText();
     void pasteTypesEveryCell_data();
     void pasteTypesEveryCell();
     void pasteKeepsEachGridsMarkers_data();
@@ -103,6 +104,25 @@ void ClipboardTest::copyOfASelectionWithTheFixedRow()
                        "<tr><th>IAM</th><td>24</td><td>32</td></tr>"
                        "<tr><th>ACM</th><td>4</td><td>4</td></tr></table>"));
     QVERIFY(!view->isEditing());
+}
+
+// Station names that look like markup reach a word processor as the text they are.
+void ClipboardTest::copiedHtmlShowsMarkupAsText()
+{
+    TMainForm *m = p->main();
+    GridView *view = grid(m, "TipeStation_tabl");
+    showPageOf(view);
+    Program::typeInto(view, 1, 1, "<b>R&D");
+    Program::typeInto(view, 1, 2, "a<br>&amp;\"");
+    QGuiApplication::clipboard()->clear();
+    select(view, 1, 1, 1, 2);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->html(),
+             QStringLiteral("<meta charset=\"utf-8\"><table>"
+                            "<tr><td>&lt;b&gt;R&amp;D</td></tr>"
+                            "<tr><td>a&lt;br&gt;&amp;amp;&quot;</td></tr></table>"));
 }
 
 void ClipboardTest::copyTableOfAResultGridFromItsContextMenu()

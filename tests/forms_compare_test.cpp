@@ -1,6 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include "diagram/scene.h"
 #include "forms/Compare.h"
+#include "forms/Diagram.h"
 #include "forms/comparemodel.h"
 #include "io/designfile.h"
 
@@ -105,6 +107,17 @@ void CompareTest::theBuiltInDesignAgainstItself()
     QCOMPARE(cells()->model()->rowCount(), 0);
     QVERIFY(p->prompts.errors.isEmpty());
     QVERIFY(p->prompts.fileErrors.isEmpty());
+
+    // The report has the comparison's section.
+    p->prompts.exportAnswer = dir.filePath(QStringLiteral("report.html"));
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    child<QAction>(p->main(), "ReportPdfItem")->trigger();
+    QFile html(p->prompts.exportAnswer);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(html.readAll());
+    QVERIFY(text.contains(QStringLiteral(">Сравнение с вариантом «вариант.json»<")));
+    QVERIFY(text.contains(QStringLiteral("Варианты не различаются")));
 }
 
 void CompareTest::aChangedChannelCountThenUndoInA()
@@ -158,6 +171,23 @@ void CompareTest::onlyChangedRowsAndSorting()
     child<QCheckBox>(w(), "OnlyChanged")->click();
     QCOMPARE(linkSets()->model()->rowCount(), 3);
     QVERIFY(row(linkSets(), 0).startsWith(QStringLiteral("МнТС-1|АМТС-2|")));
+
+    // The picture can colour its lines the same way: 1-2 and 1-5 get more links, 1-3 as many.
+    child<QAction>(p->main(), "DiagramItem")->trigger();
+    TDiagramForm *picture = p->windows.diagramForm();
+    QVERIFY(QTest::qWaitForWindowExposed(picture));
+    auto *byChange = child<QCheckBox>(picture, "ChangeBox");
+    QVERIFY(byChange->isEnabled());
+    const auto colourOf = [picture](int a, int b) {
+        return picture->scene()->line(a, b)->pen().color();
+    };
+    const QColor loadColour = colourOf(1, 2);
+    byChange->click();
+    QCOMPARE(colourOf(1, 2), QColor(0xD5, 0x5E, 0x00));
+    QCOMPARE(colourOf(1, 5), QColor(0xD5, 0x5E, 0x00));
+    QCOMPARE(colourOf(1, 3), QColor(0x99, 0x99, 0x99));
+    byChange->click();
+    QCOMPARE(colourOf(1, 2), loadColour);
     QCOMPARE(row(linkSets(), 1),
              QStringLiteral("МнТС-1|АМТС-3|оба|93|93|0|428|552|+124|3|3|0|—|3|—|1|2|+1|"
                             "больше звеньев"));

@@ -1,8 +1,10 @@
 #include "tests/support/windowtest.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QVBoxLayout>
 
 // A key filter that shows a warning box hands control to whatever the user does meanwhile.
 class EditorGuardTest : public WindowTest
@@ -11,7 +13,42 @@ class EditorGuardTest : public WindowTest
 
 private slots:
     void editorClosedWhileTheWarningIsUp();
+    void windowGoneWhileTheWarningIsUp();
+    void warningRaisedWhileTheBoxIsUp();
+    void focusWidgetDeletedByAnEarlierGrid();
+    void leavingCheckRunsOnceWhileItsBoxIsUp();
+    void modalWindowAskedForAgainFromItsOwnLoop();
 };
+
+namespace {
+
+// A window of two grids over 3 × 3 cells and a field, each grid with a leaving check.
+struct TwoGrids
+{
+    TwoGrids()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (int i = 0; i < 2; ++i) {
+            grids[i] = grid::TextGrid(3, 3);
+            models[i] = std::make_unique<GridModel>(grids[i]);
+            views[i] = new GridView(&window);
+            views[i]->setObjectName(i == 0 ? "first" : "second");
+            views[i]->setGridModel(models[i].get());
+            layout->addWidget(views[i]);
+        }
+        field = new QLineEdit(&window);
+        layout->addWidget(field);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    QWidget window;
+    grid::TextGrid grids[2];
+    std::unique_ptr<GridModel> models[2];
+    GridView *views[2] = {};
+    QLineEdit *field = nullptr;
+};
+
+} // namespace
 
 // The warning of the digit filter is up while the user moves the focus elsewhere in the window:
 // the cell editor stores its text and closes, and the refused key goes nowhere.
@@ -36,6 +73,148 @@ void EditorGuardTest::editorClosedWhileTheWarningIsUp()
     QCOMPARE(p->prompts.warnings,
              QStringList{QStringLiteral("Допускается ввод только числовых значений")});
     QCOMPARE(cellText(p->design().Emcost_tabl, 2, 3), QStringLiteral("7"));
+}
+
+// The window active when a warning came up (the popup of offers, say) is deleted while the box
+// is up; closing the box gives the activation to no window then.
+void EditorGuardTest::windowGoneWhileTheWarningIsUp()
+{
+    auto *popup = new QWidget;
+    popup->setObjectName("popup");
+    popup->show();
+    QApplication::setActiveWindow(popup);
+    QVERIFY(QTest::qWaitForWindowActive(popup));
+    TMistake box;
+    const auto seen = whileModal(&box, [&] {
+        delete popup;
+        QCoreApplication::processEvents();
+    });
+    box.showWarning(QStringLiteral("Допускается ввод только числовых значений"));
+    QVERIFY(*seen);
+    QVERIFY(!box.isVisible());
+}
+
+// A check run from within the box's own loop raises a warning of its own: it returns at once,
+// and its text comes up in the box once the first is closed.
+void EditorGuardTest::warningRaisedWhileTheBoxIsUp()
+{
+    TMistake box;
+    auto *label = child<QLabel>(&box, "Label2");
+    QStringList shown;
+    bool nestedReturned = false;
+    QTimer answer;
+    answer.setInterval(5);
+    connect(&answer, &QTimer::timeout, &box, [&] {
+        if (QApplication::activeModalWidget() != &box)
+            return;
+        shown << label->text();
+        if (shown.size() == 1) {
+            box.showWarning(QStringLiteral("второе"));
+            nestedReturned = true;
+            QCOMPARE(label->text(), QStringLiteral("первое"));
+        }
+        box.accept();
+    });
+    answer.start();
+    box.showWarning(QStringLiteral("первое"));
+    answer.stop();
+    QVERIFY(nestedReturned);
+    QCOMPARE(shown, (QStringList{QStringLiteral("первое"), QStringLiteral("второе")}));
+    QVERIFY(!box.isVisible());
+}
+
+// A grid told of a focus move whose widget an earlier receiver of the same signal has deleted
+// (a closed cell editor, gone in the loop of a warning box): the grids judge by the live focus
+// widget, never by the one the signal names.
+void EditorGuardTest::focusWidgetDeletedByAnEarlierGrid()
+{
+    TwoGrids w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto *taker = new QLineEdit(&w.window);
+    taker->show();
+    int secondLeft = 0;
+    w.views[1]->setExitHook([&] { ++secondLeft; });
+    w.views[1]->setFocus(Qt::MouseFocusReason);
+    w.views[0]->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(secondLeft, 1);
+    int left = 0;
+    w.views[0]->setExitHook([&] {
+        ++left;
+        delete taker;
+        taker = nullptr;
+    });
+    // The focus stays in the first grid: no grid has been left, whatever the signal says.
+    emit qApp->focusChanged(w.views[0], taker);
+    QCoreApplication::processEvents();
+    QCOMPARE(left, 0);
+    QCOMPARE(secondLeft, 1);
+    w.field->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(left, 1);
+    QVERIFY(!taker);
+}
+
+// The leaving check shows its warning in the real box; while the box is up the focus moves in
+// the window again (a handler of the box's loop): the check neither runs again inside itself
+// nor shows a second box, and it runs again only when the grid is left once more.
+void EditorGuardTest::leavingCheckRunsOnceWhileItsBoxIsUp()
+{
+    TwoGrids w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    TMistake box;
+    int running = 0;
+    int deepest = 0;
+    int runs = 0;
+    w.views[0]->setExitHook([&] {
+        ++runs;
+        deepest = std::max(deepest, ++running);
+        QTimer moves;
+        moves.setInterval(5);
+        int moved = 0;
+        connect(&moves, &QTimer::timeout, &box, [&] {
+            if (QApplication::activeModalWidget() != &box)
+                return;
+            // Back into the grid and out of it again, twice, then the box is closed.
+            if (moved++ < 4) {
+                QApplication::setActiveWindow(&w.window);
+                (moved % 2 ? static_cast<QWidget *>(w.views[0]) : w.field)
+                    ->setFocus(Qt::MouseFocusReason);
+            } else
+                box.accept();
+        });
+        moves.start();
+        box.showWarning(QStringLiteral("Проверка матрицы связности"));
+        --running;
+    });
+    w.views[0]->setFocus(Qt::MouseFocusReason);
+    w.field->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(runs, 1);
+    QCOMPARE(running, 0);
+    QCOMPARE(deepest, 1);
+    w.views[0]->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(20);
+    QCOMPARE(runs, 1);
+    w.field->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(runs, 2);
+}
+
+// The distance matrix is up and its own pop-up command asks for it once more: it stays up, in
+// its one loop, and closing it ends the command.
+void EditorGuardTest::modalWindowAskedForAgainFromItsOwnLoop()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+    TKmForm *km = p->km();
+    bool again = false;
+    const auto seen = whileModal(km, [&] {
+        p->state.runModal(km);
+        again = true;
+        QVERIFY(km->isVisible());
+    });
+    p->state.runModal(km);
+    QVERIFY(*seen);
+    QVERIFY(again);
+    QVERIFY(!km->isVisible());
 }
 
 QTEST_MAIN(EditorGuardTest)

@@ -203,6 +203,7 @@ void GridLookTest::columnsFollowRewrittenTexts()
     showPageOf(links);
     Program::typeInto(links, 2, 1, "x");
     child<QPushButton>(m, "Sim1Btn")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents(); // the leaving check runs once the move is complete
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 2, 1), QStringLiteral("?прямой?"));
     QVERIFY(links->columnWidth(2) >= advance(links, "?прямой?") + 6);
 
@@ -229,6 +230,7 @@ void GridLookTest::columnsFollowTypedIndex()
     showPageOf(child<GridView>(m, "TipeStation_tabl"));
     Program::typeInto(child<GridView>(m, "TipeStation_tabl"), 0, 3, "Vitebsk-Centralnaya-3");
     child<QLineEdit>(m, "Ntipestation")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents(); // the leaving check runs once the move is complete
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 3, 0), QStringLiteral("Vitebsk-Centralnaya-3"));
     const int wide = advance(m, "Vitebsk-Centralnaya-3") + 6;
     QVERIFY(child<GridView>(m, "TipeStation_tabl")->columnWidth(0) >= wide);

@@ -105,6 +105,7 @@ void InputRulesTest::outcomeRuleOnLeaving()
         }());
     };
     child<GridView>(m, "DLIT_tabl")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents(); // the leaving check runs once the move is complete
     QCOMPARE(seen, atEachWarning);
     QCOMPARE(p->prompts.warnings.size(), atEachWarning.size());
     QCOMPARE(p->prompts.warnings.first(),
@@ -122,6 +123,7 @@ void InputRulesTest::outcomeRuleSeesTextStillInEditor()
     Program::typeInto(child<GridView>(m, "ISHOD_tabl"), 2, 2, "7", false);
     QVERIFY(child<GridView>(m, "ISHOD_tabl")->isEditing());
     child<QPushButton>(m, "KoefBtn")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents(); // the leaving check runs once the move is complete
     QCOMPARE(p->prompts.warnings, QStringList{"Сумма по всем исходностям должна быть равна 100%"});
     QCOMPARE(cellText(p->design().ISHOD_tabl, 2, 2), QStringLiteral("25"));
 }
@@ -134,6 +136,7 @@ void InputRulesTest::outcomeRuleStopsAtEmptyCell()
     clearCell(child<GridView>(m, "ISHOD_tabl"), 2, 2);
     QCOMPARE(cellText(p->design().ISHOD_tabl, 2, 2), QString());
     child<GridView>(m, "DLIT_tabl")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents(); // the leaving check runs once the move is complete
     QCOMPARE(p->prompts.errors, QStringList{"'' is not a valid integer value"});
     // The first column was corrected before the rule stopped; the third was not examined.
     QCOMPARE(cellText(p->design().ISHOD_tabl, 1, 1), QStringLiteral("50"));

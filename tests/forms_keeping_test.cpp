@@ -517,6 +517,7 @@ void KeepingTest::undoOfACheckRunsNoHandler()
     QCOMPARE(undo->text(), QStringLiteral("&Отменить: Правка таблицы «Матрица связности»"));
     child<QPushButton>(m, "KoefBtn")
         ->setFocus(Qt::MouseFocusReason); // leaving the matrix runs its check
+    QCoreApplication::processEvents();
     QCOMPARE(p->prompts.warnings, QStringList{QString::fromUtf8(compute::kWarnTransitIndex)});
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 1, 5), QStringLiteral("?прямой?"));
     QCOMPARE(undo->text(), QStringLiteral("&Отменить: Проверка матрицы связности"));

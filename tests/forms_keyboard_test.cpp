@@ -146,6 +146,7 @@ void KeyboardTest::ctrlTabLeavesGridThroughItsCheck()
     QVERIFY(links->isEditing());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(symmetry));
+    QCoreApplication::processEvents(); // the leaving check runs once the move is complete
     QCOMPARE(cellText(p->design().Sviaznost_tabl, 2, 1), QStringLiteral("?прямой?"));
     QCOMPARE(p->prompts.warnings.size(), 1);
 

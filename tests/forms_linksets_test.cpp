@@ -292,6 +292,24 @@ void LinkSetsTest::staleMarkAndCopy()
     QCOMPARE(rows[2], QByteArray("АМТС-2;МЦК-2 Минск;BelSEL;ЦКПС BelSEL;60;84;1;1;;;;84;"
                                  "МнТС-1 – BelSEL;1;0;\r"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
+
+    // "Экспорт результатов в CSV…" and the report carry the same summary.
+    station()->setCurrentIndex(0);
+    p->prompts.exportAnswer = dir.path();
+    p->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p->main()));
+    child<QAction>(p->main(), "ExportCsvItem")->trigger();
+    QFile csv(dir.filePath(QStringLiteral("Сводка по пучкам.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().split('\n').size(), 27);
+    p->prompts.exportAnswer = dir.filePath(QStringLiteral("report.html"));
+    child<QAction>(p->main(), "ReportPdfItem")->trigger();
+    QFile html(p->prompts.exportAnswer);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(html.readAll());
+    QVERIFY(text.contains(QStringLiteral(">Сводка по пучкам<")));
+    QVERIFY(text.contains(QStringLiteral("Оптимизация не выполнена")));
+    QVERIFY(p->prompts.fileErrors.isEmpty());
 }
 
 QTEST_MAIN(LinkSetsTest)

@@ -165,6 +165,7 @@ void NetworkTest::leavingGridRunsItsCheckOnce()
     QCOMPARE(cellText(view->gridModel()->grid(), col, row), typed);
     QVERIFY(p->prompts.warnings.isEmpty());
     child<QPushButton>(p->main(), "KoefBtn")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents(); // the leaving check runs once the move is complete
     QCOMPARE(p->prompts.warnings, QStringList{warning});
     QCOMPARE(cellText(view->gridModel()->grid(), col, row), after);
     QCOMPARE(view->model()->index(row, col).data().toString(), after);

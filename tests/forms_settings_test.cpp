@@ -1,4 +1,5 @@
 #include "forms/recentfiles.h"
+#include "forms/settingsplace.h"
 #include "forms/windowmemory.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +70,8 @@ private slots:
     void positionOffEveryScreenIsBroughtBack();
     void recentFilesNewestFirstAtMostEight();
     void recentFilesFromABrokenFile();
+    void unusableHomeKeepsNoSettings_data();
+    void unusableHomeKeepsNoSettings();
 
 private:
     QString settingsFile() const { return QSettings().fileName(); }
@@ -244,6 +249,70 @@ void SettingsTest::recentFilesFromABrokenFile()
     }
     QCOMPARE(recentfiles::list(), QStringList{QStringLiteral("/a.json")});
     QCOMPARE(recentfiles::lastFolder(), QString());
+}
+
+void SettingsTest::unusableHomeKeepsNoSettings_data()
+{
+    // HERE stands for the test's own folder.
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a FIFO in place of the settings file")
+        << QByteArray("HERE/config") << QByteArray()
+        << QStringLiteral("файл настроек «HERE/config/ss7plan-tests/forms_settings_test.conf» — "
+                          "это не обычный файл, а именованный канал (FIFO): расположение окон и "
+                          "последние файлы не сохраняются");
+    QTest::newRow("HOME unset") << QByteArray() << QByteArray()
+                                << QStringLiteral("домашний каталог не задан (HOME): расположение "
+                                                  "окон и последние файлы не сохраняются");
+    QTest::newRow("HOME relative") << QByteArray("config") << QByteArray("home")
+                                   << QStringLiteral("домашний каталог не задан (HOME): "
+                                                     "расположение окон и последние файлы не "
+                                                     "сохраняются");
+    QTest::newRow("HOME missing")
+        << QByteArray() << QByteArray("HERE/nonexistent/home")
+        << QStringLiteral("домашнего каталога «HERE/nonexistent/home» нет: расположение окон и "
+                          "последние файлы не сохраняются");
+}
+
+// Without a usable home the windows start with their defaults, nothing is read (a FIFO would
+// hold the program) and nothing is created anywhere.
+void SettingsTest::unusableHomeKeepsNoSettings()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, problem);
+    configHome.replace("HERE", QFile::encodeName(dir->path()));
+    home.replace("HERE", QFile::encodeName(dir->path()));
+    problem.replace(QStringLiteral("HERE"), dir->path());
+    QVERIFY(QDir().mkpath(dir->filePath("config/ss7plan-tests")));
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(dir->filePath("config/ss7plan-tests/forms_settings_test.conf"))
+                     .constData(),
+                 0600),
+        0);
+    const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const SettingsPlace place = findSettingsPlace(
+        configHome, home, QStringLiteral("ss7plan-tests/forms_settings_test.conf"));
+    QCOMPARE(place.problem, problem);
+    QVERIFY(place.folder.isEmpty());
+    useSettingsPlace(place);
+    auto window = sampleWindow();
+    {
+        QSettings settings;
+        restoreWindowState(settings, window.get());
+        QCOMPARE(pagesOf(window.get())->currentIndex(), 0);
+        saveWindowState(settings, window.get());
+    }
+    recentfiles::add(dir->filePath("a.json"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/dev/null/ss7plan")));
+
+    // A home that is there, with the settings file not yet written, keeps them.
+    const SettingsPlace usable = findSettingsPlace({}, QFile::encodeName(dir->path()),
+                                                   QStringLiteral("ss7plan/ss7plan.conf"));
+    QCOMPARE(usable.problem, QString());
+    QCOMPARE(usable.folder, dir->path() + QStringLiteral("/.config"));
 }
 
 QTEST_MAIN(SettingsTest)

@@ -198,9 +198,13 @@ void WidgetsTest::exitHookRunsOnceAfterTextIsStored()
     w.typeInto(2, 1, QStringLiteral("43"));
     QVERIFY(atExit.isEmpty());
     w.other->setFocus(Qt::MouseFocusReason);
+    // The hook runs once the move is complete.
+    QVERIFY(atExit.isEmpty());
+    QCoreApplication::processEvents();
     QCOMPARE(atExit, QStringList{QStringLiteral("43")});
     w.view->setFocus();
     w.other->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
     QCOMPARE(atExit.size(), 2);
 }
 
@@ -217,12 +221,14 @@ void WidgetsTest::exitHookIgnoresOtherWindows()
     elsewhere.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     edit->setFocus();
+    QCoreApplication::processEvents();
     QCOMPARE(exits, 0);
     w.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     // The cell editor survived the visit to the other window and still holds the typing.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
     w.other->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
     QCOMPARE(exits, 1);
     QCOMPARE(w.g.cell(1, 1), std::string("98"));
 }

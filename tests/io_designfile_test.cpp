@@ -2,6 +2,7 @@
 #include "compute/inputrules.h"
 #include "compute/schema.h"
 #include "io/designfile.h"
+#include "io/jsonwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -297,6 +298,15 @@ TEST_F(DesignFileTest, MalformedFilesAreRejectedNamingTheKey)
          "Поле «Kisp»: «088» не является целым числом от 1 до 100"},
         {"Kisp fraction", [](QJsonObject &o) { setField(o, "Kisp", "8.8"); },
          "Поле «Kisp»: «8.8» не является целым числом от 1 до 100"},
+        {"Kisp with terminal controls", [](QJsonObject &o) { setField(o, "Kisp", "\x1b[31m\x07"); },
+         "Поле «Kisp»: «\\x1b[31m\\x07» не является целым числом от 1 до 100"},
+        {"display text of 1001 characters",
+         [](QJsonObject &o) { setField(o, "Kdobav", QString(1001, u'9')); },
+         "Поле «Kdobav»: текст длиной 1001 символов, а допускается не больше 1000"},
+        {"station name of 1001 characters",
+         [](QJsonObject &o) { setCell(o, "TipeStation_tabl", 1, 2, QString(1001, u'ж')); },
+         "Таблица «TipeStation_tabl»: в ячейке [1, 2] текст длиной 1001 символов, а допускается "
+         "не больше 1000"},
         {"Kisp number", [](QJsonObject &o) { setField(o, "Kisp", 88); },
          "Поле «Kisp»: ожидается текст в кавычках"},
         {"Ymax number", [](QJsonObject &o) { setField(o, "Ymax", 0.2); },
@@ -450,6 +460,71 @@ TEST_F(DesignFileTest, TextThatIsNoJsonObjectIsRejected)
         EXPECT_EQ(message.rfind(c.messageStart, 0), 0u) << message;
         expectSameDesign(d, before);
     }
+}
+
+// Cells and display texts of exactly 1000 characters are read as they stand.
+TEST_F(DesignFileTest, TextsOfAThousandCharactersAreRead)
+{
+    QJsonObject root = QJsonDocument::fromJson(io::designToJson(Design())).object();
+    setField(root, "Kdobav", QString(1000, u'9'));
+    setCell(root, "TipeStation_tabl", 1, 2, QString(1000, u'ж'));
+    Design d;
+    ASSERT_EQ(io::designFromJson(QJsonDocument(root).toJson(), d), QString());
+    EXPECT_EQ(QString::fromStdString(d.fields.Kdobav), QString(1000, u'9'));
+    EXPECT_EQ(QString::fromStdString(d.TipeStation_tabl.cell(1, 2)), QString(1000, u'ж'));
+}
+
+// The parser's findings are named in Russian; a key an object holds twice refuses the file,
+// named with the keys around it, however it is spelled.
+TEST_F(DesignFileTest, BrokenJsonAndRepeatedKeysAreNamed)
+{
+    const QByteArray head = R"({"format": "ss7plan-design", "version": 1, )";
+    const struct
+    {
+        const char *what;
+        QByteArray text;
+        const char *message;
+    } cases[] = {
+        {"illegal value", R"({"format": tru})",
+         "Файл не является документом JSON: недопустимое значение (байт 12)"},
+        {"too deeply nested", QByteArray(2000, '[') + QByteArray(2000, ']'),
+         "Файл не является документом JSON: слишком глубокая вложенность (байт 1025)"},
+        {"cut short after a text", R"({"format": "ss7plan-design")",
+         "Файл не является документом JSON: текст не закрыт кавычкой (байт 27)"},
+        {"unterminated string", R"({"format": "ss7plan)",
+         "Файл не является документом JSON: текст не закрыт кавычкой (байт 20)"},
+        {"garbage at the end", R"({} x)",
+         "Файл не является документом JSON: лишние знаки после конца документа (байт 3)"},
+        {"format twice", head + R"("format": "ss7plan-design"})",
+         "Ключ «format» записан в файле дважды"},
+        {"a field twice", head + R"("fields": {"Kisp": "88", "Wsus": "6", "Kisp": "1"}})",
+         "Ключ «fields.Kisp» записан в файле дважды"},
+        {"a grid twice, once spelled with an escape",
+         head + R"("grids": {"Km_tabl": {}, "Rez_tabl": {}, "\u004Bm_tabl": {}}})",
+         "Ключ «grids.Km_tabl» записан в файле дважды"},
+        {"a key with a control character twice", head + R"("a\u001b": 1, "a\u001b": 2})",
+         "Ключ «a\\x1b» записан в файле дважды"},
+    };
+    const Design before = unusualDesign();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Design d = before;
+        EXPECT_EQ(io::designFromJson(c.text, d).toStdString(), c.message);
+        expectSameDesign(d, before);
+    }
+    // The same key in different objects is no repetition.
+    Design d;
+    EXPECT_EQ(
+        io::designFromJson(head + R"("fields": {"Kisp": "88"}, "checkBoxes": {"Kisp": 1}})", d),
+        QString());
+}
+
+// Below the space every character is written as an escape, the space and everything above it
+// (DEL, Cyrillic) as it stands.
+TEST(JsonWriter, ControlCharactersUpToTheSpaceAreEscaped)
+{
+    EXPECT_EQ(io::jsonString(std::string("\x00\x01\x1f \x7f\"\\/\n\r\tж", 13)),
+              "\"\\u0000\\u0001\\u001f \x7f\\\"\\\\/\\n\\r\\tж\"");
 }
 
 TEST_F(DesignFileTest, MissingKeysTakeDefaultsAndUnknownKeysAreIgnored)

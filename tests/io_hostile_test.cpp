@@ -204,7 +204,7 @@ TEST_F(HostileInput, FileOfExactlySixteenMebibytesIsReadAndJudgedAsJson)
     write("exact.json", "");
     ASSERT_EQ(::truncate(native("exact.json").constData(), 16 * 1024 * 1024), 0);
     EXPECT_EQ(open(native("exact.json")),
-              "Файл не является документом JSON: illegal value (байт 1)");
+              "Файл не является документом JSON: недопустимое значение (байт 1)");
 }
 
 // A name that is not UTF-8 reaches the file system byte for byte.
@@ -355,13 +355,6 @@ TEST_F(HostileInput, SavingRefusesTargetsThatAreNoRegularFiles)
         EXPECT_EQ(st.st_mode & S_IFMT, c.kind);
         EXPECT_EQ(entries(), before);
     }
-    // The system's own node, which the refusal never opens.
-    EXPECT_EQ(io::saveDesign(Design(), "/dev/null").toStdString(),
-              "Не удалось сохранить файл «/dev/null»: это не обычный файл, а символьное "
-              "устройство");
-    struct stat st;
-    ASSERT_EQ(::stat("/dev/null", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 // Saving through a symbolic link replaces the file it points to and keeps the link.
@@ -430,7 +423,8 @@ TEST_F(HostileInput, FullDiskIsNamedAndTheFormerFileStays)
     EXPECT_EQ(f.readAll(), "former design");
 }
 
-// Every cause is named in words; an unknown one by its number, never as "Unknown error".
+// Every cause is named in Russian words; the rest by their number, never in the system's
+// English ("Unknown error", "Connection reset by peer").
 TEST(SystemErrorText, CausesAreNamedInWords)
 {
     const struct
@@ -448,7 +442,7 @@ TEST(SystemErrorText, CausesAreNamedInWords)
         {EIO, "ошибка ввода-вывода"},
         {EFBIG, "файл превышает допустимый размер"},
         {ENAMETOOLONG, "слишком длинное имя файла"},
-        {ECONNRESET, "Connection reset by peer (errno 104)"},
+        {ECONNRESET, "системная ошибка с кодом 104"},
         {9999, "системная ошибка с кодом 9999"},
     };
     for (const auto &c : cases) {

@@ -173,13 +173,15 @@ TEST_F(BadTarget, EachBadTargetIsNamedAndLeavesNoFile)
         {"folder without write permission", path("locked/table.csv"),
          "папка «LOCKED» недоступна для записи", false},
         {"read-only file", path("readonly.csv"), "файл доступен только для чтения", false},
-        {"full disk", path("table.csv"), "недостаточно места на диске", true},
+        {"file size limit", path("table.csv"), "файл превышает допустимый размер", true},
         {"folder in the way", path("folder.csv"), "это не обычный файл, а каталог", false},
         {"report into a folder without write permission", path("locked/report.pdf"),
          "папка «LOCKED» недоступна для записи", false},
         {"read-only report", path("readonly.pdf"), "файл доступен только для чтения", false},
-        {"report on a full disk", path("report.pdf"), "недостаточно места на диске", true},
-        {"report as HTML on a full disk", path("report.html"), "недостаточно места на диске", true},
+        {"report over the file size limit", path("report.pdf"), "файл превышает допустимый размер",
+         true},
+        {"report as HTML over the file size limit", path("report.html"),
+         "файл превышает допустимый размер", true},
     };
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.csv"));
     const QStringList before = entries();

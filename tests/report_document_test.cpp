@@ -221,6 +221,22 @@ TEST(ReportTables, TextsAreShownAsTheCellsHoldThem)
     EXPECT_TRUE(documentText(data).contains("<b>A & B</b>"));
 }
 
+// A word longer than forty characters may break after every forty of them, so that its column
+// stays within the page and the layout stays linear in the length of the text.
+TEST(ReportTables, LongWordBreaksEveryFortyCharacters)
+{
+    ensureGuiApplication();
+    compute::Design design;
+    design.TipeStation_tabl.setCell(1, 1, std::string(100, 'x') + " short");
+    report::ReportData data;
+    data.design = &design;
+    const QString html = report::reportHtml(data, report::a4TextWidth());
+    const QString x40(40, u'x');
+    EXPECT_TRUE(html.contains(x40 + QChar(0x200B) + x40 + QChar(0x200B) + QString(20, u'x') +
+                              QStringLiteral(" short")));
+    EXPECT_FALSE(html.contains(QString(41, u'x')));
+}
+
 // The tables of a document, each with the caption just above it.
 std::vector<std::pair<QString, QTextTable *>> tables(QTextDocument &doc)
 {
