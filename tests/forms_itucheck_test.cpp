@@ -7,6 +7,7 @@
 
 #include <QBrush>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
@@ -480,6 +481,15 @@ void ItuCheckTest::copyAndCsvOfTheTableAsSorted()
     QCOMPARE(rows[26], QByteArray("Итого;;;;;;;27;42;-15;-35.7 %\r"));
     QCOMPARE(rows[27], QByteArray("\"ρ, Эрл\";0.20;;;;;;;;;\r"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
+    // The file written is told, as a grid's is.
+    QCOMPARE(p->prompts.done, QStringList{"Записан файл «" +
+                                          QDir::toNativeSeparators(p->prompts.exportAnswer) + "»"});
+    // The list of stations that stays in view has the same commands.
+    QApplication::clipboard()->clear();
+    const QList<QAction *> frozen = child<QTableView>(w(), "Stations")->actions();
+    QCOMPARE(frozen.size(), 3);
+    frozen[1]->trigger();
+    QCOMPARE(QApplication::clipboard()->text().split(QLatin1Char('\n')).value(0), lines[0]);
 }
 
 void ItuCheckTest::reportAndResultFilesTakeTheRhoShown()

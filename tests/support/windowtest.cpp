@@ -74,6 +74,26 @@ bool Program::runStructure()
     return QTest::qWaitForWindowActive(str());
 }
 
+bool Program::runStructureToOptimisationPage()
+{
+    if (!runStructure())
+        return false;
+    child<PageControl>(str(), "PageControl1")->setCurrentWidget(child<QWidget>(str(), "TabSheet3"));
+    return true;
+}
+
+bool Program::openDistances(std::function<void()> check)
+{
+    TResultStrForm *s = str();
+    s->activateWindow();
+    if (!QTest::qWaitForWindowActive(s))
+        return false;
+    clickRadio(child<QRadioButton>(s, "ZadRBtn"));
+    auto seen = whileModal(km(), std::move(check));
+    QTest::mouseClick(child<QPushButton>(s, "ZapisBtn"), Qt::LeftButton);
+    return *seen && !km()->isVisible();
+}
+
 void Program::typeInto(GridView *view, int col, int row, const QString &keys, bool enter)
 {
     view->setFocus(Qt::MouseFocusReason);

@@ -92,6 +92,11 @@ struct Program
     // The coefficient command, then the structure command, from the main window's buttons; the
     // structure window is left active.
     bool runStructure();
+    // runStructure(), then the structure window's page "Оптимизация" in front.
+    bool runStructureToOptimisationPage();
+    // On that page, ZadRBtn selected and ZapisBtn pressed, as the user opens the distance
+    // matrix; `check` runs while it is up. Returns whether it was seen up and closed again.
+    bool openDistances(std::function<void()> check);
 
     // Types keys into cell [col, row] of a grid as the user would, the first key starting the
     // edit, then presses Enter and lets the editor store the text.
