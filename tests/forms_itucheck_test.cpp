@@ -56,21 +56,14 @@ private:
     QAction *menuItem() const { return child<QAction>(p->main(), "ItuCheckItem"); }
     QAction *popupItem() const { return child<QAction>(p->main(), "PopupItuCheckItem"); }
     // The texts of one row as the view shows it, joined by '|'.
-    QString row(int r) const;
-    void clickHeader(int column);
-
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    QString row(int r) const { return rowText(table(), r); }
+    void clickHeader(int column) { ::clickHeader(table(), column); }
 };
 
 void ItuCheckTest::init()
 {
     WindowTest::init();
-    testers.clear();
-    for (QAbstractItemModel *model :
-         {static_cast<QAbstractItemModel *>(child<ItuCheckModel>(w(), "Itu_tablModel")),
-          static_cast<QAbstractItemModel *>(table()->model())})
-        testers.push_back(std::make_unique<QAbstractItemModelTester>(
-            model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    p->testModels({child<ItuCheckModel>(w(), "Itu_tablModel"), table()->model()});
 }
 
 void ItuCheckTest::open()
@@ -78,23 +71,6 @@ void ItuCheckTest::open()
     QVERIFY(p->runStructure());
     menuItem()->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(w()));
-}
-
-QString ItuCheckTest::row(int r) const
-{
-    QStringList cells;
-    const QAbstractItemModel *m = table()->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        cells << m->index(r, c).data().toString();
-    return cells.join(QLatin1Char('|'));
-}
-
-void ItuCheckTest::clickHeader(int column)
-{
-    QHeaderView *header = table()->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
 void ItuCheckTest::entryPoints_data()
@@ -342,10 +318,7 @@ void ItuCheckTest::staleMark()
     QCOMPARE(stale->text(), QStringLiteral("Исходные данные изменены после расчёта"));
 
     // A channel count typed in the main window.
-    p->main()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-    showPageOf(child<GridView>(p->main(), "Emcost_tabl"));
-    Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "5");
+    QVERIFY(p->typeIntoMain("Emcost_tabl", 2, 1, "5"));
     QVERIFY(stale->isVisible());
 
     // A threshold of the optimisation is no input of the structure.
