@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QPen>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -268,6 +269,128 @@ TEST(NetworkSceneTest, PngIsAPictureOnWhite)
         for (int x = 0; x < image.width() && !vermillion; x += 2)
             vermillion = image.pixelColor(x, y) == QColor(0xD5, 0x5E, 0x00);
     EXPECT_TRUE(vermillion);
+}
+
+// What a scene draws, item by item in the order they are painted: enough to tell any stale
+// figure, tip, place, size, colour or stacking apart.
+QStringList describe(NetworkScene &scene)
+{
+    QStringList lines;
+    auto rect = [](const QRectF &r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x(), 0, 'g', 17)
+            .arg(r.y(), 0, 'g', 17)
+            .arg(r.width(), 0, 'g', 17)
+            .arg(r.height(), 0, 'g', 17);
+    };
+    auto pen = [](const QPen &p) {
+        return QStringLiteral("pen %1 %2 %3 %4")
+            .arg(p.color().name(QColor::HexArgb))
+            .arg(p.widthF(), 0, 'g', 17)
+            .arg(static_cast<int>(p.style()))
+            .arg(static_cast<int>(p.capStyle()));
+    };
+    lines << QStringLiteral("scene ") + rect(scene.sceneRect());
+    for (QGraphicsItem *item : scene.items(Qt::AscendingOrder)) {
+        QString line = QStringLiteral("%1 role %2 at %3,%4 z %5 opacity %6 box %7 tip «%8»")
+                           .arg(item->type())
+                           .arg(item->data(diagram::kRoleKey).toInt())
+                           .arg(item->scenePos().x(), 0, 'g', 17)
+                           .arg(item->scenePos().y(), 0, 'g', 17)
+                           .arg(item->zValue(), 0, 'g', 17)
+                           .arg(item->opacity(), 0, 'g', 17)
+                           .arg(rect(item->boundingRect()))
+                           .arg(item->toolTip());
+        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item))
+            line += u' ' + pen(shape->pen()) + u' ' + shape->brush().color().name(QColor::HexArgb);
+        if (auto *path = dynamic_cast<QGraphicsPathItem *>(item))
+            for (int i = 0; i < path->path().elementCount(); ++i)
+                line += QStringLiteral(" %1,%2")
+                            .arg(path->path().elementAt(i).x, 0, 'g', 17)
+                            .arg(path->path().elementAt(i).y, 0, 'g', 17);
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            line += QStringLiteral(" text «%1» %2").arg(text->text(), text->font().toString());
+        if (auto *label = dynamic_cast<LabelItem *>(item))
+            line += QStringLiteral(" label «%1»").arg(label->text());
+        if (auto *segment = dynamic_cast<QGraphicsLineItem *>(item))
+            line += u' ' + pen(segment->pen());
+        if (auto *frame = dynamic_cast<QGraphicsRectItem *>(item))
+            line += u' ' + rect(frame->rect());
+        lines << line;
+    }
+    return lines;
+}
+
+struct Drawn
+{
+    const char *name;
+    compute::Diagram diagram;
+    diagram::SceneOptions options;
+    bool sameShape; // as the row before: the items stay and take the new figures
+};
+
+TEST(NetworkSceneTest, FiguresTakenInPlaceDrawWhatANewSceneDraws)
+{
+    const ComputedNetwork withReservation;
+    const ComputedNetwork withoutReservation(compute::Design(),
+                                             compute::LinkSource::WithoutReservation);
+    compute::Design otherChannels = compute::Design();
+    for (int r = 1; r < otherChannels.Emcost_tabl.rowCount(); ++r)
+        otherChannels.Emcost_tabl.setCell(2, r, std::to_string(40 + 97 * r));
+    const ComputedNetwork wider(otherChannels);
+    const ComputedNetwork mesh(fullMesh());
+    compute::Design otherMesh = fullMesh();
+    for (int r = 1; r <= 190; ++r)
+        otherMesh.Emcost_tabl.setCell(2, r, std::to_string(900 + 13 * r % 700));
+    const ComputedNetwork heavierMesh(otherMesh);
+
+    diagram::SceneOptions plain;
+    plain.movableNodes = true;
+    diagram::SceneOptions notice = plain;
+    notice.notice = QStringLiteral("Схема не соответствует текущим данным");
+    diagram::SceneOptions picked = plain;
+    picked.picked = 3;
+    diagram::SceneOptions byChange = plain;
+    byChange.byLinkChange = true;
+    diagram::SceneOptions filtered = plain;
+    filtered.minLoad = 300;
+    compute::Diagram changes = withReservation.structureDiagram();
+    for (compute::DiagramRelation &r : changes.relations)
+        r.linkChange = (r.a + r.b) % 3 - 1;
+    compute::Diagram checked = withReservation.structureDiagram();
+    compute::addItuCheck(checked, compute::checkByItuMethod(withReservation.structure, 40));
+
+    // Each row draws over the picture of the row before it.
+    const std::vector<Drawn> steps{
+        {"structure", withReservation.structureDiagram(), plain, false},
+        {"without reservation", withoutReservation.structureDiagram(), plain, true},
+        {"with reservation, notice", withReservation.structureDiagram(), notice, true},
+        {"other channel counts, notice", wider.structureDiagram(), notice, true},
+        {"notice gone", wider.structureDiagram(), plain, true},
+        {"picked", withReservation.structureDiagram(), picked, true},
+        {"checked by E.733, picked", checked, picked, true},
+        {"by change of links", changes, byChange, true},
+        {"by load again", changes, plain, true},
+        {"optimised", withReservation.optimisedDiagram(), plain, false},
+        {"optimised, notice", withReservation.optimisedDiagram(), notice, true},
+        {"filtered", withReservation.structureDiagram(), filtered, false},
+        {"design", compute::designDiagram(compute::Design()), plain, false},
+        {"full mesh", mesh.structureDiagram(), plain, false},
+        {"heavier full mesh, notice", heavierMesh.structureDiagram(), notice, true},
+        {"full mesh again", mesh.structureDiagram(), picked, true},
+    };
+    NetworkScene drawn;
+    for (const Drawn &step : steps) {
+        SCOPED_TRACE(step.name);
+        const LineItem *before = drawn.lines().empty() ? nullptr : drawn.lines().front();
+        drawn.setDiagram(step.diagram, {}, step.options);
+        EXPECT_EQ(drawn.lines().front() == before, step.sameShape);
+        NetworkScene fresh;
+        fresh.setDiagram(step.diagram, {}, step.options);
+        EXPECT_EQ(describe(drawn), describe(fresh));
+        EXPECT_TRUE(diagram::toImage(drawn) == diagram::toImage(fresh));
+        EXPECT_EQ(diagram::toSvg(drawn), diagram::toSvg(fresh));
+    }
 }
 
 TEST(NetworkSceneTest, PictureFilesNeedTheirExtensionAndAWritablePlace)
