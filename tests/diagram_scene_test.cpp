@@ -2,13 +2,13 @@
 #include "diagram/scene.h"
 #include "tests/diagram_fixture.h"
 #include "tests/support/fullmesh.h"
+#include "tests/support/scenedump.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
-#include <QPen>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -271,56 +271,6 @@ TEST(NetworkSceneTest, PngIsAPictureOnWhite)
     EXPECT_TRUE(vermillion);
 }
 
-// What a scene draws, item by item in the order they are painted: enough to tell any stale
-// figure, tip, place, size, colour or stacking apart.
-QStringList describe(NetworkScene &scene)
-{
-    QStringList lines;
-    auto rect = [](const QRectF &r) {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(r.x(), 0, 'g', 17)
-            .arg(r.y(), 0, 'g', 17)
-            .arg(r.width(), 0, 'g', 17)
-            .arg(r.height(), 0, 'g', 17);
-    };
-    auto pen = [](const QPen &p) {
-        return QStringLiteral("pen %1 %2 %3 %4")
-            .arg(p.color().name(QColor::HexArgb))
-            .arg(p.widthF(), 0, 'g', 17)
-            .arg(static_cast<int>(p.style()))
-            .arg(static_cast<int>(p.capStyle()));
-    };
-    lines << QStringLiteral("scene ") + rect(scene.sceneRect());
-    for (QGraphicsItem *item : scene.items(Qt::AscendingOrder)) {
-        QString line = QStringLiteral("%1 role %2 at %3,%4 z %5 opacity %6 box %7 tip «%8»")
-                           .arg(item->type())
-                           .arg(item->data(diagram::kRoleKey).toInt())
-                           .arg(item->scenePos().x(), 0, 'g', 17)
-                           .arg(item->scenePos().y(), 0, 'g', 17)
-                           .arg(item->zValue(), 0, 'g', 17)
-                           .arg(item->opacity(), 0, 'g', 17)
-                           .arg(rect(item->boundingRect()))
-                           .arg(item->toolTip());
-        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item))
-            line += u' ' + pen(shape->pen()) + u' ' + shape->brush().color().name(QColor::HexArgb);
-        if (auto *path = dynamic_cast<QGraphicsPathItem *>(item))
-            for (int i = 0; i < path->path().elementCount(); ++i)
-                line += QStringLiteral(" %1,%2")
-                            .arg(path->path().elementAt(i).x, 0, 'g', 17)
-                            .arg(path->path().elementAt(i).y, 0, 'g', 17);
-        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
-            line += QStringLiteral(" text «%1» %2").arg(text->text(), text->font().toString());
-        if (auto *label = dynamic_cast<LabelItem *>(item))
-            line += QStringLiteral(" label «%1»").arg(label->text());
-        if (auto *segment = dynamic_cast<QGraphicsLineItem *>(item))
-            line += u' ' + pen(segment->pen());
-        if (auto *frame = dynamic_cast<QGraphicsRectItem *>(item))
-            line += u' ' + rect(frame->rect());
-        lines << line;
-    }
-    return lines;
-}
-
 struct Drawn
 {
     const char *name;
@@ -365,6 +315,7 @@ TEST(NetworkSceneTest, FiguresTakenInPlaceDrawWhatANewSceneDraws)
         {"structure", withReservation.structureDiagram(), plain, false},
         {"without reservation", withoutReservation.structureDiagram(), plain, true},
         {"with reservation, notice", withReservation.structureDiagram(), notice, true},
+        {"without reservation, notice", withoutReservation.structureDiagram(), notice, true},
         {"other channel counts, notice", wider.structureDiagram(), notice, true},
         {"notice gone", wider.structureDiagram(), plain, true},
         {"picked", withReservation.structureDiagram(), picked, true},
@@ -387,7 +338,7 @@ TEST(NetworkSceneTest, FiguresTakenInPlaceDrawWhatANewSceneDraws)
         EXPECT_EQ(drawn.lines().front() == before, step.sameShape);
         NetworkScene fresh;
         fresh.setDiagram(step.diagram, {}, step.options);
-        EXPECT_EQ(describe(drawn), describe(fresh));
+        EXPECT_EQ(describeScene(drawn), describeScene(fresh));
         EXPECT_TRUE(diagram::toImage(drawn) == diagram::toImage(fresh));
         EXPECT_EQ(diagram::toSvg(drawn), diagram::toSvg(fresh));
     }
