@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -141,12 +142,18 @@ int main(int argc, char *argv[])
     // only needed once the user can act, so loading them does not delay the window either.
     // A design named on the command line opens once the window is up, so that a file that
     // cannot be read shows its message over the built-in design.
-    windows.start([&app, &windows, main, file] {
+    // SS7PLAN_QUIT_WHEN_READY=1 closes the main window as soon as the program is ready for
+    // input, as the user would: the whole start and end (settings read, the design opened,
+    // settings written) run without anyone at the keyboard, e.g. in the program's own tests.
+    const bool quitWhenReady = qEnvironmentVariableIntValue("SS7PLAN_QUIT_WHEN_READY") == 1;
+    windows.start([&app, &windows, main, file, quitWhenReady] {
         installRussianQtTexts(&app);
         if (!file.isEmpty()) {
             windows.createHiddenWindows();
             main->openDesign(file);
         }
+        if (quitWhenReady)
+            QTimer::singleShot(0, main, &QWidget::close);
     });
     return app.exec();
 }

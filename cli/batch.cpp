@@ -105,7 +105,8 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         const QString message = io::loadDesignFromNativePath(
             QByteArray::fromStdString(*options.comparePath), other, nullptr);
         if (!message.isEmpty()) {
-            err << kProgram << *options.comparePath << ": " << message.toStdString() << '\n';
+            err << kProgram << escapedText(*options.comparePath + ": " + message.toStdString())
+                << '\n';
             return 2;
         }
         run.other = std::move(other);
@@ -121,8 +122,10 @@ int runBatch(const std::vector<std::string> &args, std::ostream &out, std::ostre
         // reads the distances it writes.
         problem = fillDistances(run);
         if (!problem.empty()) {
-            err << kProgram << (options.designPath ? *options.designPath + ": " : std::string())
-                << problem << '\n';
+            err << kProgram
+                << escapedText((options.designPath ? *options.designPath + ": " : std::string()) +
+                               problem)
+                << '\n';
             return 2;
         }
     }

@@ -198,33 +198,38 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
     for (const QString &name : given) {
         const std::string option = "--" + utf8(name);
         const std::string v = utf8(parser.value(name));
+        // Messages name the value as it was given, byte for byte: a byte that is not UTF-8 is
+        // shown as its escape, not as a replacement character.
+        const std::string raw = rawValue(args, name, parser.value(name));
         if (name == QLatin1String("design")) {
             if (v.empty())
                 return compute::formatMessage(compute::kMsgMissingValue, {option.c_str()});
-            options.designPath = rawValue(args, name, parser.value(name));
+            options.designPath = raw;
         } else if (name == QLatin1String("diagram")) {
             if (!isPictureName(v))
-                return compute::formatMessage(compute::kMsgBadDiagram, {option.c_str(), v.c_str()});
-            options.diagramPath = rawValue(args, name, parser.value(name));
+                return compute::formatMessage(compute::kMsgBadDiagram,
+                                              {option.c_str(), raw.c_str()});
+            options.diagramPath = raw;
         } else if (name == QLatin1String("report")) {
             if (!report::isReportPath(parser.value(name)))
-                return compute::formatMessage(compute::kMsgBadReport, {option.c_str(), v.c_str()});
-            options.reportPath = rawValue(args, name, parser.value(name));
+                return compute::formatMessage(compute::kMsgBadReport,
+                                              {option.c_str(), raw.c_str()});
+            options.reportPath = raw;
         } else if (name == QLatin1String("compare")) {
             if (v.empty())
                 return compute::formatMessage(compute::kMsgMissingValue, {option.c_str()});
-            options.comparePath = rawValue(args, name, parser.value(name));
+            options.comparePath = raw;
         } else if (name == QLatin1String("csv")) {
             if (v.empty())
                 return compute::formatMessage(compute::kMsgMissingValue, {option.c_str()});
-            options.csvFolder = rawValue(args, name, parser.value(name));
+            options.csvFolder = raw;
         } else if (name == QLatin1String("min") || name == QLatin1String("max")) {
             // Both take what the arrow control of Min can show; Max is held to Min later.
             const compute::FieldEntry &limits = compute::fieldEntry(&compute::Fields::Min);
             const std::optional<int> t = compute::arrowValue(v, limits.min, limits.max);
             if (!t)
                 return compute::formatMessage(compute::kMsgBadThreshold,
-                                              {option.c_str(), v.c_str(),
+                                              {option.c_str(), raw.c_str(),
                                                std::to_string(limits.min),
                                                std::to_string(limits.max)});
             (name == QLatin1String("min") ? options.min : options.max) = t;
@@ -236,30 +241,30 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
             if (!n && !(v == "0" && !pick))
                 return compute::formatMessage(
                     compute::kMsgBadThreshold,
-                    {option.c_str(), v.c_str(), std::to_string(lowest), std::to_string(highest)});
+                    {option.c_str(), raw.c_str(), std::to_string(lowest), std::to_string(highest)});
             (pick ? options.pick : options.hideBelow) = n.value_or(0);
         } else if (name == QLatin1String("criterion")) {
             if (v != "load" && v != "delay")
                 return compute::formatMessage(compute::kMsgBadChoice,
-                                              {option.c_str(), v.c_str(), "load или delay"});
+                                              {option.c_str(), raw.c_str(), "load или delay"});
             options.criterion = v == "load" ? compute::Criterion::Load : compute::Criterion::Delay;
         } else if (name == QLatin1String("links")) {
             if (v != "reserve" && v != "own")
                 return compute::formatMessage(compute::kMsgBadChoice,
-                                              {option.c_str(), v.c_str(), "reserve или own"});
+                                              {option.c_str(), raw.c_str(), "reserve или own"});
             options.links = v == "reserve" ? compute::LinkSource::WithReservation
                                            : compute::LinkSource::WithoutReservation;
         } else if (name == QLatin1String("rho")) {
             const std::optional<int> rho = compute::rhoFromText(v);
             if (!rho)
-                return compute::formatMessage(compute::kMsgBadRho, {option.c_str(), v.c_str()});
+                return compute::formatMessage(compute::kMsgBadRho, {option.c_str(), raw.c_str()});
             options.rho = *rho;
         } else if (name == QLatin1String("years")) {
             const std::optional<int> years =
                 compute::arrowValue(v, compute::kYearsEntry.min, compute::kYearsEntry.max);
             if (!years)
                 return compute::formatMessage(compute::kMsgBadThreshold,
-                                              {option.c_str(), v.c_str(),
+                                              {option.c_str(), raw.c_str(),
                                                std::to_string(compute::kYearsEntry.min),
                                                std::to_string(compute::kYearsEntry.max)});
             options.years = years;
@@ -270,12 +275,12 @@ std::string parseOptions(const std::vector<std::string> &args, Options &options)
                 options.growth[k] = compute::growthFromText(v);
                 if (!options.growth[k])
                     return compute::formatMessage(compute::kMsgBadGrowth,
-                                                  {option.c_str(), v.c_str()});
+                                                  {option.c_str(), raw.c_str()});
             }
         } else if (name == QLatin1String("format")) {
             if (v != "text" && v != "json")
                 return compute::formatMessage(compute::kMsgBadChoice,
-                                              {option.c_str(), v.c_str(), "text или json"});
+                                              {option.c_str(), raw.c_str(), "text или json"});
             options.format = v == "text" ? Format::Text : Format::Json;
         }
     }

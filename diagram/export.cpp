@@ -3,6 +3,7 @@
 #include "compute/texts.h"
 #include "diagram/pngfile.h"
 #include "diagram/scene.h"
+#include "io/fileaccess.h"
 #include "io/outputfile.h"
 
 #include <QBuffer>
@@ -90,17 +91,18 @@ QString savePicture(NetworkScene &scene, const QByteArray &nativePath)
 {
     const QString path = QFile::decodeName(nativePath);
     if (!isPictureFile(path))
-        return tr(compute::kMsgUnknownImageType).arg(path);
+        return tr(compute::kMsgUnknownImageType).arg(io::shownPath(nativePath));
     // A target that cannot take the file is named before the picture is drawn.
     if (const QString cause = io::checkOutputTarget(nativePath); !cause.isEmpty())
-        return tr(compute::kMsgImageFailed).arg(path, cause);
+        return tr(compute::kMsgImageFailed).arg(io::shownPath(nativePath), cause);
     QByteArray bytes;
     if (hasSuffix(path, ".svg")) {
         bytes = toSvg(scene);
     } else {
         bytes = encodePng(toImage(scene));
         if (bytes.isEmpty())
-            return tr(compute::kMsgImageFailed).arg(path, QStringLiteral("PNG"));
+            return tr(compute::kMsgImageFailed)
+                .arg(io::shownPath(nativePath), QStringLiteral("PNG"));
     }
     return writePictureFile(nativePath, bytes);
 }
@@ -114,7 +116,7 @@ QString writePictureFile(const QByteArray &nativePath, const QByteArray &bytes)
 {
     const QString cause = io::writeOutputFile(nativePath, bytes);
     if (!cause.isEmpty())
-        return tr(compute::kMsgImageFailed).arg(QFile::decodeName(nativePath), cause);
+        return tr(compute::kMsgImageFailed).arg(io::shownPath(nativePath), cause);
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -70,8 +71,10 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
     Ktrass->setDecimals(2);
     Ktrass->setRange(1.0, 3.0);
     Ktrass->setSingleStep(0.01);
-    // A typed value counts when it is complete: on Enter or when the field is left.
+    // A typed value counts when it is complete: on Enter or when the field is left. Enter
+    // only takes the value, as it only ends the edit in a cell: the window stays up.
     Ktrass->setKeyboardTracking(false);
+    Ktrass->installEventFilter(this);
     Ktrass->setToolTip(uiText(compute::kRouteFactorHint));
     Label2->setToolTip(Ktrass->toolTip());
     Label2->setBuddy(Ktrass);
@@ -181,6 +184,20 @@ void TKmForm::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+}
+
+bool TKmForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Ktrass && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The spin box would take the value and pass the key on to the default button.
+            Ktrass->interpretText();
+            Ktrass->selectAll();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TKmForm::showEvent(QShowEvent *event)

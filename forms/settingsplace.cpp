@@ -32,7 +32,7 @@ SettingsPlace findSettingsPlace(const QByteArray &configHome, const QByteArray &
         if (!home.startsWith('/'))
             return {{}, tr(compute::kMsgSettingsNoHome)};
         if (!isFolder(home))
-            return {{}, tr(compute::kMsgSettingsHomeMissing).arg(QFile::decodeName(home))};
+            return {{}, tr(compute::kMsgSettingsHomeMissing).arg(io::shownPath(home))};
         base = home + "/.config";
     }
     const QByteArray path = base + '/' + QFile::encodeName(file);
@@ -40,7 +40,7 @@ SettingsPlace findSettingsPlace(const QByteArray &configHome, const QByteArray &
     if (::stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return {{},
                 tr(compute::kMsgSettingsNotRegular)
-                    .arg(QFile::decodeName(path), io::notRegularText(st.st_mode))};
+                    .arg(io::shownPath(path), io::notRegularText(st.st_mode))};
     return {QFile::decodeName(base), {}};
 }
 

@@ -76,23 +76,7 @@ QString shownText(const QString &text)
             shown += QChar(0x2026);
             break;
         }
-        const QChar::Category category = QChar::category(ch);
-        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format ||
-                            category == QChar::Separator_Line ||
-                            category == QChar::Separator_Paragraph;
-        if (!hidden) {
-            shown += QString::fromUcs4(&ch, 1);
-        } else if (ch == U'\n') {
-            shown += QLatin1String("\\n");
-        } else if (ch == U'\r') {
-            shown += QLatin1String("\\r");
-        } else if (ch == U'\t') {
-            shown += QLatin1String("\\t");
-        } else if (ch < 0x100) {
-            shown += QStringLiteral("\\x%1").arg(static_cast<uint>(ch), 2, 16, QChar(u'0'));
-        } else {
-            shown += QStringLiteral("\\u{%1}").arg(static_cast<uint>(ch), 4, 16, QChar(u'0'));
-        }
+        shown += shownCharacter(ch);
     }
     return shown;
 }
@@ -807,7 +791,7 @@ QString loadDesignFromNativePath(const QByteArray &nativePath, compute::Design &
     QByteArray json;
     const QString reason = readRegularFile(nativePath, json);
     if (!reason.isEmpty())
-        return tr(compute::kMsgOpenFailed).arg(QFile::decodeName(nativePath), reason);
+        return tr(compute::kMsgOpenFailed).arg(shownPath(nativePath), reason);
     return designFromJson(json, out, missingKeys);
 }
 
@@ -815,7 +799,7 @@ QString saveDesign(const compute::Design &design, const QString &path)
 {
     const QString reason = writeOutputFile(QFile::encodeName(path), designToJson(design));
     if (!reason.isEmpty())
-        return tr(compute::kMsgSaveFailed).arg(path, reason);
+        return tr(compute::kMsgSaveFailed).arg(shownPath(QFile::encodeName(path)), reason);
     return {};
 }
 

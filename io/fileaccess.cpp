@@ -51,6 +51,79 @@ private:
 
 } // namespace
 
+QString shownCharacter(char32_t ch)
+{
+    const QChar::Category category = QChar::category(ch);
+    const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format ||
+                        category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+    if (!hidden)
+        return QString::fromUcs4(&ch, 1);
+    if (ch == U'\n')
+        return QStringLiteral("\\n");
+    if (ch == U'\r')
+        return QStringLiteral("\\r");
+    if (ch == U'\t')
+        return QStringLiteral("\\t");
+    if (ch < 0x80)
+        return QStringLiteral("\\x%1").arg(static_cast<uint>(ch), 2, 16, QChar(u'0'));
+    return QStringLiteral("\\u{%1}").arg(static_cast<uint>(ch), 4, 16, QChar(u'0'));
+}
+
+namespace {
+
+// The length of the UTF-8 character at bytes[at] and its code point, or 0 where the bytes
+// there are no UTF-8 character (a stray continuation byte, a cut or overlong sequence, a
+// surrogate, a value past U+10FFFF).
+int utf8Character(const QByteArray &bytes, qsizetype at, char32_t &ch)
+{
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned lead = byte(at);
+    int length = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        ch = lead;
+        return 1;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2, ch = lead & 0x1f, least = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3, ch = lead & 0x0f, least = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4, ch = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size())
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80)
+            return 0;
+        ch = (ch << 6) | (byte(at + i) & 0x3f);
+    }
+    if (ch < least || ch > 0x10ffff || (ch >= 0xd800 && ch <= 0xdfff))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+QString shownPath(const QByteArray &nativePath)
+{
+    QString shown;
+    for (qsizetype at = 0; at < nativePath.size();) {
+        char32_t ch = 0;
+        const int length = utf8Character(nativePath, at, ch);
+        if (length == 0) {
+            shown += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(nativePath[at]), 2, 16,
+                                                 QChar(u'0'));
+            ++at;
+            continue;
+        }
+        shown += shownCharacter(ch);
+        at += length;
+    }
+    return shown;
+}
+
 QString fileKindText(unsigned mode)
 {
     const char *kind = compute::kKindSpecial;

@@ -17,6 +17,16 @@ QString notRegularText(unsigned mode);
 // The kind alone: "каталог", "именованный канал (FIFO)", "обычный файл", …
 QString fileKindText(unsigned mode);
 
+// One character as a message shows it: control and format characters (and line and paragraph
+// separators) as escapes, \n, \r, \t, \x1b for the ASCII ones, \u{202e} for the others
+// (\xff is kept for a byte that is no character, see shownPath); any other character as it is.
+QString shownCharacter(char32_t ch);
+
+// A path as a message names it: the bytes the file system knows it by, read as UTF-8, each
+// byte that is not part of a UTF-8 character as \xff and every character as shownCharacter
+// shows it, so that the user can tell what the name holds.
+QString shownPath(const QByteArray &nativePath);
+
 // Reads the whole regular file at nativePath (the bytes the file system knows it by) into
 // bytes. Anything but a regular file is refused before it could block, and so is a file of
 // more than kMaxDesignBytes. Returns the empty text, or the cause for the user.

@@ -282,7 +282,7 @@ QString checkOutputTarget(const QByteArray &nativePath)
 
 QString checkOutputFolder(const QByteArray &nativePath)
 {
-    const QString shown = QString::fromLocal8Bit(nativePath);
+    const QString shown = shownPath(nativePath);
     struct stat st;
     if (::stat(nativePath.constData(), &st) != 0) {
         if (errno == ENOENT)

@@ -3,6 +3,7 @@
 #include "compute/distances.h"
 #include "compute/schema.h"
 #include "compute/texts.h"
+#include "io/fileaccess.h"
 #include "io/outputfile.h"
 #include "report/layout.h"
 #include "report/savefile.h"
@@ -676,7 +677,8 @@ QString writeReport(const ReportData &data, const QByteArray &nativePath)
 {
     const QString path = QFile::decodeName(nativePath);
     if (!isReportPath(path))
-        return tr(compute::kMsgWriteFailed).arg(path, tr(compute::kMsgUnknownReportType));
+        return tr(compute::kMsgWriteFailed)
+            .arg(io::shownPath(nativePath), tr(compute::kMsgUnknownReportType));
     // A target that cannot take the file is named before the report is laid out.
     if (const QString cause = io::checkOutputTarget(nativePath); !cause.isEmpty())
         return writeFailed(nativePath, cause);

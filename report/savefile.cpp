@@ -1,6 +1,7 @@
 #include "report/savefile.h"
 
 #include "compute/texts.h"
+#include "io/fileaccess.h"
 #include "io/outputfile.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ namespace report {
 QString writeFailed(const QByteArray &nativePath, const QString &cause)
 {
     return QCoreApplication::translate("report", compute::kMsgWriteFailed)
-        .arg(QDir::toNativeSeparators(QFile::decodeName(nativePath)), cause);
+        .arg(QDir::toNativeSeparators(io::shownPath(nativePath)), cause);
 }
 
 QString saveFile(const QByteArray &nativePath, const QByteArray &bytes)

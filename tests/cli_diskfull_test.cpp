@@ -1,7 +1,7 @@
 // Every kind of output written onto a small file system at many levels of free space: each run
 // either writes a whole, readable file with status 0, or leaves the former file byte for byte
 // with status 2 and the cause in Russian. A coarse scan by default; SS7_SCAN_STEP (bytes, say
-// 8192) scans from 0 to 1 MiB by hand.
+// 8192) scans by hand from 0 to 1 MiB, or past the size of an output larger than that.
 #include "compute/design.h"
 #include "io/designfile.h"
 #include "tests/support/clirun.h"
@@ -49,14 +49,17 @@ QStringList entries(const QString &folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A file system of its own, 2 MiB, mounted over a temporary folder.
+// A file system of its own, mounted over a temporary folder: room for an output of a few MiB,
+// its former file and the scan's levels above it.
 class SmallDisk
 {
 public:
+    static constexpr long long kSize = 8 << 20;
     SmallDisk()
     {
+        const std::string options = "size=" + std::to_string(kSize);
         m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
-                            MS_NOSUID | MS_NODEV, "size=2m") == 0;
+                            MS_NOSUID | MS_NODEV, options.c_str()) == 0;
     }
     ~SmallDisk()
     {
@@ -112,17 +115,31 @@ bool opensAsPdf(const QString &path)
     return std::system(command.constData()) == 0;
 }
 
+// The levels of free space a kind of output is written at, size being what the whole output
+// takes: each scan reaches from no room at all to room enough, whatever the size.
 std::vector<long long> levels(long long size)
 {
+    const long long page = 4096;
+    const long long enough = std::max<long long>(1 << 20, size + 4 * page);
     if (const int step = qEnvironmentVariableIntValue("SS7_SCAN_STEP"); step > 0) {
         std::vector<long long> all;
-        for (long long free = 0; free <= (1 << 20); free += step)
+        for (long long free = 0; free < enough; free += step)
             all.push_back(free);
+        all.push_back(enough);
         return all;
     }
     // Around the size of the output, where a short write would hide.
-    const long long page = 4096;
-    return {0, page, size / 2, size - page, size, size + page, size + 4 * page, 1 << 20};
+    return {0, page, size / 2, size - page, size, size + page, size + 4 * page, enough};
+}
+
+// A design of about 1.5 MB, larger than the first MiB the scan always covers.
+compute::Design largeDesign()
+{
+    compute::Design d;
+    for (int r = 20; r < 95; ++r)
+        for (int c = 0; c < 100; ++c)
+            d.Km_tabl.setCell(c, r, std::string(200, 'k'));
+    return d;
 }
 
 TEST(FullDisk, EveryOutputIsWholeOrTheFormerOneStays)
@@ -131,6 +148,9 @@ TEST(FullDisk, EveryOutputIsWholeOrTheFormerOneStays)
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
     const QByteArray design = io::designToJson(compute::Design());
+    const compute::Design large = largeDesign();
+    const QByteArray largeJson = io::designToJson(large);
+    ASSERT_GT(largeJson.size(), 1 << 20);
     const auto run = [](const char *option, const QString &target) {
         return runnerWith({option, QFile::encodeName(target).toStdString()});
     };
@@ -141,6 +161,12 @@ TEST(FullDisk, EveryOutputIsWholeOrTheFormerOneStays)
              return Outcome{message.isEmpty() ? 0 : 2, {}, message.toStdString()};
          },
          [&](const QString &target) { return readFile(target) == design; }},
+        {"large design", disk.path("large.json"),
+         [&](const QString &target) {
+             const QString message = io::saveDesign(large, target);
+             return Outcome{message.isEmpty() ? 0 : 2, {}, message.toStdString()};
+         },
+         [&](const QString &target) { return readFile(target) == largeJson; }},
         {"PDF report", disk.path("report.pdf"),
          [&](const QString &target) { return run("--report", target); },
          [](const QString &target) { return opensAsPdf(target); }},
@@ -177,6 +203,8 @@ TEST(FullDisk, EveryOutputIsWholeOrTheFormerOneStays)
         ASSERT_EQ(first.status, 0) << first.err;
         ASSERT_TRUE(kind.whole(kind.target));
         const long long size = before - disk.freeBytes();
+        // The former output and the room the scan leaves at its top must fit on the disk.
+        ASSERT_LT(2 * size + levels(size).back(), SmallDisk::kSize) << size;
         // The former output, that a failed write must leave as it is.
         QStringList files = {kind.target};
         if (kind.what == std::string("CSV folder")) {

@@ -127,12 +127,59 @@ TEST(BatchPaths, OutputNamesThatAreNotUtf8AreWrittenAsTheyAre)
     EXPECT_EQ(::stat((folder + "/\xe9.svg").c_str(), &st), 0);
     EXPECT_EQ(::stat((folder + "/Матрица сигнальной нагрузки.csv").c_str(), &st), 0);
     // A name the folder cannot take: the message carries no control character and no byte
-    // that is not UTF-8 (which it shows as U+FFFD).
+    // that is not UTF-8 (which it shows as an escape too).
     EXPECT_EQ(runCli({"--diagram", here + "/missing\x1b/\xe9.svg"}, out, err), 2);
     EXPECT_EQ(err, "ss7plan-cli: Не удалось записать «" + here +
-                       "/missing\\x1b/\xef\xbf\xbd.svg»: папка «" + here +
+                       "/missing\\x1b/\\xe9.svg»: папка «" + here +
                        "/missing\\x1b» не существует\n");
     ::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Every message that names a path shows its bytes that are not UTF-8 as \xff and its control
+// characters as escapes, in each of the runner's error lines; UTF-8 letters stay as they are.
+TEST(BatchPaths, MessagesShowBytesThatAreNotUtf8AsEscapes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string here = QFile::encodeName(dir.path()).toStdString();
+    ASSERT_EQ(::mkdir((here + "/closed\xff").c_str(), 0555), 0);
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--design", here + "/нет\xff\xfe.json"},
+         here + "/нет\\xff\\xfe.json: Не удалось открыть файл «" + here +
+             "/нет\\xff\\xfe.json»: нет такого файла или каталога"},
+        // A cut character, a lone continuation byte, an overlong slash, a surrogate.
+        {{"--compare", here + "/\xd0\x1b\x80\xc0\xaf\xed\xa0\x80.json"},
+         here + "/\\xd0\\x1b\\x80\\xc0\\xaf\\xed\\xa0\\x80.json: Не удалось открыть файл «" + here +
+             "/\\xd0\\x1b\\x80\\xc0\\xaf\\xed\\xa0\\x80.json»: нет такого файла или каталога"},
+        // Values the command line refuses, named as they were given.
+        {{"--report", here + "/r\xff.txt"},
+         "«--report»: «" + here + "/r\\xff.txt» — ожидается файл .pdf или .html"},
+        {{"--diagram", here + "/n\xe9t.gif"},
+         "«--diagram»: «" + here + "/n\\xe9t.gif» — ожидается файл .svg или .png"},
+        {{"--min=1\xff"}, "«--min»: «1\\xff» не является целым числом от 1 до 320"},
+        {{"--report", here + "/closed\xff/r.html"},
+         "Не удалось записать файл «" + here + "/closed\\xff/r.html»: папка «" + here +
+             "/closed\\xff» недоступна для записи"},
+        {{"--csv", here + "/нет\xff"},
+         "Не удалось записать файл «" + here +
+             "/нет\\xff/Общая длина передаваемых сообщений, байт.csv»: папка «" + here +
+             "/нет\\xff» не существует"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::string out, err;
+        EXPECT_EQ(runCli(c.args, out, err), 2);
+        EXPECT_EQ(out, "");
+        // The first line; a refused command line has the usage after it.
+        EXPECT_EQ(err.substr(0, err.find('\n')), "ss7plan-cli: " + c.err);
+    }
+    ::chmod((here + "/closed\xff").c_str(), 0755);
+    ::rmdir((here + "/closed\xff").c_str());
 }
 
 // Each way an output cannot be written is named in Russian, the cause first.

@@ -19,6 +19,8 @@ private slots:
     void buttonIsOneUndoStep();
     void badCoordinateStopsTheButton();
     void routeFactorField();
+    void enterInTheRouteFactorTakesTheValue_data();
+    void enterInTheRouteFactorTakesTheValue();
 
 private:
     bool openDistances(std::function<void()> check);
@@ -206,8 +208,7 @@ void CoordinatesTest::routeFactorField()
         QTest::keyClicks(field, QStringLiteral("1.25"));
         // Nothing counts until the value is complete.
         QCOMPARE(p->design().Ktrass, std::string("1.00"));
-        // Leaving the field completes it (Enter would also close the window, its default
-        // button being "Все").
+        // Leaving the field completes it (so does Enter).
         QTest::keyClick(field, Qt::Key_Tab);
         QCOMPARE(p->design().Ktrass, std::string("1.25"));
         QCOMPARE(undoText(), QStringLiteral("Изменение поля «Коэффициент трассы»"));
@@ -232,6 +233,47 @@ void CoordinatesTest::routeFactorField()
     undo->trigger();
     QCOMPARE(p->design().Ktrass, std::string("1.00"));
     QCOMPARE(child<QDoubleSpinBox>(k, "Ktrass")->text(), QStringLiteral("1.00"));
+}
+
+void CoordinatesTest::enterInTheRouteFactorTakesTheValue_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+// Enter in the field takes the typed value, as Enter in a cell only ends its edit; the window
+// closes on Enter only from outside an editor, by its default button.
+void CoordinatesTest::enterInTheRouteFactorTakesTheValue()
+{
+    QFETCH(int, key);
+    TKmForm *k = p->km();
+    bool upAfterEnter = false;
+    bool upAfterSecondEnter = false;
+    QString shown;
+    bool closedByGridEnter = false;
+    QVERIFY(openDistances([&] {
+        auto *field = child<QDoubleSpinBox>(k, "Ktrass");
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1.4"));
+        QTest::keyClick(field, Qt::Key(key));
+        upAfterEnter = k->isVisible();
+        shown = field->text();
+        // The value taken, a second Enter changes nothing either.
+        QTest::keyClick(field, Qt::Key(key));
+        upAfterSecondEnter = k->isVisible();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(child<GridView>(k, "Km_tabl"), Qt::Key(key));
+        closedByGridEnter = !k->isVisible();
+    }));
+    QVERIFY(upAfterEnter);
+    QVERIFY(upAfterSecondEnter);
+    QCOMPARE(shown, QStringLiteral("1.40"));
+    QCOMPARE(p->design().Ktrass, std::string("1.40"));
+    QCOMPARE(undoText(), QStringLiteral("Изменение поля «Коэффициент трассы»"));
+    QVERIFY(closedByGridEnter);
+    QVERIFY(p->prompts.warnings.isEmpty());
 }
 
 QTEST_MAIN(CoordinatesTest)

@@ -425,6 +425,39 @@ TEST_F(HostileInput, FullDiskIsNamedAndTheFormerFileStays)
 
 // Every cause is named in Russian words; the rest by their number, never in the system's
 // English ("Unknown error", "Connection reset by peer").
+// A path in a message: UTF-8 letters as they are, every byte of no UTF-8 character as \xff,
+// controls and format characters as escapes.
+TEST(ShownPath, BytesThatAreNoCharacterAndControlsAreEscaped)
+{
+    const struct
+    {
+        const char *path;
+        const char *shown;
+    } cases[] = {
+        {"/home/инженер/сеть №7.json", "/home/инженер/сеть №7.json"},
+        {"/tmp/\xff\xfe.json", "/tmp/\\xff\\xfe.json"},
+        {"/tmp/caf\xe9", "/tmp/caf\\xe9"},                      // Latin-1, not UTF-8
+        {"/tmp/\xd0", "/tmp/\\xd0"},                            // cut at the end
+        {"/tmp/\xd0/x", "/tmp/\\xd0/x"},                        // cut by the next character
+        {"/tmp/\xe2\x80", "/tmp/\\xe2\\x80"},                   // three bytes cut after two
+        {"/tmp/\x80\xbf", "/tmp/\\x80\\xbf"},                   // lone continuation bytes
+        {"/tmp/\xc0\xaf", "/tmp/\\xc0\\xaf"},                   // an overlong slash
+        {"/tmp/\xe0\x80\xaf", "/tmp/\\xe0\\x80\\xaf"},          // another one
+        {"/tmp/\xed\xa0\x80", "/tmp/\\xed\\xa0\\x80"},          // a surrogate
+        {"/tmp/\xf4\x90\x80\x80", "/tmp/\\xf4\\x90\\x80\\x80"}, // past U+10FFFF
+        {"/tmp/\xf0\x9f\x93\x81", "/tmp/\xf0\x9f\x93\x81"},     // U+1F4C1, a folder
+        {"/tmp/a\nb\tc\rd\x1b[2J\x7f", "/tmp/a\\nb\\tc\\rd\\x1b[2J\\x7f"},
+        {"/tmp/\xc2\x85", "/tmp/\\u{0085}"}, // a C1 control, not a byte
+        {"/tmp/\xe2\x80\xae"
+         "exe.txt",
+         "/tmp/\\u{202e}exe.txt"}, // a bidirectional override
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(io::shownPath(QByteArray(c.path)).toStdString(), c.shown);
+    }
+}
+
 TEST(SystemErrorText, CausesAreNamedInWords)
 {
     const struct
