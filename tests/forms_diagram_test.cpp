@@ -3,7 +3,6 @@
 #include "forms/gridview.h"
 #include "forms/history.h"
 
-#include "diagram/export.h"
 #include "diagram/scene.h"
 #include "forms/Diagram.h"
 #include "forms/ItuCheck.h"
@@ -473,7 +472,7 @@ bool DiagramTest::isAsDrawnAnew(const char *after)
                      qPrintable(drawn.value(i)));
             return false;
         }
-    if (!(diagram::toImage(*scene()) == diagram::toImage(fresh))) {
+    if (!(sceneImage(*scene()) == sceneImage(fresh))) {
         qWarning("after %s: the images differ", after);
         return false;
     }

@@ -3,6 +3,8 @@
 #include "diagram/scene.h"
 
 #include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
 #include <QPen>
 #include <QStringList>
 
@@ -54,4 +56,17 @@ inline QStringList describeScene(diagram::NetworkScene &scene)
         lines << line;
     }
     return lines;
+}
+
+// The scene painted as the picture files are, at scale 1.
+inline QImage sceneImage(diagram::NetworkScene &scene)
+{
+    const QRectF rect = scene.pictureRect();
+    QImage image(rect.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), rect.size()), rect);
+    return image;
 }
