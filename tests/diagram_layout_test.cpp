@@ -24,15 +24,6 @@ using diagram::NetworkScene;
 using diagram::NodeItem;
 using diagram::Role;
 
-std::vector<QGraphicsItem *> itemsOf(const NetworkScene &scene, Role role)
-{
-    std::vector<QGraphicsItem *> list;
-    for (QGraphicsItem *item : scene.items())
-        if (item->data(diagram::kRoleKey).toInt() == static_cast<int>(role))
-            list.push_back(item);
-    return list;
-}
-
 std::string nameOf(const QGraphicsItem *item)
 {
     if (item->data(diagram::kRoleKey).toInt() == static_cast<int>(Role::NodeLabel))

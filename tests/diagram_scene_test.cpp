@@ -26,15 +26,6 @@ using diagram::NetworkScene;
 using diagram::NodeItem;
 using diagram::Role;
 
-std::vector<QGraphicsItem *> itemsOf(const NetworkScene &scene, Role role)
-{
-    std::vector<QGraphicsItem *> list;
-    for (QGraphicsItem *item : scene.items())
-        if (item->data(diagram::kRoleKey).toInt() == static_cast<int>(role))
-            list.push_back(item);
-    return list;
-}
-
 // The label of the line between stations a and b, "" when it has none.
 std::string labelOf(const NetworkScene &scene, int a, int b)
 {
