@@ -3,7 +3,20 @@
 #include "diagram/scene.h"
 #include "tests/support/computed.h"
 
+#include "tests/support/fullmesh.h"
+
+#include <string>
 #include <vector>
+
+// The 20-station full mesh with channel counts from 100 to 999 that differ from pair to pair.
+inline compute::Design fullMesh()
+{
+    compute::Design d;
+    makeFullMesh(d);
+    for (int r = 1; r <= 190; ++r)
+        d.Emcost_tabl.setCell(2, r, std::to_string(100 + 37 * r % 900));
+    return d;
+}
 
 // The items of the scene in one role.
 inline std::vector<QGraphicsItem *> itemsOf(const diagram::NetworkScene &scene, diagram::Role role)

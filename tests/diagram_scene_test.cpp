@@ -49,15 +49,6 @@ std::vector<std::string> labelsOverNodes(const NetworkScene &scene)
     return faults;
 }
 
-compute::Design fullMesh()
-{
-    compute::Design d;
-    makeFullMesh(d);
-    for (int r = 1; r <= 190; ++r)
-        d.Emcost_tabl.setCell(2, r, std::to_string(100 + 37 * r % 900));
-    return d;
-}
-
 TEST(NetworkSceneTest, BuiltInStructureHasANodePerStationAndALinePerRelation)
 {
     const ComputedNetwork net;
