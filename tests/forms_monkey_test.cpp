@@ -4,7 +4,9 @@
 // report or an exception escaping a handler ends the run with the seed and the last actions;
 // at the end the design must save and read back as the same design.
 //
-// SS7_MONKEY_ACTIONS and SS7_MONKEY_SEED choose the length and the seed (./monkey.sh).
+// SS7_MONKEY_ACTIONS and SS7_MONKEY_SEED choose the length and the seed (./monkey.sh);
+// SS7_MONKEY_TRACE=1 prints every action as it is done, beside Qt's own warnings, to find the
+// actions that lead to one.
 #include "forms/MAIN.h"
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
@@ -65,11 +67,14 @@ void printTrail()
 }
 
 std::map<std::string, long> g_counts; // actions by their first word, for the summary
+bool g_trace = false;                 // SS7_MONKEY_TRACE=1: every action as it is done
 
 void note(const std::string &action)
 {
     ++g_counts[action.substr(0, action.find(' '))];
     g_trail.push_back(std::to_string(g_actionNumber) + ": " + action);
+    if (g_trace)
+        std::fprintf(stderr, "  %s\n", g_trail.back().c_str());
     if (g_trail.size() > 40)
         g_trail.pop_front();
 }
@@ -479,6 +484,7 @@ void MonkeyTest::randomActionsLeaveASavableDesign()
     g_seed = qEnvironmentVariableIsSet("SS7_MONKEY_SEED")
                  ? qEnvironmentVariable("SS7_MONKEY_SEED").toUInt()
                  : 20261224u;
+    g_trace = qEnvironmentVariableIntValue("SS7_MONKEY_TRACE") == 1;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(printTrail);
 #endif
