@@ -6,11 +6,9 @@
 #include "compute/design.h"
 #include "io/designfile.h"
 #include "tests/support/fullmesh.h"
+#include "tests/support/largedesign.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -55,27 +53,13 @@ const std::string &fullMeshFile()
     return path;
 }
 
-// The built-in design with a station list of 1000 x 1000 cells beyond its visible size: the
-// most a file may hold in one grid, about 4 MB.
+// The largest design a file may hold, about 4 MB.
 const std::string &largeFile()
 {
     static const std::string path = [] {
-        QJsonObject root = QJsonDocument::fromJson(io::designToJson(compute::Design())).object();
-        QJsonArray row;
-        for (int c = 0; c < 1000; ++c)
-            row.append(QStringLiteral("x"));
-        QJsonArray rows;
-        for (int r = 0; r < 1000; ++r)
-            rows.append(row);
-        QJsonObject grids = root[QStringLiteral("grids")].toObject();
-        QJsonObject stations = grids[QStringLiteral("TipeStation_tabl")].toObject();
-        stations[QStringLiteral("cells")] = rows;
-        grids[QStringLiteral("TipeStation_tabl")] = stations;
-        root[QStringLiteral("grids")] = grids;
         const std::string file = inFolder("large.json");
         QFile f(QString::fromStdString(file));
-        if (!f.open(QIODevice::WriteOnly) ||
-            f.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0)
+        if (!f.open(QIODevice::WriteOnly) || f.write(largeDesignJson()) < 0)
             std::abort();
         return file;
     }();

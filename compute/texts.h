@@ -784,6 +784,8 @@ inline constexpr const char *kMsgDrawingMissing =
     "не найдена программа «%1», которая рисует схему и пишет отчёт";
 inline constexpr const char *kMsgDrawingFailed =
     "не удалось запустить программу «%1», которая рисует схему и пишет отчёт: %2";
+inline constexpr const char *kMsgOutputMissing =
+    "Не удалось открыть библиотеку «%1», которая пишет отчёты, схемы и графики: %2";
 inline constexpr const char *kMsgNoCoordinates =
     "в проекте нет координат станций, расстояния по координатам не вычислить";
 

@@ -4,11 +4,11 @@
 #include "compute/itucheck.h"
 #include "compute/snapshot.h"
 #include "compute/texts.h"
-#include "diagram/export.h"
 #include "diagram/scene.h"
 #include "forms/appstate.h"
 #include "forms/handler.h"
 #include "forms/history.h"
+#include "forms/outputlibrary.h"
 #include "forms/windowparts.h"
 
 #include <QButtonGroup>
@@ -460,7 +460,8 @@ void TDiagramForm::ExportBtnClick()
         return;
     refresh();
     // The file holds the picture as drawn, without the window's zoom.
-    const QString message = diagram::savePicture(*m_scene, path);
+    const output::Library *library = output::library();
+    const QString message = library ? library->savePicture(*m_scene, path) : output::problem();
     if (!message.isEmpty()) {
         m_state.showError(this, message);
         return;

@@ -3,19 +3,17 @@
 #include "compute/format.h"
 #include "compute/itucheck.h"
 #include "compute/texts.h"
-#include "diagram/forecastchart.h"
 #include "forms/appstate.h"
 #include "forms/forecastmodel.h"
 #include "forms/gridview.h"
 #include "forms/handler.h"
 #include "forms/history.h"
+#include "forms/outputlibrary.h"
 #include "forms/stalemark.h"
 #include "forms/tablecommands.h"
 #include "forms/windowparts.h"
 
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,11 +124,13 @@ TForecastForm::TForecastForm(AppState &state) : m_state(state)
         parts::createGridView(m_state.views(), this, "ForecastYears_tabl", m_yearsGrid,
                               ui(compute::kForecastYearsHint), look, this);
 
-    m_chart = new QChart;
-    m_chart->setObjectName("ForecastChartData");
-    ForecastChart = new QChartView(m_chart, this);
-    ForecastChart->setObjectName("ForecastChart");
-    ForecastChart->setRenderHint(QPainter::Antialiasing);
+    // The chart comes from the output library; without it the window says why in its place.
+    if (const output::Library *library = output::library()) {
+        ForecastChart = library->forecastView(this);
+    } else {
+        ForecastChart = parts::makeLabel(output::problem(), this, "ForecastChart");
+        static_cast<QLabel *>(ForecastChart)->setWordWrap(true);
+    }
     ForecastChart->setMinimumSize(360, 260);
     auto *exportItem = new QAction(ui(compute::kForecastExportChart), ForecastChart);
     exportItem->setObjectName("ChartExportItem");
@@ -250,7 +250,8 @@ void TForecastForm::selectLinkSet()
 
 void TForecastForm::drawChart()
 {
-    diagram::drawForecast(*m_chart, m_model->forecast(), m_selected);
+    if (const output::Library *library = output::library())
+        library->drawForecast(ForecastChart, m_model->forecast(), m_selected);
 }
 
 void TForecastForm::exportChart()
@@ -259,9 +260,9 @@ void TForecastForm::exportChart()
         this, ExportTarget::Chart, ui(compute::kForecastCsvName) + QStringLiteral(".png"));
     if (path.isEmpty())
         return;
-    QChart chart;
-    diagram::drawForecast(chart, m_model->forecast(), m_selected);
-    const QString problem = diagram::saveChart(chart, diagram::kForecastChartSize, path);
+    const output::Library *library = output::library();
+    const QString problem =
+        library ? library->saveForecast(m_model->forecast(), m_selected, path) : output::problem();
     if (!problem.isEmpty())
         m_state.prompts().showFileError(this, problem);
 }

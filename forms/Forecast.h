@@ -11,8 +11,6 @@
 class AppState;
 class ForecastModel;
 class GridView;
-class QChart;
-class QChartView;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -80,8 +78,7 @@ private:
     ForecastModel *m_model;
     QSortFilterProxyModel *m_sorted;
     GridView *ForecastYears_tabl;
-    QChart *m_chart;
-    QChartView *ForecastChart;
+    QWidget *ForecastChart; // a chart view of the output library
     QLabel *Legend;
     QPushButton *ExportChartBtn;
     QPushButton *CloseBtn;

@@ -9,8 +9,6 @@
 #include "compute/network.h"
 #include "compute/schema.h"
 #include "compute/texts.h"
-#include "diagram/export.h"
-#include "diagram/forecastchart.h"
 #include "diagram/scene.h"
 #include "forms/appstate.h"
 #include "forms/designdocument.h"
@@ -18,6 +16,7 @@
 #include "forms/gridview.h"
 #include "forms/handler.h"
 #include "forms/history.h"
+#include "forms/outputlibrary.h"
 #include "forms/pagecontrol.h"
 #include "forms/prompts.h"
 #include "forms/switchedgroup.h"
@@ -41,8 +40,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -904,12 +901,12 @@ void TMainForm::openDesign(const QString &path)
     runOnDesign([&] { m_document->open(path); }, OpenEdits::Leave);
 }
 
-report::ReportData TMainForm::reportData(bool withPicture) const
+report::ReportData TMainForm::reportData(const output::Library &library, bool withPicture) const
 {
     // The check by E.733 at the ρ its window shows.
     const compute::RunState run = m_state.runState();
     report::ReportData out =
-        report::reportData(m_state, run, m_state.links, m_state.criterion, m_state.ituRho,
+        library.reportData(m_state, run, m_state.links, m_state.criterion, m_state.ituRho,
                            m_state.ituCheck(), QFileInfo(m_document->path()).fileName());
     out.linkSets = m_state.linkSetSummaryIfAny();
     out.comparison = m_state.comparison;
@@ -920,12 +917,12 @@ report::ReportData TMainForm::reportData(bool withPicture) const
         options.minLoad = m_state.pictureMinLoad;
         options.picked = m_state.pictureStation;
         out.picture.draw =
-            diagram::pictureRoutine(compute::resultDiagram(m_state, run, m_state.links, out.itu),
-                                    m_design.nodePositions, out.picture.size, options);
+            library.pictureRoutine(compute::resultDiagram(m_state, run, m_state.links, out.itu),
+                                   m_design.nodePositions, out.picture.size, options);
         // The forecast its window shows, with its chart.
         if (m_state.forecast)
             out.forecastChart.draw =
-                diagram::forecastRoutine(*m_state.forecast, out.forecastChart.size);
+                library.forecastRoutine(*m_state.forecast, out.forecastChart.size);
     }
     return out;
 }
@@ -978,7 +975,12 @@ void TMainForm::ReportPdfItemClick()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    const QString error = report::writeReport(reportData(), path);
+    const output::Library *library = output::library();
+    if (!library) {
+        m_state.prompts().showFileError(this, output::problem());
+        return;
+    }
+    const QString error = library->writeReport(reportData(*library), path);
     if (!error.isEmpty())
         m_state.prompts().showFileError(this, error);
     else
@@ -988,16 +990,14 @@ void TMainForm::ReportPdfItemClick()
 
 void TMainForm::PrintItemClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(QFileInfo(suggestedPath(QString())).fileName());
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName("PrintPreview");
-    const report::ReportData shown = reportData();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&shown](QPrinter *target) { report::paintReport(shown, *target); });
-    m_state.runModal(&preview);
+    const output::Library *library = output::library();
+    if (!library) {
+        m_state.prompts().showFileError(this, output::problem());
+        return;
+    }
+    const report::ReportData shown = reportData(*library);
+    library->previewReport(shown, QFileInfo(suggestedPath(QString())).fileName(), this,
+                           [this](QDialog *dialog) { return m_state.runModal(dialog); });
 }
 
 void TMainForm::SaveItemClick()

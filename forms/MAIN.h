@@ -10,6 +10,10 @@
 #include "forms/handler.h"
 #include "report/report.h"
 
+namespace output {
+struct Library;
+}
+
 class AppState;
 class DesignDocument;
 class QCheckBox;
@@ -285,8 +289,9 @@ private:
     bool m_complete = false;
     int m_pagesBuilt = 0;
     DesignDocument *m_document = nullptr;
-    // The report of the design and the results on screen, with the network picture when asked.
-    report::ReportData reportData(bool withPicture = true) const;
+    // The report of the design and the results on screen, with the network picture when asked,
+    // made by the output library.
+    report::ReportData reportData(const output::Library &library, bool withPicture = true) const;
     // The design file's folder and name with another suffix, for the export dialogs.
     QString suggestedPath(const QString &suffix) const;
 };

@@ -136,6 +136,23 @@ std::vector<std::string> TextGrid::visibleRows() const
     return rows;
 }
 
+void TextGrid::replaceCells(std::vector<std::vector<std::string>> rows)
+{
+    // Trailing empty cells and rows are not stored, as setCell leaves them.
+    int cols = 0;
+    for (std::vector<std::string> &row : rows) {
+        while (!row.empty() && row.back().empty())
+            row.pop_back();
+        cols = std::max(cols, static_cast<int>(row.size()));
+    }
+    while (!rows.empty() && rows.back().empty())
+        rows.pop_back();
+    m_rows = std::move(rows);
+    m_storeCols = cols;
+    if (m_observer)
+        m_observer->sizeChanged();
+}
+
 void TextGrid::clearCells()
 {
     m_rows.clear();

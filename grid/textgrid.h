@@ -54,6 +54,10 @@ public:
 
     // Makes every stored cell read "" again; the visible size stays.
     void clearCells();
+    // Makes the store hold these cells, rows[r][c] being cell [c, r], as clearCells and then a
+    // write of every cell would, without copying a text; the observer hears one change of
+    // size.
+    void replaceCells(std::vector<std::vector<std::string>> rows);
 
     // Notifies the observer of every later change; nullptr stops the notifications.
     void setObserver(Observer *observer) { m_observer = observer; }

@@ -322,12 +322,7 @@ QString readCells(const QJsonObject &object, const QString &gridName, GridCells 
             line.push_back(text.toStdString());
         }
     }
-    // From the last cell back, so that the store makes each of its rows once, at its length.
-    g.clearCells();
-    for (size_t row = texts.size(); row-- > 0;)
-        for (size_t col = texts[row].size(); col-- > 0;)
-            if (!texts[row][col].empty())
-                g.setCell(static_cast<int>(col), static_cast<int>(row), std::move(texts[row][col]));
+    g.replaceCells(std::move(texts));
     return {};
 }
 

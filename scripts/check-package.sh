@@ -15,6 +15,7 @@ appstreamcli validate --no-net build/release/data/org.ss7plan.ss7plan.metainfo.x
 
 listing=$(dpkg -c "$deb")
 for file in usr/bin/ss7plan usr/bin/ss7plan-cli usr/libexec/ss7plan/ss7plan-draw \
+            usr/lib/x86_64-linux-gnu/ss7plan/ss7plan-output.so \
             usr/share/applications/ss7plan.desktop \
             usr/share/icons/hicolor/scalable/apps/ss7plan.svg \
             usr/share/icons/hicolor/scalable/mimetypes/application-x-ss7plan-design.svg \

@@ -2,11 +2,13 @@
 
 #include "forms/Compare.h"
 #include "forms/Diagram.h"
+#include "forms/Forecast.h"
 #include "forms/ItuCheck.h"
 #include "forms/LinkSets.h"
 #include "forms/Manual.h"
 #include "io/designfile.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -19,6 +21,7 @@ class StartupTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void outputLibraryOnFirstUse();
     void typingAtOnceThenEveryWindow();
     void aCommandBeforeTheWindowsCreatesThem();
 
@@ -64,6 +67,49 @@ bool StartupTest::everyWindowExists() const
     return m_windows->resultKoefForm() && m_windows->resultStrForm() && m_windows->optimalForm() &&
            m_windows->kmForm() && m_windows->aboutForm() && m_windows->ituCheckForm() &&
            m_state->windowPrompts().warningBox();
+}
+
+namespace {
+
+// The libraries of Qt Charts and Print Support and the windows' output library that this
+// process has loaded, by name. (Svg is left out: Qt's image plugin for SVG icons brings it in.)
+QStringList outputLibrariesLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/maps unreadable")};
+    const QString text = QString::fromLocal8Bit(maps.readAll());
+    QStringList loaded;
+    for (const char *name : {"libQt6Charts.so", "libQt6PrintSupport.so", "ss7plan-output.so"})
+        if (text.contains(QLatin1String(name)))
+            loaded << QString::fromLatin1(name);
+    return loaded;
+}
+
+} // namespace
+
+void StartupTest::outputLibraryOnFirstUse()
+{
+    // The program starts, and builds its hidden windows, without Qt Charts and Print Support;
+    // the output library brings them in when the forecast's chart is first shown. (The
+    // first test of this process, so that no earlier one has loaded them.)
+    QStringList atFirstPaint{QStringLiteral("not painted")};
+    start([&] { atFirstPaint = outputLibrariesLoaded(); });
+    QTRY_VERIFY(atFirstPaint != QStringList{QStringLiteral("not painted")});
+    QCOMPARE(atFirstPaint, QStringList());
+    QTRY_VERIFY(everyWindowExists());
+    QCOMPARE(outputLibrariesLoaded(), QStringList());
+
+    TMainForm *main = m_windows->mainForm();
+    child<QAction>(main, "KoffItem")->trigger();
+    child<QAction>(main, "StructureItem")->trigger();
+    child<QAction>(main, "ForecastItem")->trigger();
+    QTRY_VERIFY(m_windows->forecastForm() && m_windows->forecastForm()->isVisible());
+    const QStringList loaded = outputLibrariesLoaded();
+    for (const char *name : {"libQt6Charts.so", "libQt6PrintSupport.so", "ss7plan-output.so"})
+        QVERIFY2(loaded.contains(QLatin1String(name)), name);
+    QVERIFY(child<QWidget>(m_windows->forecastForm(), "ForecastChart")->inherits("QChartView"));
+    QVERIFY(m_prompts->errors.isEmpty());
 }
 
 void StartupTest::typingAtOnceThenEveryWindow()

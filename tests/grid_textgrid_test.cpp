@@ -140,4 +140,24 @@ TEST(TextGrid, StoreHoldsOnlyWhatWasWritten)
     EXPECT_EQ(g.cell(999, 999), "");
 }
 
+// Replacing the store leaves it as writing each cell into a cleared grid would: the empty cells
+// at the ends of rows and the empty rows at the end are not stored.
+TEST(TextGrid, ReplacedCellsAreStoredAsWritten)
+{
+    grid::TextGrid g(3, 3);
+    g.setCell(7, 7, "old");
+    g.replaceCells({{"a", "", "b", "", ""}, {}, {"", ""}, {"", "c"}, {"", ""}, {}});
+    EXPECT_EQ(g.storedRows(), 4);
+    EXPECT_EQ(g.storedCols(), 3);
+    EXPECT_EQ(g.cell(0, 0), "a");
+    EXPECT_EQ(g.cell(1, 0), "");
+    EXPECT_EQ(g.cell(2, 0), "b");
+    EXPECT_EQ(g.cell(1, 3), "c");
+    EXPECT_EQ(g.cell(7, 7), "");
+    EXPECT_EQ(g.colCount(), 3);
+    g.replaceCells({{"", ""}, {}});
+    EXPECT_EQ(g.storedRows(), 0);
+    EXPECT_EQ(g.storedCols(), 0);
+}
+
 } // namespace
