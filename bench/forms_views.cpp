@@ -50,11 +50,16 @@ public:
     QStringList errors;
 };
 
-// Until the windows have painted what the last command changed.
+// Until the windows have painted what the last command changed. What a command leaves to the
+// event loop (a redraw put off to the next turn, a layout, the paint) may leave more for the
+// turn after, so a few turns are taken: the work of an untimed step must not fall into the
+// timed one after it.
 void settle()
 {
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
+    for (int turn = 0; turn < 3; ++turn) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
 }
 
 template <typename T> T *child(QWidget *window, const char *name)

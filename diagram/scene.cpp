@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 namespace diagram {
 
@@ -212,6 +213,40 @@ QString relationTip(const compute::DiagramRelation &r, const compute::Diagram &d
     return lines.join(u'\n');
 }
 
+bool sameItu(const std::optional<compute::ItuLinkSet> &x,
+             const std::optional<compute::ItuLinkSet> &y)
+{
+    if (!x || !y)
+        return !x && !y;
+    return x->a == y->a && x->b == y->b && x->load == y->load && x->failureLoad == y->failureLoad &&
+           x->failureOfA == y->failureOfA && x->failureOfB == y->failureOfB &&
+           x->linksNormal == y->linksNormal && x->linksFailure == y->linksFailure &&
+           x->links == y->links && x->reserveLinks == y->reserveLinks &&
+           x->overMaximum == y->overMaximum && x->uneven == y->uneven &&
+           x->noReserve == y->noReserve;
+}
+
+// Whether two relations of the same stations carry the same figures.
+bool sameFigures(const compute::DiagramRelation &x, const compute::DiagramRelation &y)
+{
+    return x.a == y.a && x.b == y.b && x.kind == y.kind && x.via == y.via &&
+           x.viaIndex == y.viaIndex && x.load == y.load && x.links == y.links &&
+           x.carriesMoved == y.carriesMoved && x.ownLoad == y.ownLoad && sameItu(x.itu, y.itu) &&
+           x.linkChange == y.linkChange;
+}
+
+// Whether the texts of the tips that two diagrams share besides their relations are the same.
+bool sameTipTexts(const compute::Diagram &x, const compute::Diagram &y)
+{
+    if (x.stage != y.stage || x.linkSource != y.linkSource || x.ituRho != y.ituRho ||
+        x.stations.size() != y.stations.size())
+        return false;
+    for (size_t i = 0; i < x.stations.size(); ++i)
+        if (x.stations[i].index != y.stations[i].index)
+            return false;
+    return true;
+}
+
 // Rectangles by the cells of a coarse grid over the scene, so that a label looks only at its
 // neighbours.
 class RectIndex
@@ -307,6 +342,11 @@ NodeItem::NodeItem(const compute::DiagramStation &station, NetworkScene *scene)
     setZValue(3);
 }
 
+QString NodeItem::caption() const
+{
+    return m_caption ? m_caption->text() : QString();
+}
+
 QRectF NodeItem::boundingRect() const
 {
     return m_path.boundingRect().adjusted(-1, -1, 1, 1);
@@ -370,10 +410,15 @@ LineItem::LineItem(const compute::DiagramRelation &relation, NetworkScene *scene
     m_pen = relationPen(relation, scene->diagram().stage, scene->options().byLinkChange);
     setPen(m_pen);
     setToolTip(relationTip(relation, scene->diagram()));
-    // The heavier a line, the further down, so that thin lines stay visible on top of it.
-    m_z = relation.links ? 1.0 / (1 + *relation.links) : 1.5;
+    m_z = zFor(relation);
     setZValue(m_z);
     updatePath();
+}
+
+double LineItem::zFor(const compute::DiagramRelation &relation)
+{
+    // The heavier a line, the further down, so that thin lines stay visible on top of it.
+    return relation.links ? 1.0 / (1 + *relation.links) : 1.5;
 }
 
 void LineItem::setStrong(bool strong)
@@ -398,9 +443,24 @@ void LineItem::setItu(const std::optional<compute::ItuLinkSet> &itu)
         m_label->setToolTip(toolTip());
 }
 
+void LineItem::setRelation(const compute::DiagramRelation &relation, bool sameTip)
+{
+    if (!sameTip || !sameFigures(m_relation, relation))
+        setToolTip(relationTip(relation, m_scene->diagram()));
+    m_relation = relation;
+    m_pen = relationPen(relation, m_scene->diagram().stage, m_scene->options().byLinkChange);
+    setPen(m_pen);
+    m_z = zFor(relation);
+    setZValue(m_z);
+}
+
 QString LineItem::labelText() const
 {
-    const compute::DiagramRelation &r = m_relation;
+    return labelText(m_relation);
+}
+
+QString LineItem::labelText(const compute::DiagramRelation &r)
+{
     if (r.kind == compute::RelationKind::Direct && r.load && r.links)
         return QStringLiteral("%1 / %2").arg(*r.links).arg(*r.load);
     if (r.kind == compute::RelationKind::Moved && r.load)
@@ -469,14 +529,24 @@ void LineItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 // Labels
 
-LabelItem::LabelItem(const QString &text, const QFont &font) : m_text(text), m_font(font)
+LabelItem::LabelItem(const QString &text, const QFont &font, const QRectF &rect)
+    : m_text(text), m_font(font), m_rect(rect)
 {
-    const QFontMetricsF metrics(font);
-    const double w = metrics.horizontalAdvance(text) + 6;
-    const double h = metrics.height() + 2;
-    m_rect = QRectF(-w / 2, -h / 2, w, h);
     setData(kRoleKey, static_cast<int>(Role::LineLabel));
     setZValue(2);
+}
+
+void LabelItem::setText(const QString &text, const QRectF &rect)
+{
+    if (rect != m_rect) {
+        prepareGeometryChange();
+        m_rect = rect;
+    } else if (text == m_text) {
+        return;
+    } else {
+        update();
+    }
+    m_text = text;
 }
 
 QRectF LabelItem::boundingRect() const
@@ -545,24 +615,18 @@ QRectF NetworkScene::pictureRect() const
     return QRectF(itemsBoundingRect().adjusted(-16, -16, 16, 16).toAlignedRect());
 }
 
-void NetworkScene::setDiagram(const compute::Diagram &diagram,
-                              const compute::NodePositions &positions, const SceneOptions &options)
+bool NetworkScene::LegendKey::operator==(const LegendKey &o) const
 {
-    for (NodeItem *n : m_nodes)
-        if (n)
-            n->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    m_nodes.clear();
-    m_lines.clear();
-    clear();
-    m_diagram = diagram;
-    m_options = options;
+    return stage == o.stage && linkSource == o.linkSource && showTransit == o.showTransit &&
+           byLinkChange == o.byLinkChange && anyOther == o.anyOther &&
+           anyWithoutLoad == o.anyWithoutLoad;
+}
 
-    // Building is much faster without the index; the view turns it back on as it needs it.
-    const ItemIndexMethod index = itemIndexMethod();
-    setItemIndexMethod(NoIndex);
-
+std::vector<NetworkScene::NodeLook>
+NetworkScene::nodeLooks(const compute::NodePositions &positions) const
+{
+    const compute::Diagram &diagram = m_diagram;
     const int n = static_cast<int>(diagram.stations.size());
-    const QFont indexFont = pictureFont(11, true);
     std::vector<int> relationCount(static_cast<size_t>(n) + 1, 0);
     std::vector<int64_t> linkCount(static_cast<size_t>(n) + 1, 0);
     for (const compute::DiagramRelation &r : diagram.relations)
@@ -591,22 +655,111 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
         return circlePosition(k, n);
     };
 
-    m_nodes.reserve(static_cast<size_t>(n));
+    std::vector<NodeLook> looks;
+    looks.reserve(diagram.stations.size());
     for (const compute::DiagramStation &s : diagram.stations) {
-        auto *item = new NodeItem(s, this);
+        NodeLook look;
         const auto stored = positions.find(s.number);
-        const QPointF centre = stored != positions.end()
-                                   ? QPointF(stored->second.x, stored->second.y)
-                                   : placeOf(s.number);
-        item->setPos(centre);
-        QString tip =
+        look.centre = stored != positions.end() ? QPointF(stored->second.x, stored->second.y)
+                                                : placeOf(s.number);
+        look.tip =
             tr(compute::kTipStation).arg(s.number).arg(text(s.name), text(s.index), text(s.type));
         if (diagram.stage != compute::DiagramStage::Design)
-            tip += u'\n' + tr(compute::kTipStationLinks)
-                               .arg(relationCount[static_cast<size_t>(s.number)])
-                               .arg(linkCount[static_cast<size_t>(s.number)]);
-        item->setToolTip(tip);
-        if (options.movableNodes) {
+            look.tip += u'\n' + tr(compute::kTipStationLinks)
+                                    .arg(relationCount[static_cast<size_t>(s.number)])
+                                    .arg(linkCount[static_cast<size_t>(s.number)]);
+        // Index and name beside the node.
+        look.caption = captionPart(s.index);
+        if (!s.name.empty())
+            look.caption += u'\n' + captionPart(s.name);
+        looks.push_back(std::move(look));
+    }
+    return looks;
+}
+
+std::vector<const compute::DiagramRelation *> NetworkScene::drawnRelations() const
+{
+    const int n = static_cast<int>(m_diagram.stations.size());
+    auto drawnStation = [n](int k) { return k >= 1 && k <= n; };
+    std::vector<const compute::DiagramRelation *> drawn;
+    drawn.reserve(m_diagram.relations.size());
+    for (const compute::DiagramRelation &r : m_diagram.relations) {
+        if (!drawnStation(r.a) || !drawnStation(r.b))
+            continue;
+        if (r.kind == compute::RelationKind::Transit && !m_options.showTransit)
+            continue;
+        if (r.load && *r.load < m_options.minLoad)
+            continue;
+        drawn.push_back(&r);
+    }
+    return drawn;
+}
+
+void NetworkScene::setDiagram(const compute::Diagram &diagram,
+                              const compute::NodePositions &positions, const SceneOptions &options)
+{
+    const compute::Diagram drawnBefore = std::exchange(m_diagram, diagram);
+    m_options = options;
+    const std::vector<NodeLook> looks = nodeLooks(positions);
+    const std::vector<const compute::DiagramRelation *> drawn = drawnRelations();
+    if (sameShape(looks, drawn))
+        updateInPlace(looks, drawn, sameTipTexts(drawnBefore, m_diagram));
+    else
+        build(looks, drawn);
+    pick(options.picked);
+}
+
+bool NetworkScene::sameShape(const std::vector<NodeLook> &looks,
+                             const std::vector<const compute::DiagramRelation *> &drawn) const
+{
+    if (m_nodes.size() != looks.size() || m_lines.size() != drawn.size())
+        return false;
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const NodeItem *node = m_nodes[i];
+        const compute::DiagramStation &s = m_diagram.stations[i];
+        if (node->station() != s.number || node->kind() != s.kind ||
+            node->pos() != looks[i].centre || node->caption() != looks[i].caption ||
+            bool(node->flags() & QGraphicsItem::ItemIsMovable) != m_options.movableNodes)
+            return false;
+    }
+    // Labels stack in the order of their lines: a line that gains or loses one is a new shape.
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const compute::DiagramRelation &now = m_lines[i]->relation();
+        const compute::DiagramRelation &next = *drawn[i];
+        if (now.a != next.a || now.b != next.b || now.kind != next.kind || now.via != next.via ||
+            (m_lines[i]->label() != nullptr) != !LineItem::labelText(next).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void NetworkScene::build(const std::vector<NodeLook> &looks,
+                         const std::vector<const compute::DiagramRelation *> &drawn)
+{
+    for (NodeItem *n : m_nodes)
+        if (n)
+            n->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    m_nodes.clear();
+    m_lines.clear();
+    m_legend = nullptr;
+    m_notice = nullptr;
+    // Everything is painted anew once, not item by item.
+    update();
+    clear();
+
+    // Building is much faster without the index; the view turns it back on as it needs it.
+    const ItemIndexMethod index = itemIndexMethod();
+    setItemIndexMethod(NoIndex);
+
+    const QFont indexFont = pictureFont(11, true);
+    m_nodes.reserve(looks.size());
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const compute::DiagramStation &s = m_diagram.stations[i];
+        const NodeLook &look = looks[i];
+        auto *item = new NodeItem(s, this);
+        item->setPos(look.centre);
+        item->setToolTip(look.tip);
+        if (m_options.movableNodes) {
             item->setFlag(QGraphicsItem::ItemIsMovable);
             item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
             item->setCursor(QCursor(Qt::OpenHandCursor));
@@ -619,33 +772,138 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
         label->setData(kRoleKey, static_cast<int>(Role::NodeLabel));
         label->setData(kStationKey, s.number);
         label->setFont(indexFont);
-        QString caption = captionPart(s.index);
-        if (!s.name.empty())
-            caption += u'\n' + captionPart(s.name);
-        label->setText(caption);
-        label->setToolTip(tip);
+        label->setText(look.caption);
+        label->setToolTip(look.tip);
+        item->setCaption(label);
     }
 
-    m_lines.reserve(diagram.relations.size());
-    for (const compute::DiagramRelation &r : diagram.relations) {
-        if (!node(r.a) || !node(r.b))
-            continue;
-        if (r.kind == compute::RelationKind::Transit && !options.showTransit)
-            continue;
-        if (r.load && *r.load < options.minLoad)
-            continue;
-        auto *line = new LineItem(r, this);
+    m_lines.reserve(drawn.size());
+    for (const compute::DiagramRelation *r : drawn) {
+        auto *line = new LineItem(*r, this);
         addItem(line);
         m_lines.push_back(line);
     }
     placeCaptions();
+    const QFont font = pictureFont(11);
+    for (LineItem *line : m_lines) {
+        const QString t = line->labelText();
+        if (t.isEmpty())
+            continue;
+        auto *label = new LabelItem(t, font, labelRect(t));
+        label->setData(kPairAKey, line->relation().a);
+        label->setData(kPairBKey, line->relation().b);
+        label->setToolTip(line->toolTip());
+        addItem(label);
+        line->setLabel(label);
+    }
     placeLabels();
-    addLegend();
-    if (!options.notice.isEmpty())
-        addNotice(options.notice);
+    m_legendKey = legendKey();
+    addLegend(itemsBoundingRect());
+    if (!m_options.notice.isEmpty())
+        addNotice(m_options.notice, itemsBoundingRect());
     setItemIndexMethod(index);
     setSceneRect(pictureRect());
-    pick(options.picked);
+}
+
+void NetworkScene::updateInPlace(const std::vector<NodeLook> &looks,
+                                 const std::vector<const compute::DiagramRelation *> &drawn,
+                                 bool sameTipTexts)
+{
+    // The nodes and their captions stay where they are; only their tips tell the figures.
+    for (size_t i = 0; i < looks.size(); ++i) {
+        NodeItem *node = m_nodes[i];
+        if (node->toolTip() != looks[i].tip) {
+            node->setToolTip(looks[i].tip);
+            node->captionItem()->setToolTip(looks[i].tip);
+        }
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        LineItem *line = m_lines[i];
+        line->setRelation(*drawn[i], sameTipTexts);
+        if (LabelItem *label = line->label()) {
+            const QString t = line->labelText();
+            label->setText(t, labelRect(t));
+            if (label->toolTip() != line->toolTip())
+                label->setToolTip(line->toolTip());
+        }
+    }
+    // New figures make plates of new widths, which may move every later label.
+    placeLabels();
+
+    // The legend stands left of the network, the notice above everything.
+    const LegendKey key = legendKey();
+    if (m_legend && !(key == m_legendKey)) {
+        delete m_legend;
+        m_legend = nullptr;
+    }
+    m_legendKey = key;
+    const QRectF network = networkRect();
+    if (!m_legend)
+        addLegend(network);
+    else
+        placeLegend(network);
+    if (m_notice && m_notice->text() != m_options.notice) {
+        delete m_notice;
+        m_notice = nullptr;
+    }
+    if (!m_options.notice.isEmpty()) {
+        QRectF all = network;
+        all |= m_legend->sceneBoundingRect();
+        for (const QGraphicsItem *child : m_legend->childItems())
+            all |= child->sceneBoundingRect();
+        if (!m_notice)
+            addNotice(m_options.notice, all);
+        else
+            placeNotice(all);
+    }
+    setSceneRect(pictureRect());
+}
+
+NetworkScene::LegendKey NetworkScene::legendKey() const
+{
+    LegendKey key;
+    key.stage = m_diagram.stage;
+    key.linkSource = m_diagram.linkSource;
+    key.showTransit = m_options.showTransit;
+    key.byLinkChange = m_options.byLinkChange;
+    key.anyOther = std::any_of(
+        m_diagram.stations.begin(), m_diagram.stations.end(),
+        [](const compute::DiagramStation &s) { return s.kind == compute::StationKind::Other; });
+    key.anyWithoutLoad = std::any_of(m_diagram.relations.begin(), m_diagram.relations.end(),
+                                     [](const compute::DiagramRelation &r) {
+                                         return r.kind == compute::RelationKind::Direct && !r.load;
+                                     });
+    return key;
+}
+
+// Both in the order the items were added, as the scene's own sum of them while it is built.
+QRectF NetworkScene::networkRect() const
+{
+    QRectF rect;
+    for (const NodeItem *n : m_nodes) {
+        rect |= n->sceneBoundingRect();
+        for (const QGraphicsItem *child : n->childItems())
+            rect |= child->sceneBoundingRect();
+    }
+    for (const LineItem *line : m_lines)
+        rect |= line->sceneBoundingRect();
+    for (const LineItem *line : m_lines)
+        if (line->label())
+            rect |= line->label()->sceneBoundingRect();
+    return rect;
+}
+
+QRectF NetworkScene::labelRect(const QString &text)
+{
+    const auto known = m_labelRects.constFind(text);
+    if (known != m_labelRects.cend())
+        return *known;
+    const QFontMetricsF metrics(pictureFont(11));
+    const double w = metrics.horizontalAdvance(text) + 6;
+    const double h = metrics.height() + 2;
+    const QRectF rect(-w / 2, -h / 2, w, h);
+    m_labelRects.insert(text, rect);
+    return rect;
 }
 
 void NetworkScene::pick(int station)
@@ -753,7 +1011,6 @@ void NetworkScene::setItuCheck(const compute::ItuCheck &check)
 
 void NetworkScene::placeLabels()
 {
-    const QFont font = pictureFont(11);
     // Nodes may never be covered; station captions and other labels may be touched but not
     // covered by more than half their height.
     std::vector<QRectF> nodes;
@@ -775,13 +1032,9 @@ void NetworkScene::placeLabels()
     static const double shares[] = {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.18, 0.82};
     static const double offsets[] = {0, 13, -13, 26, -26};
     for (LineItem *line : m_lines) {
-        const QString t = line->labelText();
-        if (t.isEmpty())
+        LabelItem *label = line->label();
+        if (!label)
             continue;
-        auto *label = new LabelItem(t, font);
-        label->setData(kPairAKey, line->relation().a);
-        label->setData(kPairBKey, line->relation().b);
-        label->setToolTip(line->toolTip());
         const QRectF box = label->boundingRect();
         double bestCost = 1e18;
         int bestClashes = 0;
@@ -842,14 +1095,11 @@ void NetworkScene::placeLabels()
         }
         label->setPos(best);
         placed.add(box.translated(best));
-        addItem(label);
-        line->setLabel(label);
     }
 }
 
-void NetworkScene::addLegend()
+void NetworkScene::addLegend(const QRectF &network)
 {
-    const QRectF network = itemsBoundingRect();
     const QFont font = pictureFont(11);
     const QFont heading = pictureFont(11, true);
     auto *frame = new QGraphicsRectItem();
@@ -963,20 +1213,32 @@ void NetworkScene::addLegend()
         y += 18;
     }
     frame->setRect(0, 0, width + 10, y + 4);
-    frame->setPos(network.left() - width - 10 - 40, network.top());
+    m_legend = frame;
+    m_legendWidth = width;
+    placeLegend(network);
     addItem(frame);
 }
 
-void NetworkScene::addNotice(const QString &notice)
+void NetworkScene::placeLegend(const QRectF &network)
 {
-    const QRectF all = itemsBoundingRect();
+    m_legend->setPos(network.left() - m_legendWidth - 10 - 40, network.top());
+}
+
+void NetworkScene::addNotice(const QString &notice, const QRectF &all)
+{
     auto *item = new QGraphicsSimpleTextItem(notice);
     item->setData(kRoleKey, static_cast<int>(Role::Notice));
     item->setFont(pictureFont(14, true));
     item->setBrush(QColor(0xD5, 0x5E, 0x00));
-    item->setPos(all.left(), all.top() - item->boundingRect().height() - 12);
+    m_notice = item;
+    placeNotice(all);
     item->setZValue(5);
     addItem(item);
+}
+
+void NetworkScene::placeNotice(const QRectF &all)
+{
+    m_notice->setPos(all.left(), all.top() - m_notice->boundingRect().height() - 12);
 }
 
 void NetworkScene::nodeDragged(int station)

@@ -8,6 +8,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
@@ -65,7 +66,10 @@ public:
     explicit NetworkScene(QObject *parent = nullptr);
     ~NetworkScene() override;
 
-    // Draws the diagram anew; stations without a place in positions sit on the circle.
+    // Draws the diagram; stations without a place in positions sit on the circle. Where the
+    // network keeps its shape (the same stations in the same places, the same lines) the items
+    // take the new figures in place, so that only what changed is painted again; the picture
+    // is the one a new scene would draw.
     void setDiagram(const compute::Diagram &diagram, const compute::NodePositions &positions,
                     const SceneOptions &options);
     const compute::Diagram &diagram() const { return m_diagram; }
@@ -98,18 +102,58 @@ private:
     friend class NodeItem;
     friend class LineItem;
     friend class LabelItem;
+    // What a node is drawn with besides its shape.
+    struct NodeLook
+    {
+        QPointF centre;
+        QString caption;
+        QString tip;
+    };
+    // What decides the legend's rows.
+    struct LegendKey
+    {
+        compute::DiagramStage stage = compute::DiagramStage::Design;
+        compute::LinkSource linkSource = compute::LinkSource::WithReservation;
+        bool showTransit = true;
+        bool byLinkChange = false;
+        bool anyOther = false;
+        bool anyWithoutLoad = false;
+        bool operator==(const LegendKey &o) const;
+    };
     void nodeDragged(int station);
     void nodeDropped(int station);
     void nodeReleased(int station);
+    std::vector<NodeLook> nodeLooks(const compute::NodePositions &positions) const;
+    std::vector<const compute::DiagramRelation *> drawnRelations() const;
+    bool sameShape(const std::vector<NodeLook> &looks,
+                   const std::vector<const compute::DiagramRelation *> &drawn) const;
+    void build(const std::vector<NodeLook> &looks,
+               const std::vector<const compute::DiagramRelation *> &drawn);
+    void updateInPlace(const std::vector<NodeLook> &looks,
+                       const std::vector<const compute::DiagramRelation *> &drawn,
+                       bool sameTipTexts);
+    LegendKey legendKey() const;
+    // The rectangle of the nodes, their captions, the lines and their labels.
+    QRectF networkRect() const;
+    // A line label's plate for text, measured once per text.
+    QRectF labelRect(const QString &text);
     void placeCaptions();
     void placeLabels();
-    void addLegend();
-    void addNotice(const QString &text);
+    // The legend left of network, the notice above all.
+    void addLegend(const QRectF &network);
+    void placeLegend(const QRectF &network);
+    void addNotice(const QString &text, const QRectF &all);
+    void placeNotice(const QRectF &all);
 
     compute::Diagram m_diagram;
     SceneOptions m_options;
     std::vector<NodeItem *> m_nodes; // by station number - 1
     std::vector<LineItem *> m_lines;
+    QGraphicsRectItem *m_legend = nullptr;
+    double m_legendWidth = 0;
+    LegendKey m_legendKey;
+    QGraphicsSimpleTextItem *m_notice = nullptr;
+    QHash<QString, QRectF> m_labelRects;
 };
 
 // A station: its shape tells the type, its number inside, index and name beside it.
@@ -119,6 +163,11 @@ public:
     NodeItem(const compute::DiagramStation &station, NetworkScene *scene);
 
     int station() const { return m_station; }
+    compute::StationKind kind() const { return m_kind; }
+    // The index and name beside the node.
+    QGraphicsSimpleTextItem *captionItem() const { return m_caption; }
+    void setCaption(QGraphicsSimpleTextItem *caption) { m_caption = caption; }
+    QString caption() const;
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -137,6 +186,7 @@ private:
     compute::StationKind m_kind;
     QString m_number;
     QPainterPath m_path;
+    QGraphicsSimpleTextItem *m_caption = nullptr;
 };
 
 // A relation: solid when direct, dotted through its transit station, dashed when moved.
@@ -146,8 +196,12 @@ public:
     LineItem(const compute::DiagramRelation &relation, NetworkScene *scene);
 
     const compute::DiagramRelation &relation() const { return m_relation; }
+    // Takes the figures of relation, which joins the same stations in the same way; sameTip:
+    // the scene's other texts of the tip are those it was drawn with.
+    void setRelation(const compute::DiagramRelation &relation, bool sameTip);
     // The label text, empty for a line without one.
     QString labelText() const;
+    static QString labelText(const compute::DiagramRelation &relation);
     LabelItem *label() const { return m_label; }
     void setLabel(LabelItem *label) { m_label = label; }
     // Takes the relation's check by E.733, which only its tip (and its label's) tells.
@@ -165,6 +219,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    static double zFor(const compute::DiagramRelation &relation);
     QPointF control() const;
     bool curved() const;
 
@@ -179,9 +234,11 @@ private:
 class LabelItem : public QGraphicsItem
 {
 public:
-    LabelItem(const QString &text, const QFont &font);
+    // rect: the plate around the text, centred on the item's position.
+    LabelItem(const QString &text, const QFont &font, const QRectF &rect);
 
     QString text() const { return m_text; }
+    void setText(const QString &text, const QRectF &rect);
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 

@@ -41,13 +41,24 @@ DiagramView::DiagramView(QWidget *parent) : QGraphicsView(parent)
     setDragMode(QGraphicsView::ScrollHandDrag);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setResizeAnchor(QGraphicsView::AnchorViewCenter);
+    setUserZoomed(false);
 }
 
 void DiagramView::fitPicture()
 {
-    m_userZoomed = false;
+    setUserZoomed(false);
     if (scene())
         fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
+}
+
+void DiagramView::setUserZoomed(bool zoomed)
+{
+    m_userZoomed = zoomed;
+    // A fitted picture needs no scroll bars; without them a new size is fitted in one step,
+    // not with scroll bars shown for the old scale and taken away again.
+    const Qt::ScrollBarPolicy policy = zoomed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
 }
 
 void DiagramView::resizeEvent(QResizeEvent *event)
@@ -92,8 +103,8 @@ void DiagramView::wheelEvent(QWheelEvent *event)
         event->accept();
         return;
     }
+    setUserZoomed(true);
     scale(factor, factor);
-    m_userZoomed = true;
     event->accept();
 }
 
@@ -302,7 +313,12 @@ void TDiagramForm::redraw()
     options.notice = notice;
     m_scene->setDiagram(d, m_state.design.nodePositions, options);
     NoticeLabel->setText(notice);
-    NoticeLabel->setVisible(!notice.isEmpty());
+    if (NoticeLabel->isVisibleTo(this) != !notice.isEmpty()) {
+        NoticeLabel->setVisible(!notice.isEmpty());
+        // The picture takes its new size at once, so that it is painted once, at that size.
+        if (isVisible())
+            layout()->activate();
+    }
 
     m_drawnDesign = std::make_unique<compute::Design>(m_state.design);
     m_drawnStructureRun = m_state.structureInputs.runs;

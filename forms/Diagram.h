@@ -43,6 +43,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void setUserZoomed(bool zoomed);
+
     bool m_userZoomed = false;
     bool m_backgroundPress = false;
     QPoint m_pressAt;

@@ -2,6 +2,7 @@
 #include "diagram/scene.h"
 #include "tests/diagram_fixture.h"
 #include "tests/support/fullmesh.h"
+#include "tests/support/scenedump.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -268,6 +269,79 @@ TEST(NetworkSceneTest, PngIsAPictureOnWhite)
         for (int x = 0; x < image.width() && !vermillion; x += 2)
             vermillion = image.pixelColor(x, y) == QColor(0xD5, 0x5E, 0x00);
     EXPECT_TRUE(vermillion);
+}
+
+struct Drawn
+{
+    const char *name;
+    compute::Diagram diagram;
+    diagram::SceneOptions options;
+    bool sameShape; // as the row before: the items stay and take the new figures
+};
+
+TEST(NetworkSceneTest, FiguresTakenInPlaceDrawWhatANewSceneDraws)
+{
+    const ComputedNetwork withReservation;
+    const ComputedNetwork withoutReservation(compute::Design(),
+                                             compute::LinkSource::WithoutReservation);
+    compute::Design otherChannels = compute::Design();
+    for (int r = 1; r < otherChannels.Emcost_tabl.rowCount(); ++r)
+        otherChannels.Emcost_tabl.setCell(2, r, std::to_string(40 + 97 * r));
+    const ComputedNetwork wider(otherChannels);
+    const ComputedNetwork mesh(fullMesh());
+    compute::Design otherMesh = fullMesh();
+    for (int r = 1; r <= 190; ++r)
+        otherMesh.Emcost_tabl.setCell(2, r, std::to_string(900 + 13 * r % 700));
+    const ComputedNetwork heavierMesh(otherMesh);
+
+    diagram::SceneOptions plain;
+    plain.movableNodes = true;
+    diagram::SceneOptions notice = plain;
+    notice.notice = QStringLiteral("Схема не соответствует текущим данным");
+    diagram::SceneOptions picked = plain;
+    picked.picked = 3;
+    diagram::SceneOptions byChange = plain;
+    byChange.byLinkChange = true;
+    diagram::SceneOptions filtered = plain;
+    filtered.minLoad = 300;
+    compute::Diagram changes = withReservation.structureDiagram();
+    for (compute::DiagramRelation &r : changes.relations)
+        r.linkChange = (r.a + r.b) % 3 - 1;
+    compute::Diagram checked = withReservation.structureDiagram();
+    compute::addItuCheck(checked, compute::checkByItuMethod(withReservation.structure, 40));
+
+    // Each row draws over the picture of the row before it.
+    const std::vector<Drawn> steps{
+        {"structure", withReservation.structureDiagram(), plain, false},
+        {"without reservation", withoutReservation.structureDiagram(), plain, true},
+        {"with reservation, notice", withReservation.structureDiagram(), notice, true},
+        {"without reservation, notice", withoutReservation.structureDiagram(), notice, true},
+        {"other channel counts, notice", wider.structureDiagram(), notice, true},
+        {"notice gone", wider.structureDiagram(), plain, true},
+        {"picked", withReservation.structureDiagram(), picked, true},
+        {"checked by E.733, picked", checked, picked, true},
+        {"by change of links", changes, byChange, true},
+        {"by load again", changes, plain, true},
+        {"optimised", withReservation.optimisedDiagram(), plain, false},
+        {"optimised, notice", withReservation.optimisedDiagram(), notice, true},
+        {"filtered", withReservation.structureDiagram(), filtered, false},
+        {"design", compute::designDiagram(compute::Design()), plain, false},
+        {"full mesh", mesh.structureDiagram(), plain, false},
+        {"heavier full mesh, notice", heavierMesh.structureDiagram(), notice, true},
+        {"full mesh again", mesh.structureDiagram(), picked, true},
+    };
+    NetworkScene drawn;
+    for (const Drawn &step : steps) {
+        SCOPED_TRACE(step.name);
+        const LineItem *before = drawn.lines().empty() ? nullptr : drawn.lines().front();
+        drawn.setDiagram(step.diagram, {}, step.options);
+        EXPECT_EQ(drawn.lines().front() == before, step.sameShape);
+        NetworkScene fresh;
+        fresh.setDiagram(step.diagram, {}, step.options);
+        EXPECT_EQ(describeScene(drawn), describeScene(fresh));
+        EXPECT_TRUE(diagram::toImage(drawn) == diagram::toImage(fresh));
+        EXPECT_EQ(diagram::toSvg(drawn), diagram::toSvg(fresh));
+    }
 }
 
 TEST(NetworkSceneTest, PictureFilesNeedTheirExtensionAndAWritablePlace)

@@ -7,6 +7,7 @@
 #include "forms/Diagram.h"
 #include "forms/ItuCheck.h"
 #include "io/designfile.h"
+#include "tests/support/scenedump.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -44,6 +45,7 @@ private slots:
     void designChangeRedrawsAndSaysTheResultsAreOld();
     void openedDesignBringsItsPlaces();
     void exportWritesTheChosenFile();
+    void everyCommandLeavesThePictureANewSceneDraws();
 
 private:
     TDiagramForm *openDiagram();
@@ -58,6 +60,9 @@ private:
     QPoint pointOnLine(int a, int b);
     // Runs the optimisation from its button and closes its window.
     void optimise();
+    // Whether the picture on screen, once it has followed the last change, holds what a new
+    // scene draws from the same diagram.
+    bool isAsDrawnAnew(const char *after);
 };
 
 TDiagramForm *DiagramTest::openDiagram()
@@ -452,6 +457,70 @@ void DiagramTest::exportWritesTheChosenFile()
     p->prompts.exportAnswer.clear();
     QTest::mouseClick(part<QPushButton>("ExportBtn"), Qt::LeftButton);
     QCOMPARE(p->prompts.errors.size(), 1);
+}
+
+bool DiagramTest::isAsDrawnAnew(const char *after)
+{
+    form()->refresh();
+    NetworkScene fresh;
+    fresh.setDiagram(scene()->diagram(), p->design().nodePositions, scene()->options());
+    const QStringList shown = describeScene(*scene());
+    const QStringList drawn = describeScene(fresh);
+    for (int i = 0; i < std::max(shown.size(), drawn.size()); ++i)
+        if (shown.value(i) != drawn.value(i)) {
+            qWarning("after %s: shown «%s», drawn anew «%s»", after, qPrintable(shown.value(i)),
+                     qPrintable(drawn.value(i)));
+            return false;
+        }
+    if (!(sceneImage(*scene()) == sceneImage(fresh))) {
+        qWarning("after %s: the images differ", after);
+        return false;
+    }
+    return true;
+}
+
+void DiagramTest::everyCommandLeavesThePictureANewSceneDraws()
+{
+    // The picture keeps its items where the network keeps its shape and takes the new
+    // figures into them; after every command it must hold what a new scene draws. Other
+    // channel counts than the built-in ones, so that restoring the tables changes them.
+    p->design().Emcost_tabl.setCell(2, 1, "1500");
+    p->state.history().record(QStringLiteral("Каналы"));
+    QVERIFY(p->runStructure());
+    QVERIFY(openDiagram());
+    QVERIFY(isAsDrawnAnew("the structure"));
+    const LineItem *first = scene()->line(1, 2);
+    part<QCheckBox>("RezBox")->click();
+    QVERIFY(isAsDrawnAnew("without reservation"));
+    QCOMPARE(scene()->line(1, 2), first);
+    part<QCheckBox>("RezBox")->click();
+    QVERIFY(isAsDrawnAnew("with reservation"));
+    child<QDoubleSpinBox>(p->windows.ituCheckForm(), "Rho")->setValue(0.40);
+    QVERIFY(isAsDrawnAnew("a new ρ"));
+    scene()->pick(3);
+    p->state.pictureStation = 3;
+    QVERIFY(isAsDrawnAnew("a pick"));
+
+    optimise();
+    QVERIFY(part<QRadioButton>("AfterRBtn")->isChecked());
+    QVERIFY(isAsDrawnAnew("the optimisation"));
+    const LineItem *optimised = scene()->line(1, 2);
+    optimise();
+    QVERIFY(isAsDrawnAnew("the optimisation again"));
+    QCOMPARE(scene()->line(1, 2), optimised);
+
+    // "Восстановление таблиц" leaves the results of the old tables, which the picture marks;
+    // undone, the mark goes again.
+    child<QAction>(main(), "NewItem")->trigger();
+    QVERIFY(isAsDrawnAnew("the tables restored"));
+    QVERIFY(part<QLabel>("NoticeLabel")->isVisibleTo(form()));
+    child<QAction>(main(), "UndoItem")->trigger();
+    QVERIFY(isAsDrawnAnew("the restore undone"));
+    QVERIFY(!part<QLabel>("NoticeLabel")->isVisibleTo(form()));
+    clickRadio(part<QRadioButton>("BeforeRBtn"));
+    QVERIFY(isAsDrawnAnew("back to the structure"));
+    part<QCheckBox>("TransitBox")->click();
+    QVERIFY(isAsDrawnAnew("transit relations hidden"));
 }
 
 QTEST_MAIN(DiagramTest)
