@@ -671,16 +671,30 @@ bool positionCoordinate(const QJsonValue &v, int &out)
     return true;
 }
 
+// An optional section that must hold an object: the error when it holds something else,
+// otherwise none, with `object` set when the section is there. shown: the section's name as the
+// error gives it.
+QString optionalObject(const QJsonObject &parent, const QString &key, const QString &shown,
+                       std::optional<QJsonObject> &object)
+{
+    object.reset();
+    if (!parent.contains(key))
+        return {};
+    const QJsonValue section = parent.value(key);
+    if (!section.isObject())
+        return tr(compute::kMsgNotJsonObject).arg(shown);
+    object = section.toObject();
+    return {};
+}
+
 // The places of the picture's nodes; a file without them puts every node on the circle.
 QString readPositions(const QJsonObject &root, compute::NodePositions &positions)
 {
     const QString name = QLatin1String(kPositionsKey);
-    if (!root.contains(name))
-        return {};
-    const QJsonValue section = root.value(name);
-    if (!section.isObject())
-        return tr(compute::kMsgNotJsonObject).arg(name);
-    const QJsonObject object = section.toObject();
+    std::optional<QJsonObject> section;
+    if (const QString error = optionalObject(root, name, name, section); !section)
+        return error;
+    const QJsonObject &object = *section;
     compute::NodePositions read;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
@@ -701,18 +715,18 @@ QString readPositions(const QJsonObject &root, compute::NodePositions &positions
 QString readForecast(const QJsonObject &root, compute::ForecastInputs &inputs)
 {
     const QString name = QLatin1String(kForecastKey);
-    if (!root.contains(name))
-        return {};
-    const QJsonValue section = root.value(name);
-    if (!section.isObject())
-        return tr(compute::kMsgNotJsonObject).arg(name);
-    const QJsonObject object = section.toObject();
+    std::optional<QJsonObject> section;
+    if (const QString error = optionalObject(root, name, name, section); !section)
+        return error;
+    const QJsonObject &object = *section;
     compute::ForecastInputs read;
-    if (object.contains(QLatin1String("growth"))) {
-        const QJsonValue growth = object.value(QLatin1String("growth"));
-        if (!growth.isObject())
-            return tr(compute::kMsgNotJsonObject).arg(name + QLatin1String(".growth"));
-        const QJsonObject rates = growth.toObject();
+    std::optional<QJsonObject> growth;
+    if (const QString error = optionalObject(object, QStringLiteral("growth"),
+                                             name + QLatin1String(".growth"), growth);
+        !error.isEmpty())
+        return error;
+    if (growth) {
+        const QJsonObject &rates = *growth;
         for (const compute::ForecastEntry &g : compute::kGrowthTable) {
             const QString key = QLatin1String(g.key);
             if (!rates.contains(key))
@@ -773,12 +787,10 @@ void writePositions(JsonWriter &w, const compute::NodePositions &positions)
 QString readCoordinates(const QJsonObject &root, compute::Design &design)
 {
     const QString name = QLatin1String(kCoordinatesKey);
-    if (!root.contains(name))
-        return {};
-    const QJsonValue section = root.value(name);
-    if (!section.isObject())
-        return tr(compute::kMsgNotJsonObject).arg(name);
-    const QJsonObject object = section.toObject();
+    std::optional<QJsonObject> section;
+    if (const QString error = optionalObject(root, name, name, section); !section)
+        return error;
+    const QJsonObject &object = *section;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
         if (station == 0)

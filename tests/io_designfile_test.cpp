@@ -3,6 +3,7 @@
 #include "compute/schema.h"
 #include "io/designfile.h"
 #include "io/jsonwriter.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,19 +65,6 @@ void expectSameDesign(const Design &a, const Design &b)
     EXPECT_EQ(fieldTexts(a.fields), fieldTexts(b.fields));
     EXPECT_EQ(boxStates(a.checkBoxes), boxStates(b.checkBoxes));
     EXPECT_TRUE(a.enabled == b.enabled);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // A design that differs from the built-in one wherever a file could lose something: twelve
