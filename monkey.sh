@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the monkey test of the windows: N random user actions (default 2000) from SEED (default
 # the fixed seed of ./test.sh), under the sanitizers. A failure prints the seed and the last
-# actions.
+# actions; SS7_MONKEY_TRACE=1 prints every action as it is done.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh

@@ -13,9 +13,7 @@ namespace {
 void BM_ForecastFullMesh20Years20(benchmark::State &state)
 {
     compute::Design design;
-    makeFullMesh(design);
-    for (int r = 1; r <= 190; ++r)
-        design.Emcost_tabl.setCell(2, r, "300");
+    makeFullMesh(design, "300");
     compute::CoefficientResults coefficients;
     compute::findCoefficients(compute::Design(), coefficients);
     compute::ForecastInputs inputs;

@@ -14,9 +14,7 @@ namespace {
 void BM_ItuCheckFullMesh20(benchmark::State &state)
 {
     compute::Design design;
-    makeFullMesh(design);
-    for (int r = 1; r <= 190; ++r)
-        design.Emcost_tabl.setCell(2, r, "300");
+    makeFullMesh(design, "300");
     compute::CoefficientResults coefficients;
     compute::findCoefficients(compute::Design(), coefficients);
     compute::StructureResults results;

@@ -1,9 +1,5 @@
-#include "compute/coefficients.h"
-#include "compute/design.h"
-#include "compute/optimisation.h"
-#include "compute/structure.h"
-#include "compute/warnings.h"
 #include "report/report.h"
+#include "tests/support/computed.h"
 #include "tests/support/fullmesh.h"
 
 #include "compute/diagram.h"
@@ -16,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -31,34 +28,15 @@ void BM_ReportPdfFullMesh20(benchmark::State &state)
         static char *argv[] = {name, nullptr};
         static QApplication app(argc, argv);
     }
-    compute::Design design;
-    makeFullMesh(design);
-    for (int r = 1; r <= 190; ++r)
-        design.Emcost_tabl.setCell(2, r, "300");
-    compute::CoefficientResults coefficients;
-    compute::StructureResults structure;
-    compute::OptimisationResults optimisation;
-    compute::RecordedWarnings warnings;
-    compute::findCoefficients(design, coefficients);
-    compute::computeStructure(design, coefficients, compute::LinkSource::WithReservation, structure,
-                              warnings);
-    compute::optimise(design, structure, compute::LinkSource::WithReservation,
-                      compute::Criterion::Load, optimisation);
-
-    report::ReportData data;
-    data.design = &design;
-    data.coefficients = &coefficients;
-    data.structure = &structure;
-    data.optimisation = &optimisation;
-    data.coefficientsState.kind = report::StageState::Done;
-    data.structureState.kind = report::StageState::Done;
-    data.optimisationState.kind = report::StageState::Done;
+    compute::Design mesh;
+    makeFullMesh(mesh, "300");
+    const ComputedDesign c(std::move(mesh));
+    report::ReportData data = c.reportData();
     data.date = QDateTime::currentDateTime();
-    data.itu = compute::checkByItuMethod(structure, compute::kRhoDefault);
     data.picture.draw =
-        diagram::pictureRoutine(compute::optimisedDiagram(design, structure, optimisation,
+        diagram::pictureRoutine(compute::optimisedDiagram(c.design, c.structure, c.optimisation,
                                                           compute::LinkSource::WithReservation),
-                                design.nodePositions, data.picture.size);
+                                c.design.nodePositions, data.picture.size);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");

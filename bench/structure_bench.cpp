@@ -15,9 +15,7 @@ namespace {
 compute::Design fullMesh()
 {
     compute::Design d;
-    makeFullMesh(d);
-    for (int r = 1; r <= 190; ++r)
-        d.Emcost_tabl.setCell(2, r, "300");
+    makeFullMesh(d, "300");
     return d;
 }
 

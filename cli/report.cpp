@@ -46,6 +46,16 @@ Shown showText(const std::string &text)
         shown.width += static_cast<size_t>(length);
     };
     while (i < text.size()) {
+        // A run of printable ASCII stands as it is, a column a character.
+        size_t plain = i;
+        while (plain < text.size() && bytes[plain] >= 0x20 && bytes[plain] < 0x7f)
+            ++plain;
+        if (plain > i) {
+            shown.text.append(text, i, plain - i);
+            shown.width += plain - i;
+            i = plain;
+            continue;
+        }
         ucs4_t uc = 0;
         const int length = u8_mbtoucr(&uc, bytes + i, text.size() - i);
         if (length < 0) {

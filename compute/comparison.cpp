@@ -17,6 +17,27 @@ namespace compute {
 
 namespace {
 
+// Where the figures of one variant go in a link set's difference.
+struct DifferenceSide
+{
+    using Count = std::optional<int64_t> LinkSetDifference::*;
+    bool LinkSetDifference::*in;
+    Count load, reserveLoad, reserveLinks, optimisedLinks, ituLinks;
+};
+
+constexpr DifferenceSide kSideA{&LinkSetDifference::inA,
+                                &LinkSetDifference::loadA,
+                                &LinkSetDifference::reserveLoadA,
+                                &LinkSetDifference::reserveLinksA,
+                                &LinkSetDifference::optimisedLinksA,
+                                &LinkSetDifference::ituLinksA};
+constexpr DifferenceSide kSideB{&LinkSetDifference::inB,
+                                &LinkSetDifference::loadB,
+                                &LinkSetDifference::reserveLoadB,
+                                &LinkSetDifference::reserveLinksB,
+                                &LinkSetDifference::optimisedLinksB,
+                                &LinkSetDifference::ituLinksB};
+
 // Runs one stage; a failure ends the variant's run as the error box ends a handler.
 template <typename F> bool runStage(Variant &v, Stage name, F stage)
 {
@@ -297,23 +318,14 @@ Comparison compareVariants(const Design &a, const LinkSetSummary *aLinkSets, con
     if (bLinkSets)
         for (auto it = bLinkSets->rows.rbegin(); it != bLinkSets->rows.rend(); ++it)
             rowsOfB[keyOf(*it)] = &*it;
-    const auto fillA = [](LinkSetDifference &d, const LinkSetRow &r) {
-        d.inA = true;
-        d.loadA = r.load;
-        d.reserveLoadA = r.reserveLoad;
-        d.reserveLinksA = r.reserveLinks;
+    const auto fill = [](LinkSetDifference &d, const LinkSetRow &r, const DifferenceSide &side) {
+        d.*side.in = true;
+        d.*side.load = r.load;
+        d.*side.reserveLoad = r.reserveLoad;
+        d.*side.reserveLinks = r.reserveLinks;
         if (r.optimised)
-            d.optimisedLinksA = r.optimised->links;
-        d.ituLinksA = r.itu.links;
-    };
-    const auto fillB = [](LinkSetDifference &d, const LinkSetRow &r) {
-        d.inB = true;
-        d.loadB = r.load;
-        d.reserveLoadB = r.reserveLoad;
-        d.reserveLinksB = r.reserveLinks;
-        if (r.optimised)
-            d.optimisedLinksB = r.optimised->links;
-        d.ituLinksB = r.itu.links;
+            d.*side.optimisedLinks = r.optimised->links;
+        d.*side.ituLinks = r.itu.links;
     };
     std::map<Key, bool> matched;
     if (aLinkSets)
@@ -321,11 +333,11 @@ Comparison compareVariants(const Design &a, const LinkSetSummary *aLinkSets, con
             LinkSetDifference d;
             d.a = r.indexA;
             d.b = r.indexB;
-            fillA(d, r);
+            fill(d, r, kSideA);
             const auto found = rowsOfB.find(keyOf(r));
             if (found != rowsOfB.end() && !matched[found->first]) {
                 matched[found->first] = true;
-                fillB(d, *found->second);
+                fill(d, *found->second, kSideB);
             }
             c.linkSets.push_back(std::move(d));
         }
@@ -336,7 +348,7 @@ Comparison compareVariants(const Design &a, const LinkSetSummary *aLinkSets, con
             LinkSetDifference d;
             d.a = r.indexA;
             d.b = r.indexB;
-            fillB(d, r);
+            fill(d, r, kSideB);
             c.linkSets.push_back(std::move(d));
         }
 

@@ -3,17 +3,14 @@
 #include "compute/itucheck.h"
 #include "compute/texts.h"
 #include "forms/appstate.h"
-#include "forms/gridclipboard.h"
 #include "forms/handler.h"
 #include "forms/itucheckmodel.h"
 #include "forms/stalemark.h"
+#include "forms/tablecommands.h"
 #include "forms/windowparts.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,8 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-
-#include "report/csv.h"
 
 #include <QScrollBar>
 #include <QShortcut>
@@ -79,23 +74,17 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     // Until the user picks a column the rows keep the order of the link sets.
     Itu_tabl->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     Itu_tabl->setSortingEnabled(true);
-    // The commands every grid has, in its context menu.
-    const auto action = [this](const QString &text, const char *name, QKeySequence key,
-                               void (TItuCheckForm::*run)()) {
-        auto *a = new QAction(text, Itu_tabl);
-        a->setObjectName(name);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        connect(a, &QAction::triggered, this, run);
-        Itu_tabl->addAction(a);
+    // The commands every grid has, in its context menu: the captions whole, not as the header
+    // breaks them, and the file with the totals and ρ below the table.
+    tablecmd::Options commands;
+    commands.captionRole = Qt::ToolTipRole;
+    commands.csvRows = [this](grid::TextGrid &table) {
+        compute::appendItuTotals(table, m_model->check());
     };
-    action(QString::fromUtf8(compute::kCopyItem), "GridCopyItem", QKeySequence::Copy,
-           &TItuCheckForm::copySelection);
-    action(QString::fromUtf8(compute::kCopyTableItem), "GridCopyTableItem", {},
-           &TItuCheckForm::copyTable);
-    action(QString::fromUtf8(compute::kExportCsvItem), "GridExportItem", {},
-           &TItuCheckForm::exportCsv);
-    Itu_tabl->setContextMenuPolicy(Qt::ActionsContextMenu);
+    commands.tellWritten = true;
+    tablecmd::addCommands(state, Itu_tabl,
+                          QString::fromUtf8(compute::kItuCaption) + QStringLiteral(".csv"),
+                          std::move(commands));
     Itu_tabl->setToolTip(QString::fromUtf8(compute::kItuTableHint));
     // One line a row: a note longer than its column ends in "…" and shows whole in the row's
     // tool tip.
@@ -269,56 +258,6 @@ bool TItuCheckForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == Itu_tabl && event->type() == QEvent::Resize)
         QTimer::singleShot(0, this, [this] { fitColumns(); });
     return QWidget::eventFilter(watched, event);
-}
-
-grid::TextGrid TItuCheckForm::shownTable() const
-{
-    const QAbstractItemModel *m = Itu_tabl->model();
-    grid::TextGrid table(m->columnCount(), m->rowCount() + 1, 0, 1);
-    for (int c = 0; c < m->columnCount(); ++c) {
-        // The caption whole, not as the header breaks it.
-        table.setCell(c, 0,
-                      m->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString());
-        for (int r = 0; r < m->rowCount(); ++r)
-            table.setCell(c, r + 1, m->index(r, c).data().toString().toStdString());
-    }
-    return table;
-}
-
-void TItuCheckForm::copySelection()
-{
-    const QModelIndexList selected = Itu_tabl->selectionModel()->selectedIndexes();
-    QRect cells;
-    for (const QModelIndex &index : selected)
-        cells |= QRect(index.column(), index.row() + 1, 1, 1);
-    if (cells.isEmpty() && Itu_tabl->currentIndex().isValid())
-        cells = QRect(Itu_tabl->currentIndex().column(), Itu_tabl->currentIndex().row() + 1, 1, 1);
-    if (!cells.isEmpty())
-        QApplication::clipboard()->setMimeData(gridclip::mimeData(shownTable(), cells));
-}
-
-void TItuCheckForm::copyTable()
-{
-    const grid::TextGrid table = shownTable();
-    QApplication::clipboard()->setMimeData(
-        gridclip::mimeData(table, QRect(0, 0, table.colCount(), table.rowCount())));
-}
-
-void TItuCheckForm::exportCsv()
-{
-    const QString path = m_state.prompts().askExportTarget(this, ExportTarget::CsvFile,
-                                                           QString::fromUtf8(compute::kItuCaption) +
-                                                               QStringLiteral(".csv"));
-    if (path.isEmpty())
-        return;
-    grid::TextGrid table = shownTable();
-    compute::appendItuTotals(table, m_model->check());
-    const QString problem = report::writeCsv(table, path);
-    if (!problem.isEmpty())
-        m_state.prompts().showFileError(this, problem);
-    else
-        m_state.prompts().showDone(
-            this, QString::fromUtf8(compute::kMsgWrittenFile).arg(QDir::toNativeSeparators(path)));
 }
 
 int TItuCheckForm::rho() const

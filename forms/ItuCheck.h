@@ -35,12 +35,6 @@ public:
     // against, and a window on screen shows the new check.
     void structureComputed();
 
-    // The selected cells, or the whole table with its captions, on the clipboard as the grids
-    // put them there; the table as it is sorted into a CSV file the user chooses.
-    void copySelection();
-    void copyTable();
-    void exportCsv();
-
     // Handlers
     void RhoChange();
     void CloseBtnClick();
@@ -54,8 +48,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The table as the view shows it, sorted, with the captions in row 0.
-    grid::TextGrid shownTable() const;
     void buildFrozenStations();
     // Lays the station columns' view over the table's left edge, as wide as those columns.
     void placeFrozenStations();

@@ -13,7 +13,7 @@ const QColor kFewerColour(0xc8, 0xe6, 0xc9);
 } // namespace
 
 TextTableModel::TextTableModel(int firstNumber, QObject *parent)
-    : QAbstractTableModel(parent), m_firstNumber(firstNumber), m_table(0, 1)
+    : CaptionedTableModel(parent, grid::TextGrid(0, 1)), m_firstNumber(firstNumber)
 {
 }
 
@@ -32,21 +32,11 @@ int TextTableModel::change(int row) const
                : 0;
 }
 
-int TextTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : std::max(m_table.rowCount() - 1, 0);
-}
-
-int TextTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_table.colCount();
-}
-
 QVariant TextTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    if (!holds(index))
         return {};
-    const QString text = QString::fromStdString(m_table.cell(index.column(), index.row() + 1));
+    const QString text = cellText(index);
     switch (role) {
     case Qt::DisplayRole:
         return text;
@@ -71,15 +61,6 @@ QVariant TextTableModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
-}
-
-QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(m_table.cell(section, 0));
-    return {};
 }
 
 ChangedRowsFilter::ChangedRowsFilter(QObject *parent) : QSortFilterProxyModel(parent)

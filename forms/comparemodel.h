@@ -1,8 +1,7 @@
 #pragma once
 
-#include "grid/textgrid.h"
+#include "forms/captionedmodel.h"
 
-#include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
 #include <vector>
@@ -11,7 +10,7 @@
 // one row per row below the captions. Qt::UserRole holds the value a column sorts by: from
 // firstNumber on the number in the text ("+3", "-15", "—" below every number), before it the
 // text. A row may carry a change: above 0 red (more links), below 0 green (fewer).
-class TextTableModel : public QAbstractTableModel
+class TextTableModel : public CaptionedTableModel
 {
     Q_OBJECT
 public:
@@ -21,15 +20,10 @@ public:
     // The change of a row, 0 for none.
     int change(int row) const;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
     int m_firstNumber;
-    grid::TextGrid m_table;
     std::vector<int> m_changes;
 };
 

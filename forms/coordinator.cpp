@@ -45,6 +45,15 @@ Coordinator::Coordinator(AppState &state) : m_state(state) {}
 
 Coordinator::~Coordinator()
 {
+    // A window still on screen is hidden while every window is whole: hiding moves the focus,
+    // and a field that loses it (a spin box with a typed value) runs its window's handlers,
+    // which must not meet a window whose own part has already gone, as in QWidget's destructor.
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             m_compare.get(), m_linkSets.get(), m_forecast.get(), m_ituCheck.get(), m_diagram.get(),
+             m_manual.get(), m_km.get(), m_optimal.get(), m_resultStr.get(), m_resultKoef.get(),
+             m_about.get(), m_main.get()})
+        if (window)
+            window->hide();
     m_compare.reset();
     m_linkSets.reset();
     m_forecast.reset();

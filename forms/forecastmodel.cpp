@@ -14,7 +14,7 @@ constexpr int kNoYear = 1000;
 
 } // namespace
 
-ForecastModel::ForecastModel(QObject *parent) : QAbstractTableModel(parent)
+ForecastModel::ForecastModel(QObject *parent) : CaptionedTableModel(parent)
 {
     m_table = compute::forecastTable(m_forecast);
 }
@@ -25,16 +25,6 @@ void ForecastModel::setForecast(compute::Forecast forecast)
     m_forecast = std::move(forecast);
     m_table = compute::forecastTable(m_forecast);
     endResetModel();
-}
-
-int ForecastModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_forecast.linkSets.size());
-}
-
-int ForecastModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_table.colCount();
 }
 
 bool ForecastModel::isMarked(int row, int column) const
@@ -56,14 +46,14 @@ bool ForecastModel::isMarked(int row, int column) const
 
 QVariant ForecastModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    if (!holds(index))
         return {};
     const compute::ForecastLinkSet &s = m_forecast.linkSets[static_cast<size_t>(index.row())];
     const int n = years();
     const int c = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(m_table.cell(c, index.row() + 1));
+        return cellText(index);
     case Qt::UserRole: {
         if (c == 0)
             return s.a;
@@ -95,13 +85,4 @@ QVariant ForecastModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
-}
-
-QVariant ForecastModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(m_table.cell(section, 0));
-    return {};
 }

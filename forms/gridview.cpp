@@ -621,19 +621,24 @@ void GridView::pasteText(const QString &text)
     if (!start.isValid())
         return;
     const QList<QStringList> rows = gridclip::parseTabText(text);
-    if (m_pasteCheck) {
-        // A typo such as "12a" would be typed in as "120": the paste is refused as a whole.
-        std::vector<compute::RefusedCell> refused;
+    // Every cell the paste reaches that can be typed into, with its text.
+    const auto eachCell = [&](const auto &cell) {
         for (qsizetype r = 0; r < rows.size(); ++r)
             for (qsizetype c = 0; c < rows[r].size(); ++c) {
                 const QModelIndex index = model()->index(start.row() + static_cast<int>(r),
                                                          start.column() + static_cast<int>(c));
-                if (!index.isValid() || !(model()->flags(index) & Qt::ItemIsEditable))
-                    continue;
-                const std::string cellText = rows[r][c].toStdString();
-                if (!m_pasteCheck(index.column(), index.row(), cellText))
-                    refused.push_back({index.column(), index.row(), cellText});
+                if (index.isValid() && (model()->flags(index) & Qt::ItemIsEditable))
+                    cell(index, rows[r][c]);
             }
+    };
+    if (m_pasteCheck) {
+        // A typo such as "12a" would be typed in as "120": the paste is refused as a whole.
+        std::vector<compute::RefusedCell> refused;
+        eachCell([&](const QModelIndex &index, const QString &pasted) {
+            const std::string cellText = pasted.toStdString();
+            if (!m_pasteCheck(index.column(), index.row(), cellText))
+                refused.push_back({index.column(), index.row(), cellText});
+        });
         if (!refused.empty()) {
             if (m_host)
                 m_host->gridPrompts().showWarning(
@@ -642,32 +647,27 @@ void GridView::pasteText(const QString &text)
         }
     }
     auto run = [&] {
-        for (qsizetype r = 0; r < rows.size(); ++r)
-            for (qsizetype c = 0; c < rows[r].size(); ++c) {
-                const QModelIndex index = model()->index(start.row() + static_cast<int>(r),
-                                                         start.column() + static_cast<int>(c));
-                if (!index.isValid() || !(model()->flags(index) & Qt::ItemIsEditable))
-                    continue;
-                // A marker of the grid's own ("Отключено") cannot be typed, but is pasted.
-                if (m_pasteCheck && !std::all_of(rows[r][c].begin(), rows[r][c].end(),
-                                                 [](QChar ch) { return ch.isDigit(); })) {
-                    model()->setData(index, rows[r][c]);
-                    continue;
-                }
-                // Typing into a cell replaces its text, one character after the other.
-                QString typed;
-                for (char32_t ch : rows[r][c].toUcs4()) {
-                    const char32_t entered = runKeyHook(ch);
-                    const QString one = QString::fromUcs4(&entered, 1);
-                    if (entered == 8)
-                        typed.chop(typed.isEmpty() ? 0 : 1);
-                    // The cell editor takes no more, nor does a design file.
-                    else if (entered != 0 && entered != 13 &&
-                             typed.size() + one.size() <= compute::kMaxTextLength)
-                        typed += one;
-                }
-                model()->setData(index, typed);
+        eachCell([&](const QModelIndex &index, const QString &pasted) {
+            // A marker of the grid's own ("Отключено") cannot be typed, but is pasted.
+            if (m_pasteCheck &&
+                !std::all_of(pasted.begin(), pasted.end(), [](QChar ch) { return ch.isDigit(); })) {
+                model()->setData(index, pasted);
+                return;
             }
+            // Typing into a cell replaces its text, one character after the other.
+            QString typed;
+            for (char32_t ch : pasted.toUcs4()) {
+                const char32_t entered = runKeyHook(ch);
+                const QString one = QString::fromUcs4(&entered, 1);
+                if (entered == 8)
+                    typed.chop(typed.isEmpty() ? 0 : 1);
+                // The cell editor takes no more, nor does a design file.
+                else if (entered != 0 && entered != 13 &&
+                         typed.size() + one.size() <= compute::kMaxTextLength)
+                    typed += one;
+            }
+            model()->setData(index, typed);
+        });
     };
     // However many characters the key hook refuses, each kind of warning shows once.
     // The whole paste is one undo step.

@@ -45,7 +45,7 @@ QString ItuCheckModel::twoLines(const QString &caption)
     return wrapped;
 }
 
-ItuCheckModel::ItuCheckModel(QObject *parent) : QAbstractTableModel(parent)
+ItuCheckModel::ItuCheckModel(QObject *parent) : CaptionedTableModel(parent)
 {
     static_assert(ColumnCount == std::size(compute::kItuHeaders));
     m_table = compute::ituTable(m_check);
@@ -67,24 +67,14 @@ bool ItuCheckModel::isMarked(int row) const
     return s.overMaximum || s.uneven;
 }
 
-int ItuCheckModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_check.linkSets.size());
-}
-
-int ItuCheckModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
 QVariant ItuCheckModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+    if (!holds(index))
         return {};
     const compute::ItuLinkSet &s = m_check.linkSets[static_cast<size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(m_table.cell(index.column(), index.row() + 1));
+        return cellText(index);
     case Qt::UserRole:
         switch (index.column()) {
         case StationA:
@@ -109,20 +99,11 @@ QVariant ItuCheckModel::data(const QModelIndex &index, int role) const
         case Difference:
             return qlonglong(s.difference());
         default:
-            return QString::fromStdString(m_table.cell(index.column(), index.row() + 1));
+            return cellText(index);
         }
     case Qt::BackgroundRole:
-        if (s.overMaximum)
-            return QBrush(kOverMaximumColour);
-        if (s.uneven)
-            return QBrush(kUnevenColour);
-        return {};
-    case Qt::ToolTipRole: {
-        QStringList notes;
-        for (const std::string &note : compute::ituNotes(s))
-            notes << QString::fromStdString(note);
-        return notes.isEmpty() ? QVariant() : QVariant(notes.join(QLatin1Char('\n')));
-    }
+    case Qt::ToolTipRole:
+        return ituMarks(s, role);
     case Qt::TextAlignmentRole:
         return index.column() == FailureOf || index.column() == Notes || index.column() <= 1
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -132,14 +113,28 @@ QVariant ItuCheckModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant ItuCheckModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ItuCheckModel::captionData(const QString &caption, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    const QString caption = QString::fromUtf8(compute::kItuHeaders[section]);
     if (role == Qt::DisplayRole)
         return twoLines(caption);
     if (role == Qt::ToolTipRole)
         return caption;
     return {};
+}
+
+QVariant ituMarks(const compute::ItuLinkSet &linkSet, int role)
+{
+    if (role == Qt::BackgroundRole) {
+        if (linkSet.overMaximum)
+            return QBrush(kOverMaximumColour);
+        if (linkSet.uneven)
+            return QBrush(kUnevenColour);
+        return {};
+    }
+    if (role != Qt::ToolTipRole)
+        return {};
+    QStringList notes;
+    for (const std::string &note : compute::ituNotes(linkSet))
+        notes << QString::fromStdString(note);
+    return notes.isEmpty() ? QVariant() : QVariant(notes.join(QLatin1Char('\n')));
 }

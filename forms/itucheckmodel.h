@@ -1,15 +1,13 @@
 #pragma once
 
 #include "compute/itucheck.h"
-#include "grid/textgrid.h"
-
-#include <QAbstractTableModel>
+#include "forms/captionedmodel.h"
 
 // The link sets of one check by the ITU-T method, one row each, with the column captions as the
 // view's header, on two lines so that the columns stay narrow (the whole caption as its tool tip).
 // The texts are those of the batch report; Qt::UserRole holds the value a column sorts by, so that
 // numbers sort as numbers and stations in their order.
-class ItuCheckModel : public QAbstractTableModel
+class ItuCheckModel : public CaptionedTableModel
 {
     Q_OBJECT
 public:
@@ -21,16 +19,19 @@ public:
     // True for a row that needs more than 16 links or shares its load unevenly.
     bool isMarked(int row) const;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
     // A caption broken at the blank nearest its middle; one without blanks stays as it is.
     static QString twoLines(const QString &caption);
 
+protected:
+    // On two lines, whole as the tool tip.
+    QVariant captionData(const QString &caption, int role) const override;
+
 private:
     compute::ItuCheck m_check;
-    grid::TextGrid m_table;
 };
+
+// How a link set the check by E.733 marks looks in Qt::BackgroundRole (over 16 links, uneven)
+// and Qt::ToolTipRole (its notes); nothing in other roles or for an unmarked one.
+QVariant ituMarks(const compute::ItuLinkSet &linkSet, int role);

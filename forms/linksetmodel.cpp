@@ -1,10 +1,8 @@
 #include "forms/linksetmodel.h"
 
 #include "compute/texts.h"
+#include "forms/itucheckmodel.h"
 
-#include <QBrush>
-#include <QColor>
-#include <QStringList>
 #include <iterator>
 
 namespace {
@@ -29,13 +27,9 @@ enum Column {
     ColumnCount
 };
 
-// The colours of the check by E.733: rows over 16 links stand out more than the uneven ones.
-const QColor kOverMaximumColour(0xf4, 0xc2, 0xc2);
-const QColor kUnevenColour(0xfb, 0xec, 0xb8);
-
 } // namespace
 
-LinkSetModel::LinkSetModel(QObject *parent) : QAbstractTableModel(parent)
+LinkSetModel::LinkSetModel(QObject *parent) : CaptionedTableModel(parent)
 {
     static_assert(ColumnCount == std::size(compute::kLinkSetHeaders));
     m_table = compute::linkSetTable(m_summary);
@@ -49,22 +43,12 @@ void LinkSetModel::setSummary(compute::LinkSetSummary summary)
     endResetModel();
 }
 
-int LinkSetModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_summary.rows.size());
-}
-
-int LinkSetModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
 QVariant LinkSetModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+    if (!holds(index))
         return {};
     const compute::LinkSetRow &s = m_summary.rows[static_cast<size_t>(index.row())];
-    const QString text = QString::fromStdString(m_table.cell(index.column(), index.row() + 1));
+    const QString text = cellText(index);
     switch (role) {
     case Qt::DisplayRole:
         return text;
@@ -104,17 +88,8 @@ QVariant LinkSetModel::data(const QModelIndex &index, int role) const
         }
     }
     case Qt::BackgroundRole:
-        if (s.itu.overMaximum)
-            return QBrush(kOverMaximumColour);
-        if (s.itu.uneven)
-            return QBrush(kUnevenColour);
-        return {};
-    case Qt::ToolTipRole: {
-        QStringList notes;
-        for (const std::string &note : compute::ituNotes(s.itu))
-            notes << QString::fromStdString(note);
-        return notes.isEmpty() ? QVariant() : QVariant(notes.join(QLatin1Char('\n')));
-    }
+    case Qt::ToolTipRole:
+        return ituMarks(s.itu, role);
     case Qt::TextAlignmentRole:
         return index.column() <= NameB || index.column() == Optimised ||
                        index.column() == FailureOf || index.column() == Notes
@@ -123,15 +98,6 @@ QVariant LinkSetModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
-}
-
-QVariant LinkSetModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return QString::fromUtf8(compute::kLinkSetHeaders[section]);
-    return {};
 }
 
 LinkSetFilter::LinkSetFilter(QObject *parent) : QSortFilterProxyModel(parent)

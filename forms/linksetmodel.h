@@ -1,15 +1,14 @@
 #pragma once
 
 #include "compute/linksets.h"
-#include "grid/textgrid.h"
+#include "forms/captionedmodel.h"
 
-#include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
 // The rows of the summary of the link sets, with the column captions as the view's header. The
 // texts are those of the batch report; Qt::UserRole holds the value a column sorts by, so that
 // numbers sort as numbers and stations in their order.
-class LinkSetModel : public QAbstractTableModel
+class LinkSetModel : public CaptionedTableModel
 {
     Q_OBJECT
 public:
@@ -19,15 +18,10 @@ public:
     void setSummary(compute::LinkSetSummary summary);
     const compute::LinkSetSummary &summary() const { return m_summary; }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
     compute::LinkSetSummary m_summary;
-    grid::TextGrid m_table;
 };
 
 // Sorts by Qt::UserRole and keeps the link sets of one station (1..n), or all of them for 0.

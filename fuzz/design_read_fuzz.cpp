@@ -1,5 +1,6 @@
 // Reading a design from any bytes: a refused text leaves the design exactly as it was, and an
-// accepted one saves and reads back as the same design, to the byte.
+// accepted one saves and reads back as the same design, to the byte. The grids read straight
+// from the text read as the JSON parser reads them, with the same messages.
 #include "fuzz/designcompare.h"
 #include "io/designfile.h"
 
@@ -17,6 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QString message = io::designFromJson(bytes, design);
+    compute::Design parsed = before;
+    const QString parsedMessage = io::designFromJsonByParser(bytes, parsed);
+    if (parsedMessage != message)
+        fuzz::finding("read straight, «" + message.toStdString() + "»; by the parser, «" +
+                      parsedMessage.toStdString() + "»");
+    if (const std::string d = fuzz::designDifference(design, parsed); !d.empty())
+        fuzz::finding("the grids read straight differ from the parser's: " + d);
     if (!message.isEmpty()) {
         const std::string d = fuzz::designDifference(design, before);
         if (!d.empty())

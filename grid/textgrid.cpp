@@ -32,16 +32,9 @@ TextGrid::TextGrid(const TextGrid &other)
 
 TextGrid &TextGrid::operator=(const TextGrid &other)
 {
-    if (this == &other)
-        return *this;
-    m_colCount = other.m_colCount;
-    m_rowCount = other.m_rowCount;
-    m_fixedCols = other.m_fixedCols;
-    m_fixedRows = other.m_fixedRows;
-    m_storeCols = other.m_storeCols;
-    m_rows = other.m_rows;
-    if (m_observer)
-        m_observer->sizeChanged();
+    // A copy, taken over as a moved grid is: the observer stays and is told once.
+    if (this != &other)
+        *this = TextGrid(other);
     return *this;
 }
 

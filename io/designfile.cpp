@@ -49,19 +49,11 @@ constexpr const char *kForecastKey = "forecast";
 using compute::GridCells;
 using compute::GridSize;
 
-bool allDigits(const QString &text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
-}
-
 // Whether the text may stand in cell [c, r] of a grid whose cells are of the given kind.
 bool cellAccepted(GridCells kind, const grid::TextGrid &g, qsizetype c, qsizetype r,
-                  const QString &text)
+                  const std::string &text)
 {
-    if (kind == GridCells::Free || c < g.fixedCols() || r < g.fixedRows() || allDigits(text))
-        return true;
-    return compute::cellAccepts(kind, g, static_cast<int>(c), static_cast<int>(r),
-                                text.toStdString());
+    return compute::cellAccepts(kind, g, static_cast<int>(c), static_cast<int>(r), text);
 }
 
 // A cell's text as a message shows it: control and format characters as escapes, and no
@@ -191,6 +183,192 @@ std::optional<QString> duplicateKey(const QByteArray &json)
     return std::nullopt;
 }
 
+// The cells of a grid as the text spells them, when it spells them plainly: an array of arrays
+// of strings, each valid UTF-8 without escapes or control characters. These are read straight
+// from the text; any other spelling is left to the JSON parser.
+struct PlainCells
+{
+    QByteArrayView grid; // the grid's name
+    qsizetype start = 0; // the opening bracket
+    qsizetype end = 0;   // just past the closing bracket
+    std::vector<std::vector<std::string>> rows;
+};
+
+bool isJsonSpace(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+}
+
+// The length of the UTF-8 sequence at text[at], 0 when it is not one of a character the JSON
+// parser surely takes as it stands (noncharacters are left to the parser).
+qsizetype plainCharLength(const char *text, qsizetype at, qsizetype size)
+{
+    const auto byte = [&](qsizetype k) {
+        return at + k < size ? static_cast<uchar>(text[at + k]) : uchar(0);
+    };
+    const auto trailing = [&](qsizetype k) { return byte(k) >= 0x80 && byte(k) <= 0xbf; };
+    const uchar lead = byte(0);
+    if (lead >= 0x20 && lead < 0x7f)
+        return lead == '"' || lead == '\\' ? 0 : 1;
+    if (lead >= 0xc2 && lead <= 0xdf)
+        return trailing(1) ? 2 : 0;
+    if (lead >= 0xe0 && lead <= 0xef) {
+        const uchar second = byte(1);
+        if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) || !trailing(1) ||
+            !trailing(2))
+            return 0;
+        // U+FDD0..U+FDEF and U+FFFE, U+FFFF
+        if (lead == 0xef && ((second == 0xb7 && byte(2) >= 0x90 && byte(2) <= 0xaf) ||
+                             (second == 0xbf && byte(2) >= 0xbe)))
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        const uchar second = byte(1);
+        if ((lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f) || !trailing(1) ||
+            !trailing(2) || !trailing(3))
+            return 0;
+        // U+nFFFE and U+nFFFF
+        if ((second & 0x0f) == 0x0f && byte(2) == 0xbf && byte(3) >= 0xbe)
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// Reads the cells array that starts at text[at]; false when it is not plainly spelt.
+bool readPlainCells(const char *text, qsizetype size, qsizetype at, PlainCells &cells)
+{
+    const auto skipSpace = [&] {
+        while (at < size && isJsonSpace(text[at]))
+            ++at;
+    };
+    const auto take = [&](char ch) {
+        skipSpace();
+        if (at >= size || text[at] != ch)
+            return false;
+        ++at;
+        return true;
+    };
+    cells.start = at;
+    if (!take('['))
+        return false;
+    if (take(']')) {
+        cells.end = at;
+        return true;
+    }
+    do {
+        if (!take('['))
+            return false;
+        std::vector<std::string> &row = cells.rows.emplace_back();
+        if (take(']'))
+            continue;
+        do {
+            if (!take('"'))
+                return false;
+            const qsizetype first = at;
+            while (at < size && text[at] != '"') {
+                const qsizetype length = plainCharLength(text, at, size);
+                if (length == 0)
+                    return false;
+                at += length;
+            }
+            if (at >= size)
+                return false;
+            row.emplace_back(text + first, static_cast<size_t>(at - first));
+            ++at;
+        } while (take(','));
+        if (!take(']'))
+            return false;
+    } while (take(','));
+    if (!take(']'))
+        return false;
+    cells.end = at;
+    return true;
+}
+
+bool isGridName(QByteArrayView name)
+{
+    return std::any_of(compute::kDesignGridTable.begin(), compute::kDesignGridTable.end(),
+                       [&](const compute::GridEntry &g) { return name == g.name; });
+}
+
+// The plainly spelt cells of the grids in the text, found by following its nesting: a
+// "cells" array in a grid's object in "grids" in the top object. Needs no valid JSON: what it
+// finds in a text the parser refuses is never used.
+std::vector<PlainCells> findPlainCells(const QByteArray &json)
+{
+    struct Level
+    {
+        bool object = false;
+        bool expectKey = false;
+        QByteArrayView key; // of this value in the object around it, empty when escaped
+    };
+    std::vector<PlainCells> found;
+    std::vector<Level> levels;
+    QByteArrayView lastKey;
+    const char *text = json.constData();
+    const qsizetype size = json.size();
+    for (qsizetype at = 0; at < size;) {
+        const char ch = text[at];
+        if (ch == '"') {
+            const qsizetype start = at++;
+            bool escaped = false;
+            while (at < size && text[at] != '"') {
+                escaped = escaped || text[at] == '\\';
+                at += text[at] == '\\' ? 2 : 1;
+            }
+            if (at >= size)
+                break;
+            ++at;
+            if (!levels.empty() && levels.back().object && levels.back().expectKey) {
+                lastKey =
+                    escaped ? QByteArrayView() : QByteArrayView(text + start + 1, at - start - 2);
+                levels.back().expectKey = false;
+            }
+            continue;
+        }
+        if (ch == '{' || ch == '[') {
+            const QByteArrayView key =
+                !levels.empty() && levels.back().object ? lastKey : QByteArrayView();
+            if (ch == '[' && key == "cells" && levels.size() == 3 && levels[1].key == "grids" &&
+                levels[0].object && levels[1].object && levels[2].object &&
+                isGridName(levels[2].key)) {
+                PlainCells cells;
+                if (readPlainCells(text, size, at, cells)) {
+                    cells.grid = levels[2].key;
+                    at = cells.end;
+                    found.push_back(std::move(cells));
+                    continue;
+                }
+            }
+            levels.push_back({ch == '{', ch == '{', key});
+            lastKey = {};
+        } else if (ch == '}' || ch == ']') {
+            if (levels.empty())
+                break;
+            levels.pop_back();
+        } else if (ch == ',' && !levels.empty() && levels.back().object) {
+            levels.back().expectKey = true;
+        }
+        ++at;
+    }
+    return found;
+}
+
+// The text with the content of each plainly spelt cells array left out, for the parser.
+QByteArray withoutPlainCells(const QByteArray &json, const std::vector<PlainCells> &found)
+{
+    QByteArray rest;
+    qsizetype from = 0;
+    for (const PlainCells &cells : found) {
+        rest += QByteArrayView(json).sliced(from, cells.start + 1 - from);
+        from = cells.end - 1;
+    }
+    rest += QByteArrayView(json).sliced(from);
+    return rest;
+}
+
 QString readFields(const QJsonObject &root, compute::Fields &fields, QStringList &missing)
 {
     if (!root.contains(QLatin1String("fields"))) {
@@ -278,11 +456,56 @@ QString readSize(const QJsonObject &object, const QString &gridName, const char 
     return {};
 }
 
+QString cellTooLong(const QString &gridName, qsizetype c, qsizetype r, qsizetype length)
+{
+    return tr(compute::kMsgGridCellTooLong)
+        .arg(gridName)
+        .arg(c)
+        .arg(r)
+        .arg(length)
+        .arg(compute::kMaxTextLength);
+}
+
+QString cellNotDigits(const QString &gridName, qsizetype c, qsizetype r, const QString &text)
+{
+    return tr(compute::kMsgGridCellNotDigits).arg(gridName).arg(c).arg(r).arg(shownText(text));
+}
+
+// The cells read straight from the text, checked as readCells checks those of the parser.
+QString readPlainCells(PlainCells &plain, const QString &gridName, GridCells kind,
+                       grid::TextGrid &g)
+{
+    if (plain.rows.size() > static_cast<size_t>(kMaxGridSize))
+        return tr(compute::kMsgGridTooLarge).arg(gridName);
+    for (size_t r = 0; r < plain.rows.size(); ++r) {
+        const std::vector<std::string> &row = plain.rows[r];
+        if (row.size() > static_cast<size_t>(kMaxGridSize))
+            return tr(compute::kMsgGridTooLarge).arg(gridName);
+        for (size_t c = 0; c < row.size(); ++c) {
+            const std::string &text = row[c];
+            // A text of n bytes is at most n UTF-16 units long.
+            if (text.size() > static_cast<size_t>(compute::kMaxTextLength)) {
+                const qsizetype length = QString::fromStdString(text).size();
+                if (length > compute::kMaxTextLength)
+                    return cellTooLong(gridName, qsizetype(c), qsizetype(r), length);
+            }
+            if (!cellAccepted(kind, g, qsizetype(c), qsizetype(r), text))
+                return cellNotDigits(gridName, qsizetype(c), qsizetype(r),
+                                     QString::fromStdString(text));
+        }
+    }
+    g.replaceCells(std::move(plain.rows));
+    return {};
+}
+
+// plain: the grid's cells as read straight from the text, when they were.
 QString readCells(const QJsonObject &object, const QString &gridName, GridCells kind,
-                  grid::TextGrid &g)
+                  grid::TextGrid &g, PlainCells *plain)
 {
     if (!object.contains(QLatin1String("cells")))
         return {};
+    if (plain)
+        return readPlainCells(*plain, gridName, kind, g);
     const QJsonValue cells = object.value(QLatin1String("cells"));
     if (!cells.isArray())
         return tr(compute::kMsgGridCellsNotArray).arg(gridName);
@@ -307,19 +530,11 @@ QString readCells(const QJsonObject &object, const QString &gridName, GridCells 
                 return tr(compute::kMsgGridCellNotText).arg(gridName).arg(c).arg(r);
             const QString text = (*it).toString();
             if (text.size() > compute::kMaxTextLength)
-                return tr(compute::kMsgGridCellTooLong)
-                    .arg(gridName)
-                    .arg(c)
-                    .arg(r)
-                    .arg(text.size())
-                    .arg(compute::kMaxTextLength);
-            if (!cellAccepted(kind, g, c, r, text))
-                return tr(compute::kMsgGridCellNotDigits)
-                    .arg(gridName)
-                    .arg(c)
-                    .arg(r)
-                    .arg(shownText(text));
-            line.push_back(text.toStdString());
+                return cellTooLong(gridName, c, r, text.size());
+            std::string bytes = text.toStdString();
+            if (!cellAccepted(kind, g, c, r, bytes))
+                return cellNotDigits(gridName, c, r, text);
+            line.push_back(std::move(bytes));
         }
     }
     g.replaceCells(std::move(texts));
@@ -363,7 +578,15 @@ QString sizeMismatch(GridSize fit, const grid::TextGrid &defaults, int n, int co
     return {};
 }
 
-QString readGrids(const QJsonObject &root, compute::Design &design, QStringList &missing)
+PlainCells *plainFor(std::vector<PlainCells> &found, const char *grid)
+{
+    const auto it = std::find_if(found.begin(), found.end(),
+                                 [&](const PlainCells &cells) { return cells.grid == grid; });
+    return it == found.end() ? nullptr : &*it;
+}
+
+QString readGrids(const QJsonObject &root, compute::Design &design, QStringList &missing,
+                  std::vector<PlainCells> &plainCells)
 {
     QJsonObject grids;
     const bool section = root.contains(QLatin1String("grids"));
@@ -409,7 +632,7 @@ QString readGrids(const QJsonObject &root, compute::Design &design, QStringList 
         if (error.isEmpty())
             error = readSize(object, name, "rowCount", rows);
         if (error.isEmpty())
-            error = readCells(object, name, key.cells, g);
+            error = readCells(object, name, key.cells, g, plainFor(plainCells, key.name));
         if (!error.isEmpty())
             return error;
         const QString expected = sizeMismatch(key.size, d, n, cols, rows);
@@ -448,16 +671,30 @@ bool positionCoordinate(const QJsonValue &v, int &out)
     return true;
 }
 
+// An optional section that must hold an object: the error when it holds something else,
+// otherwise none, with `object` set when the section is there. shown: the section's name as the
+// error gives it.
+QString optionalObject(const QJsonObject &parent, const QString &key, const QString &shown,
+                       std::optional<QJsonObject> &object)
+{
+    object.reset();
+    if (!parent.contains(key))
+        return {};
+    const QJsonValue section = parent.value(key);
+    if (!section.isObject())
+        return tr(compute::kMsgNotJsonObject).arg(shown);
+    object = section.toObject();
+    return {};
+}
+
 // The places of the picture's nodes; a file without them puts every node on the circle.
 QString readPositions(const QJsonObject &root, compute::NodePositions &positions)
 {
     const QString name = QLatin1String(kPositionsKey);
-    if (!root.contains(name))
-        return {};
-    const QJsonValue section = root.value(name);
-    if (!section.isObject())
-        return tr(compute::kMsgNotJsonObject).arg(name);
-    const QJsonObject object = section.toObject();
+    std::optional<QJsonObject> section;
+    if (const QString error = optionalObject(root, name, name, section); !section)
+        return error;
+    const QJsonObject &object = *section;
     compute::NodePositions read;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
@@ -478,18 +715,18 @@ QString readPositions(const QJsonObject &root, compute::NodePositions &positions
 QString readForecast(const QJsonObject &root, compute::ForecastInputs &inputs)
 {
     const QString name = QLatin1String(kForecastKey);
-    if (!root.contains(name))
-        return {};
-    const QJsonValue section = root.value(name);
-    if (!section.isObject())
-        return tr(compute::kMsgNotJsonObject).arg(name);
-    const QJsonObject object = section.toObject();
+    std::optional<QJsonObject> section;
+    if (const QString error = optionalObject(root, name, name, section); !section)
+        return error;
+    const QJsonObject &object = *section;
     compute::ForecastInputs read;
-    if (object.contains(QLatin1String("growth"))) {
-        const QJsonValue growth = object.value(QLatin1String("growth"));
-        if (!growth.isObject())
-            return tr(compute::kMsgNotJsonObject).arg(name + QLatin1String(".growth"));
-        const QJsonObject rates = growth.toObject();
+    std::optional<QJsonObject> growth;
+    if (const QString error = optionalObject(object, QStringLiteral("growth"),
+                                             name + QLatin1String(".growth"), growth);
+        !error.isEmpty())
+        return error;
+    if (growth) {
+        const QJsonObject &rates = *growth;
         for (const compute::ForecastEntry &g : compute::kGrowthTable) {
             const QString key = QLatin1String(g.key);
             if (!rates.contains(key))
@@ -550,12 +787,10 @@ void writePositions(JsonWriter &w, const compute::NodePositions &positions)
 QString readCoordinates(const QJsonObject &root, compute::Design &design)
 {
     const QString name = QLatin1String(kCoordinatesKey);
-    if (!root.contains(name))
-        return {};
-    const QJsonValue section = root.value(name);
-    if (!section.isObject())
-        return tr(compute::kMsgNotJsonObject).arg(name);
-    const QJsonObject object = section.toObject();
+    std::optional<QJsonObject> section;
+    if (const QString error = optionalObject(root, name, name, section); !section)
+        return error;
+    const QJsonObject &object = *section;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int station = positionStation(it.key());
         if (station == 0)
@@ -730,10 +965,22 @@ QByteArray designToJson(const compute::Design &design)
     return QByteArray::fromStdString(out);
 }
 
-QString designFromJson(const QByteArray &json, compute::Design &out, QStringList *missingKeys)
+namespace {
+
+// straight: the plainly spelt cells read from the text; otherwise every cell by the parser.
+QString readDesign(const QByteArray &json, compute::Design &out, QStringList *missingKeys,
+                   bool straight)
 {
+    // The cells of large grids are read straight from the text and the rest by the parser, which
+    // is given the text without those cells. What it refuses so it would refuse whole as well;
+    // the whole text is then parsed for the place of the fault the message names.
+    std::vector<PlainCells> plainCells =
+        straight ? findPlainCells(json) : std::vector<PlainCells>();
+    const QByteArray parsed = plainCells.empty() ? json : withoutPlainCells(json, plainCells);
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    QJsonDocument doc = QJsonDocument::fromJson(parsed, &parseError);
+    if (parseError.error != QJsonParseError::NoError && !plainCells.empty())
+        doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return tr(compute::kMsgNotJson)
             .arg(parseErrorText(parseError.error))
@@ -741,7 +988,7 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     if (!doc.isObject())
         return tr(compute::kMsgNotObject);
     // The parser keeps the last of two equal keys; a file that says two things is refused.
-    if (const std::optional<QString> twice = duplicateKey(json))
+    if (const std::optional<QString> twice = duplicateKey(parsed))
         return tr(compute::kMsgDuplicateKey).arg(shownText(*twice));
     const QJsonObject root = doc.object();
 
@@ -757,7 +1004,7 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     if (error.isEmpty())
         error = readCheckBoxes(root, fresh.checkBoxes, missing);
     if (error.isEmpty())
-        error = readGrids(root, fresh, missing);
+        error = readGrids(root, fresh, missing, plainCells);
     if (error.isEmpty())
         error = readCoordinates(root, fresh);
     if (error.isEmpty())
@@ -778,6 +1025,19 @@ QString designFromJson(const QByteArray &json, compute::Design &out, QStringList
     // Assigning keeps the views of the design on screen attached to its grids.
     out = std::move(fresh);
     return {};
+}
+
+} // namespace
+
+QString designFromJson(const QByteArray &json, compute::Design &out, QStringList *missingKeys)
+{
+    return readDesign(json, out, missingKeys, true);
+}
+
+QString designFromJsonByParser(const QByteArray &json, compute::Design &out,
+                               QStringList *missingKeys)
+{
+    return readDesign(json, out, missingKeys, false);
 }
 
 QString loadDesign(const QString &path, compute::Design &out, QStringList *missingKeys)

@@ -33,6 +33,12 @@ QByteArray designToJson(const compute::Design &design);
 QString designFromJson(const QByteArray &json, compute::Design &out,
                        QStringList *missingKeys = nullptr);
 
+// As designFromJson, with every cell taken from the JSON parser rather than the large grids
+// read straight from the text: both readings give the same design and the same messages, which
+// the tests and the fuzzing hold them to.
+QString designFromJsonByParser(const QByteArray &json, compute::Design &out,
+                               QStringList *missingKeys = nullptr);
+
 // The one warning that names every key a file lacks.
 QString missingKeysWarning(const QStringList &missingKeys);
 

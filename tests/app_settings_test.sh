@@ -5,6 +5,7 @@
 # (SS7PLAN_QUIT_WHEN_READY); it ends with status 0, says once on standard error that nothing
 # is kept, and creates nothing anywhere. A usable home, for contrast, gets its settings file.
 set -u
+# SS7_TIMEOUT (seconds, 60) is how long a run may take before it counts as hung.
 program=$1
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -29,7 +30,7 @@ run() {
     before=$(listing "$here")
     err=$(cd "$here/cwd" && env -i PATH="$PATH" XDG_RUNTIME_DIR="$work/runtime" \
         QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-}" SS7PLAN_QUIT_WHEN_READY=1 \
-        "$@" timeout 60 "$program" "$design" 2>&1 >/dev/null)
+        "$@" timeout ${SS7_TIMEOUT:-60} "$program" "$design" 2>&1 >/dev/null)
     status=$?
     # The offscreen platform's own notes are not the program's.
     err=$(grep -v '^This plugin does not support ' <<<"$err")
@@ -38,7 +39,11 @@ run() {
     [ "$err" = "$expected" ] || fail "$name: standard error: «$err», expected «$expected»"
     [ "$before" = "$after" ] || fail "$name: the folder changed: $(diff <(echo "$before") \
         <(echo "$after") | grep '^[<>]' | tr '\n' ' ')"
+    # Qt's own fallback for a home it cannot use is the root folder.
+    [ "$rootBefore" = "$(ls -d /.config/ss7plan 2>/dev/null)" ] ||
+        fail "$name: settings were created below /"
 }
+rootBefore=$(ls -d /.config/ss7plan 2>/dev/null)
 
 nothing="расположение окон и последние файлы не сохраняются"
 for name in fifo unset empty relative missing notutf8 usable; do
@@ -66,7 +71,7 @@ run notutf8 "ss7plan: домашнего каталога «$work/notutf8/home/h
 here="$work/usable"
 err=$(cd "$here/cwd" && env -i PATH="$PATH" XDG_RUNTIME_DIR="$work/runtime" HOME="$here/home" \
     QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-}" SS7PLAN_QUIT_WHEN_READY=1 \
-    timeout 60 "$program" "$design" 2>&1 >/dev/null)
+    timeout ${SS7_TIMEOUT:-60} "$program" "$design" 2>&1 >/dev/null)
 status=$?
 err=$(grep -v '^This plugin does not support ' <<<"$err")
 [ "$status" -eq 0 ] || fail "usable: status $status"

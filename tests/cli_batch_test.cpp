@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 #include "compute/design.h"
 #include "io/designfile.h"
+#include "tests/support/clirun.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,42 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-    QJsonObject json; // out parsed, with --format json
-};
-
-Outcome runCli(const std::vector<std::string> &args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome o;
-    o.status = cli::runBatch(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(o.out));
-    o.json = doc.object();
-    return o;
-}
-
-// The visible rows of a grid of the JSON report, cells joined by '|'.
-std::vector<std::string> rows(const QJsonObject &report, const char *window, const char *grid)
-{
-    const QJsonObject g = report[window].toObject()[grid].toObject();
-    std::vector<std::string> lines;
-    for (const QJsonValue &row : g["cells"].toArray()) {
-        std::string line;
-        const QJsonArray cells = row.toArray();
-        for (qsizetype c = 0; c < cells.size(); ++c)
-            line += (c ? "|" : "") + cells[c].toString().toStdString();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::string cell(const QJsonObject &report, const char *window, const char *grid, int c, int r)
 {
@@ -110,10 +75,10 @@ TEST_F(BatchTest, BuiltInDesignGivesTheKnownFiguresOfAllThreeComputations)
 
     EXPECT_EQ(cell(o.json, "coefficients", "ResultLenght_tabl", 1, 1), "38");
     EXPECT_EQ(
-        rows(o.json, "coefficients", "ResultKoef1_tabl"),
+        reportRows(o.json, "coefficients", "ResultKoef1_tabl"),
         (std::vector<std::string>{"Тип абонентов|Yo *10^6, Эрл", "Обычный абонент|150",
                                   "ISDN абонент|164", "Абонент GSM|258", "Абонент NMT-450|263"}));
-    EXPECT_EQ(rows(o.json, "coefficients", "ResultKoef2_tabl"),
+    EXPECT_EQ(reportRows(o.json, "coefficients", "ResultKoef2_tabl"),
               (std::vector<std::string>{"Тип абонентов|Ko *10^6, Эрл", "Абонент ТфОП|230",
                                         "Абонент GSM|393", "Абонент NMT-450|401"}));
     EXPECT_EQ(o.json["coefficients"].toObject()["Nrc"].toString(), "586");
@@ -123,7 +88,7 @@ TEST_F(BatchTest, BuiltInDesignGivesTheKnownFiguresOfAllThreeComputations)
     EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 4), "24");
     EXPECT_EQ(cell(o.json, "structure", "Rezerv_tabl", 1, 2), "1381");
     EXPECT_EQ(cell(o.json, "structure", "Zveno_tabl", 1, 2), "7");
-    const std::vector<std::string> routes = rows(o.json, "structure", "Marshrut_tabl");
+    const std::vector<std::string> routes = reportRows(o.json, "structure", "Marshrut_tabl");
     ASSERT_EQ(routes.size(), 109u);
     EXPECT_EQ(routes[0], "Исходящий пункт|Пункт назначения|Транзитный ПС|"
                          "Количество звеньев сигнализации|Приоритет маршрута|Вид маршрута");
@@ -207,7 +172,7 @@ TEST_F(BatchTest, JsonHoldsExactlyTheVisibleCellsOfEveryGrid)
             EXPECT_EQ(row.toArray().size(), s.cols);
     }
     // The hidden stations 10..20 stay out.
-    EXPECT_EQ(rows(o.json, "main", "TipeStation_tabl").back(), "АМТС-7|АМТС Брест|АМТС");
+    EXPECT_EQ(reportRows(o.json, "main", "TipeStation_tabl").back(), "АМТС-7|АМТС Брест|АМТС");
 }
 
 TEST_F(BatchTest, OwnLinksShowTheCountsWithoutReservationAndOptimiseTheOwnLoads)
@@ -262,9 +227,10 @@ TEST_F(BatchTest, DelayCriterionTakesTheShortestLegOfTheDesignsDistances)
     });
     o = runCli({"--design", longLegs, "--criterion", "delay", "--format", "json"});
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(rows(o.json, "optimisation", "OpNagruz_tabl"),
-              rows(o.json, "structure", "Rezerv_tabl"));
-    EXPECT_EQ(rows(o.json, "optimisation", "OpSviaz_tabl"), rows(o.json, "main", "Sviaznost_tabl"));
+    EXPECT_EQ(reportRows(o.json, "optimisation", "OpNagruz_tabl"),
+              reportRows(o.json, "structure", "Rezerv_tabl"));
+    EXPECT_EQ(reportRows(o.json, "optimisation", "OpSviaz_tabl"),
+              reportRows(o.json, "main", "Sviaznost_tabl"));
 }
 
 TEST_F(BatchTest, ThresholdsComeFromTheCommandLineOverTheDesign)
@@ -272,8 +238,8 @@ TEST_F(BatchTest, ThresholdsComeFromTheCommandLineOverTheDesign)
     // With Min 1 no relation is lighter than 10 load units, so nothing moves.
     Outcome o = runCli({"--min", "1", "--format", "json"});
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(rows(o.json, "optimisation", "OpNagruz_tabl"),
-              rows(o.json, "structure", "Rezerv_tabl"));
+    EXPECT_EQ(reportRows(o.json, "optimisation", "OpNagruz_tabl"),
+              reportRows(o.json, "structure", "Rezerv_tabl"));
 
     // The design's thresholds are used when the command line gives none.
     const std::string lowMin = designFile([](compute::Design &d) { d.fields.Min = "1"; });
@@ -369,8 +335,8 @@ TEST_F(BatchTest, CheckRunsTheOutcomeShareRuleBeforeTheNetworkChecks)
     const Outcome unchecked = runCli({"--design", wrongShares, "--format", "json"});
     ASSERT_EQ(unchecked.status, 0) << unchecked.err;
     EXPECT_EQ(warnings(unchecked.json), std::vector<std::string>{});
-    EXPECT_NE(rows(unchecked.json, "coefficients", "ResultV2_tabl"),
-              rows(asMended.json, "coefficients", "ResultV2_tabl"));
+    EXPECT_NE(reportRows(unchecked.json, "coefficients", "ResultV2_tabl"),
+              reportRows(asMended.json, "coefficients", "ResultV2_tabl"));
 
     // A cell that is no number stops the check there: the column before it is mended, the
     // station list is not looked at and nothing is computed.
@@ -462,10 +428,10 @@ TEST_F(BatchTest, FailingStagePrintsItsErrorAndLeavesTheLaterTablesAtTheirStart)
     EXPECT_EQ(cell(o.json, "coefficients", "ResultKoef2_tabl", 1, 1), "");
     EXPECT_EQ(o.json["coefficients"].toObject()["Nrc"].toString(), "");
     for (const char *g : {"Nagruz_tabl", "Rezerv_tabl", "Zveno_tabl"})
-        EXPECT_EQ(rows(o.json, "structure", g), emptyRows(10, 10)) << g;
-    EXPECT_EQ(rows(o.json, "structure", "Marshrut_tabl"), emptyRows(6, 400));
+        EXPECT_EQ(reportRows(o.json, "structure", g), emptyRows(10, 10)) << g;
+    EXPECT_EQ(reportRows(o.json, "structure", "Marshrut_tabl"), emptyRows(6, 400));
     for (const char *g : {"OpSviaz_tabl", "OpRez_tabl", "OpNagruz_tabl", "OpZveno_tabl"})
-        EXPECT_EQ(rows(o.json, "optimisation", g), emptyRows(10, 10)) << g;
+        EXPECT_EQ(reportRows(o.json, "optimisation", g), emptyRows(10, 10)) << g;
 
     const std::string noChannels =
         designFile([](compute::Design &d) { d.Emcost_tabl.setCell(2, 1, ""); });
@@ -476,8 +442,8 @@ TEST_F(BatchTest, FailingStagePrintsItsErrorAndLeavesTheLaterTablesAtTheirStart)
     EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 0), "МнТС-1");
     EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 1), "-");
     EXPECT_EQ(cell(o.json, "structure", "Nagruz_tabl", 1, 2), "");
-    EXPECT_EQ(rows(o.json, "structure", "Marshrut_tabl"), emptyRows(6, 400));
-    EXPECT_EQ(rows(o.json, "optimisation", "OpNagruz_tabl"), emptyRows(10, 10));
+    EXPECT_EQ(reportRows(o.json, "structure", "Marshrut_tabl"), emptyRows(6, 400));
+    EXPECT_EQ(reportRows(o.json, "optimisation", "OpNagruz_tabl"), emptyRows(10, 10));
 
     const std::string noDistance =
         designFile([](compute::Design &d) { d.Km_tabl.setCell(1, 9, ""); });

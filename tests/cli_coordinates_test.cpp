@@ -3,6 +3,7 @@
 #include "compute/design.h"
 #include "compute/distances.h"
 #include "io/designfile.h"
+#include "tests/support/clirun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,40 +20,6 @@ namespace {
 
 const std::string kExample =
     std::string(SS7_SOURCE_DIR) + "/docs/examples/belarus-nine-stations.json";
-
-struct Outcome
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-    QJsonObject json;
-};
-
-Outcome runCli(const std::vector<std::string> &args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome o;
-    o.status = cli::runBatch(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    o.json = QJsonDocument::fromJson(QByteArray::fromStdString(o.out)).object();
-    return o;
-}
-
-std::vector<std::string> rows(const QJsonObject &report, const char *window, const char *grid)
-{
-    const QJsonObject g = report[window].toObject()[grid].toObject();
-    std::vector<std::string> lines;
-    for (const QJsonValue &row : g["cells"].toArray()) {
-        std::string line;
-        const QJsonArray cells = row.toArray();
-        for (qsizetype c = 0; c < cells.size(); ++c)
-            line += (c ? "|" : "") + cells[c].toString().toStdString();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::vector<std::string> texts(const QJsonValue &list)
 {
@@ -89,7 +56,7 @@ TEST(BatchCoordinates, TheExampleGetsItsDistancesAndTheJsonShowsThem)
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(o.err.empty());
     EXPECT_TRUE(texts(o.json["warnings"]).empty());
-    EXPECT_EQ(rows(o.json, "main", "Km_tabl"), kExampleDistances);
+    EXPECT_EQ(reportRows(o.json, "main", "Km_tabl"), kExampleDistances);
 }
 
 TEST(BatchCoordinates, TheDelayCriterionRunsOnTheComputedDistances)
@@ -97,10 +64,10 @@ TEST(BatchCoordinates, TheDelayCriterionRunsOnTheComputedDistances)
     const Outcome o = runCli({"--design", kExample, "--distances-from-coordinates", "--criterion",
                               "delay", "--format", "json"});
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(rows(o.json, "main", "Km_tabl"), kExampleDistances);
+    EXPECT_EQ(reportRows(o.json, "main", "Km_tabl"), kExampleDistances);
     // The lightest relation, Gomel–Brest (8–9, load 28), goes over the shortest leg to a station
     // both reach directly: Gomel–Mogilev, 170 km (Brest–Grodno is 173), so through АМТС-5.
-    const std::vector<std::string> sviaz = rows(o.json, "optimisation", "OpSviaz_tabl");
+    const std::vector<std::string> sviaz = reportRows(o.json, "optimisation", "OpSviaz_tabl");
     ASSERT_EQ(sviaz.size(), 10u);
     EXPECT_EQ(sviaz[8], "АМТС-6|прямой(изм.)|прямой(изм.)|АМТС-2|АМТС-2|МнТС-1|АМТС-2|"
                         "прямой(изм.)|-|АМТС-5");
@@ -126,7 +93,7 @@ TEST(BatchCoordinates, TheDelayCriterionRunsOnTheComputedDistances)
     const Outcome byHand = runCli({"--design", path, "--criterion", "delay", "--format", "json"});
     ASSERT_EQ(byHand.status, 0) << byHand.err;
     EXPECT_EQ(byHand.json["optimisation"], o.json["optimisation"]);
-    EXPECT_EQ(rows(byHand.json, "main", "Km_tabl"), kExampleDistances);
+    EXPECT_EQ(reportRows(byHand.json, "main", "Km_tabl"), kExampleDistances);
 }
 
 TEST(BatchCoordinates, DistancesInTheJsonOnlyWithTheOptionOrTheDelayCriterion)
@@ -196,7 +163,7 @@ TEST(BatchCoordinates, StationsWithoutCoordinatesAreWarnedOfAndKeepTheirDistance
               (std::vector<std::string>{
                   "Нет координат у станций «АМТС-2», «Velcom», «BelSEL», «АМТС-3», «АМТС-4», "
                   "«АМТС-5», «АМТС-6»: расстояния до них оставлены как были"}));
-    const std::vector<std::string> km = rows(o.json, "main", "Km_tabl");
+    const std::vector<std::string> km = reportRows(o.json, "main", "Km_tabl");
     // Minsk–Brest 326.498 km by a route 1.25 times as long: 408.12.
     EXPECT_EQ(km[1], "МнТС-1|-|15|0|0|0|0|0|0|408");
     EXPECT_EQ(km[9], "АМТС-7|408|0|0|0|0|0|0|0|-");

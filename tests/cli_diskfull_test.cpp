@@ -5,6 +5,7 @@
 #include "compute/design.h"
 #include "io/designfile.h"
 #include "tests/support/clirun.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,19 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QStringList entries(const QString &folder)
 {

@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "compute/design.h"
 #include "io/designfile.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 const QStringList kCoefficientFiles = {
     "Общая длина передаваемых сообщений, байт.csv",

@@ -7,6 +7,7 @@
 #include "compute/texts.h"
 #include "compute/warnings.h"
 #include "grid/numtext.h"
+#include "tests/support/directpairs.h"
 
 #include <gtest/gtest.h>
 
@@ -85,15 +86,7 @@ TEST(ForecastGrowth, RateTexts)
         EXPECT_EQ(compute::growthText(t.tenths), t.text);
 }
 
-// A direct pair i < j with its channel count; its second-choice route runs through station
-// via, or there is none when via is 0 ("нет").
-struct Pair
-{
-    int i;
-    int j;
-    int channels;
-    int via;
-};
+using Pair = DirectPair;
 
 // Stations 1..n of the built-in station list with the types given; only the pairs given are
 // direct. Every load coefficient is ko millionths of an Erlang (1000: a pair's load in
@@ -104,48 +97,8 @@ protected:
     void build(const std::vector<std::string> &types, const std::vector<Pair> &pairs,
                const char *ko = "1000")
     {
-        const int n = static_cast<int>(types.size());
-        design.fields.Ntipestation = grid::fromInt(n);
-        design.TipeStation_tabl.setRowCount(n + 1);
-        for (int k = 1; k <= n; ++k)
-            design.TipeStation_tabl.setCell(2, k, types[static_cast<size_t>(k - 1)]);
-        for (grid::TextGrid *g : {&design.Sviaznost_tabl, &design.Rez_tabl}) {
-            g->setColCount(n + 1);
-            g->setRowCount(n + 1);
-            for (int k = 1; k <= n; ++k) {
-                g->setCell(0, k, station(k));
-                g->setCell(k, 0, station(k));
-                for (int l = 1; l <= n; ++l)
-                    g->setCell(k, l, k == l ? compute::kDash : "");
-            }
-        }
-        for (int k = 1; k <= n; ++k)
-            for (int l = 1; l <= n; ++l)
-                if (k != l) {
-                    design.Sviaznost_tabl.setCell(k, l, compute::kDash);
-                    design.Rez_tabl.setCell(k, l, compute::kNotRequired);
-                }
-        for (const Pair &p : pairs) {
-            const std::string via = p.via == 0 ? std::string(compute::kNone) : station(p.via);
-            setPair(design.Sviaznost_tabl, p.i, p.j, compute::kDirect);
-            setPair(design.Rez_tabl, p.i, p.j, via);
-        }
-        compute::RebuildEmcostPairs(design);
-        for (int r = 1; r < design.Emcost_tabl.rowCount(); ++r)
-            for (const Pair &p : pairs)
-                if (design.Emcost_tabl.cell(0, r) == station(p.i) &&
-                    design.Emcost_tabl.cell(1, r) == station(p.j))
-                    design.Emcost_tabl.setCell(2, r, grid::fromInt(p.channels));
-        for (int row = 1; row <= 3; ++row)
-            coefficients.ResultKoef2_tabl.setCell(1, row, ko);
-    }
-
-    std::string station(int k) const { return design.TipeStation_tabl.cell(0, k); }
-
-    static void setPair(grid::TextGrid &m, int i, int j, const std::string &text)
-    {
-        m.setCell(i, j, text);
-        m.setCell(j, i, text);
+        makeDirectPairs(design, static_cast<int>(types.size()), pairs, types);
+        setLoadCoefficients(coefficients, ko);
     }
 
     static std::string yearText(const std::optional<int> &year)

@@ -5,6 +5,7 @@
 #include "compute/texts.h"
 #include "compute/warnings.h"
 #include "grid/numtext.h"
+#include "tests/support/directpairs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// A direct pair i < j with its load; its second-choice route runs through station via, or
-// there is none when via is 0 ("нет").
-struct Pair
-{
-    int i;
-    int j;
-    int load;
-    int via;
-};
+using Pair = DirectPair;
 
 // Stations 1..n of the built-in station list; only the pairs given are direct. Every load
 // coefficient is 1000 millionths of an Erlang, so a pair's load in thousandths of an Erlang is
@@ -34,48 +27,11 @@ class ItuCheck : public ::testing::Test
 protected:
     void build(int n, const std::vector<Pair> &pairs)
     {
-        design.fields.Ntipestation = grid::fromInt(n);
-        design.TipeStation_tabl.setRowCount(n + 1);
-        for (grid::TextGrid *g : {&design.Sviaznost_tabl, &design.Rez_tabl}) {
-            g->setColCount(n + 1);
-            g->setRowCount(n + 1);
-            for (int k = 1; k <= n; ++k) {
-                g->setCell(0, k, station(k));
-                g->setCell(k, 0, station(k));
-                for (int l = 1; l <= n; ++l)
-                    g->setCell(k, l, k == l ? compute::kDash : "");
-            }
-        }
-        for (int k = 1; k <= n; ++k)
-            for (int l = 1; l <= n; ++l)
-                if (k != l) {
-                    design.Sviaznost_tabl.setCell(k, l, compute::kDash);
-                    design.Rez_tabl.setCell(k, l, compute::kNotRequired);
-                }
-        for (const Pair &p : pairs) {
-            const std::string via = p.via == 0 ? std::string(compute::kNone) : station(p.via);
-            setPair(design.Sviaznost_tabl, p.i, p.j, compute::kDirect);
-            setPair(design.Rez_tabl, p.i, p.j, via);
-        }
-        compute::RebuildEmcostPairs(design);
-        for (int r = 1; r < design.Emcost_tabl.rowCount(); ++r)
-            for (const Pair &p : pairs)
-                if (design.Emcost_tabl.cell(0, r) == station(p.i) &&
-                    design.Emcost_tabl.cell(1, r) == station(p.j))
-                    design.Emcost_tabl.setCell(2, r, grid::fromInt(p.load));
-        for (int row = 1; row <= 3; ++row)
-            coefficients.ResultKoef2_tabl.setCell(1, row, "1000");
+        makeDirectPairs(design, n, pairs);
+        setLoadCoefficients(coefficients, "1000");
         compute::computeStructure(design, coefficients, compute::LinkSource::WithReservation,
                                   results, warnings);
         ASSERT_TRUE(warnings.texts.empty());
-    }
-
-    std::string station(int k) const { return design.TipeStation_tabl.cell(0, k); }
-
-    static void setPair(grid::TextGrid &m, int i, int j, const std::string &text)
-    {
-        m.setCell(i, j, text);
-        m.setCell(j, i, text);
     }
 
     // One line per link set, stations by number; notes O (over 16), U (uneven), R (no reserve).

@@ -36,12 +36,10 @@ private:
     QTableView *totals() const { return child<QTableView>(w(), "CompareTotals_tabl"); }
     QTableView *cells() const { return child<QTableView>(w(), "CompareCells_tabl"); }
     QString summary() const { return child<QLabel>(w(), "Summary")->text(); }
-    static QString row(const QTableView *view, int r);
-    void clickHeader(QTableView *view, int column);
+    static QString row(const QTableView *view, int r) { return rowText(view, r); }
 
     QTemporaryDir dir;
     QString other;
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
 void CompareTest::init()
@@ -49,14 +47,10 @@ void CompareTest::init()
     WindowTest::init();
     QVERIFY(dir.isValid());
     other = dir.filePath(QStringLiteral("вариант.json"));
-    testers.clear();
     for (const char *name : {"CompareLinkSets_tablModel", "CompareTotals_tablModel",
                              "CompareFields_tablModel", "CompareCells_tablModel"})
-        testers.push_back(std::make_unique<QAbstractItemModelTester>(
-            child<TextTableModel>(w(), name),
-            QAbstractItemModelTester::FailureReportingMode::QtTest));
-    testers.push_back(std::make_unique<QAbstractItemModelTester>(
-        linkSets()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+        p->testModels({child<TextTableModel>(w(), name)});
+    p->testModels({linkSets()->model()});
 }
 
 void CompareTest::compareWith(const std::function<void(compute::Design &)> &change)
@@ -69,23 +63,6 @@ void CompareTest::compareWith(const std::function<void(compute::Design &)> &chan
     QCOMPARE(item->text(), QStringLiteral("Сравнить с &другим вариантом…"));
     item->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(w()));
-}
-
-QString CompareTest::row(const QTableView *view, int r)
-{
-    QStringList texts;
-    const QAbstractItemModel *m = view->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        texts << m->index(r, c).data().toString();
-    return texts.join(QLatin1Char('|'));
-}
-
-void CompareTest::clickHeader(QTableView *view, int column)
-{
-    QHeaderView *header = view->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
 void CompareTest::theBuiltInDesignAgainstItself()
@@ -135,10 +112,7 @@ void CompareTest::aChangedChannelCountThenUndoInA()
 
     // The same count typed into A: the comparison is stale until A is computed again, then the
     // variants no longer differ.
-    p->main()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-    showPageOf(child<GridView>(p->main(), "Emcost_tabl"));
-    Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "1500");
+    QVERIFY(p->typeIntoMain("Emcost_tabl", 2, 1, "1500"));
     QCOMPARE(p->design().Emcost_tabl.cell(2, 1), std::string("1500"));
     QVERIFY(stale->isVisible());
     QCOMPARE(row(linkSets(), 0).section(QLatin1Char('|'), 3, 4), QStringLiteral("221|345"));

@@ -23,7 +23,6 @@ private slots:
     void enterInTheRouteFactorTakesTheValue();
 
 private:
-    bool openDistances(std::function<void()> check);
     void typeCoordinates(int station, const QString &latitude, const QString &longitude);
     QString undoText() const { return p->state.history().stack()->undoText(); }
 };
@@ -31,21 +30,7 @@ private:
 void CoordinatesTest::init()
 {
     WindowTest::init();
-    QVERIFY(p->runStructure());
-    child<PageControl>(p->str(), "PageControl1")
-        ->setCurrentWidget(child<QWidget>(p->str(), "TabSheet3"));
-}
-
-bool CoordinatesTest::openDistances(std::function<void()> check)
-{
-    TResultStrForm *s = p->str();
-    s->activateWindow();
-    if (!QTest::qWaitForWindowActive(s))
-        return false;
-    clickRadio(child<QRadioButton>(s, "ZadRBtn"));
-    auto seen = whileModal(p->km(), std::move(check));
-    QTest::mouseClick(child<QPushButton>(s, "ZapisBtn"), Qt::LeftButton);
-    return *seen && !p->km()->isVisible();
+    QVERIFY(p->runStructureToOptimisationPage());
 }
 
 void CoordinatesTest::typeCoordinates(int station, const QString &latitude,
@@ -60,7 +45,7 @@ void CoordinatesTest::gridFollowsTheStationCount()
 {
     TKmForm *k = p->km();
     std::vector<std::string> rows;
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         QCOMPARE(child<QGroupBox>(k, "GroupBox1")->title(), QStringLiteral("Координаты станций"));
         GridView *view = child<GridView>(k, "Koord_tabl");
         QCOMPARE(view->model()->rowCount(), 10);
@@ -80,14 +65,14 @@ void CoordinatesTest::gridFollowsTheStationCount()
     TMainForm *m = p->main();
     stepTimes(child<UpDown>(m, "UpDown14"), -1, 3);
     p->design().TipeStation_tabl.setCell(1, 2, "Гродно");
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         QCOMPARE(child<GridView>(k, "Koord_tabl")->model()->rowCount(), 7);
         rows = p->design().Koord_tabl.visibleRows();
     }));
     QCOMPARE(rows.size(), std::size_t(7));
     QCOMPARE(rows[2], std::string("АМТС-2|Гродно||"));
     stepTimes(child<UpDown>(m, "UpDown14"), +1, 4);
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         QCOMPARE(child<GridView>(k, "Koord_tabl")->model()->rowCount(), 11);
         rows = p->design().Koord_tabl.visibleRows();
     }));
@@ -114,7 +99,7 @@ void CoordinatesTest::typedKeys()
     QFETCH(QString, keys);
     QFETCH(QString, stored);
     QFETCH(QStringList, warnings);
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         GridView *view = child<GridView>(p->km(), "Koord_tabl");
         view->setFocus(Qt::MouseFocusReason);
         view->setCurrentIndex(view->model()->index(3, 2));
@@ -146,7 +131,7 @@ void CoordinatesTest::buttonIsOneUndoStep()
     QVERIFY(!p->state.history().isModified());
     std::vector<std::string> before;
     std::vector<std::string> after;
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         Program::typeInto(child<GridView>(k, "Km_tabl"), 2, 1, "15");
         typeCoordinates(1, QStringLiteral("53.9000"), QStringLiteral("27.5667"));
         typeCoordinates(5, QStringLiteral("53.6833"), QStringLiteral("23.8333"));
@@ -184,7 +169,7 @@ void CoordinatesTest::buttonIsOneUndoStep()
 void CoordinatesTest::badCoordinateStopsTheButton()
 {
     TKmForm *k = p->km();
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         typeCoordinates(1, QStringLiteral("53.9000"), QStringLiteral("27.5667"));
         typeCoordinates(2, QStringLiteral("95"), QStringLiteral("27.5667"));
         const int steps = p->state.history().stack()->index();
@@ -200,7 +185,7 @@ void CoordinatesTest::badCoordinateStopsTheButton()
 void CoordinatesTest::routeFactorField()
 {
     TKmForm *k = p->km();
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         auto *field = child<QDoubleSpinBox>(k, "Ktrass");
         QCOMPARE(field->text(), QStringLiteral("1.00"));
         field->setFocus(Qt::TabFocusReason);
@@ -252,7 +237,7 @@ void CoordinatesTest::enterInTheRouteFactorTakesTheValue()
     bool upAfterSecondEnter = false;
     QString shown;
     bool closedByGridEnter = false;
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         auto *field = child<QDoubleSpinBox>(k, "Ktrass");
         field->setFocus(Qt::TabFocusReason);
         field->selectAll();

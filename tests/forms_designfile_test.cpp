@@ -1,6 +1,7 @@
 #include "tests/support/windowtest.h"
 
 #include "compute/network.h"
+#include "forms/history.h"
 #include "io/designfile.h"
 
 #include <QCheckBox>
@@ -8,7 +9,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 // The design file commands of the main window: "Открыть…" and "Сохранить как…".
 class DesignFileTest : public WindowTest
@@ -26,6 +33,7 @@ private slots:
     void failedSaveShowsItsMessage();
     void openedDesignIsShownAsItStands();
     void saveStoresUnfinishedEdit();
+    void fullDiskKeepsTheFormerFileAndTheChanges();
     void openDropsUnfinishedEdit();
 
 private:
@@ -372,6 +380,61 @@ void DesignFileTest::saveStoresUnfinishedEdit()
     QVERIFY(p->prompts.fileErrors.isEmpty());
     compute::Design reread;
     QCOMPARE(io::loadDesign(path("plan.json"), reread), QString());
+    QCOMPARE(cellText(reread.Emcost_tabl, 2, 3), QStringLiteral("4321"));
+}
+
+// Saving onto a full disk names the cause, leaves the former file as it was and the changes
+// unsaved: closing the program asks again and stays up while the save cannot be done.
+void DesignFileTest::fullDiskKeepsTheFormerFileAndTheChanges()
+{
+    const QByteArray disk = QFile::encodeName(path("disk"));
+    QVERIFY(QDir().mkpath(path("disk")));
+    if (::mount("tmpfs", disk.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
+        QSKIP("no tmpfs can be mounted here");
+    const auto unmount = qScopeGuard([&] { ::umount2(disk.constData(), MNT_DETACH); });
+    writeFile("disk/plan.json", "former text");
+    // Every block that is left taken by a file of its own.
+    {
+        const int fd = ::open((disk + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        struct statvfs st;
+        QCOMPARE(::fstatvfs(fd, &st), 0);
+        QCOMPARE(::posix_fallocate(fd, 0, static_cast<off_t>(st.f_bavail * st.f_frsize)), 0);
+        ::close(fd);
+    }
+    TMainForm *m = p->main();
+    showPageOf(child<GridView>(m, "Emcost_tabl"));
+    Program::typeInto(child<GridView>(m, "Emcost_tabl"), 2, 3, "4321");
+    QVERIFY(p->state.history().isModified());
+
+    const QString message = QStringLiteral("Не удалось сохранить файл «%1»: на диске нет места")
+                                .arg(path("disk/plan.json"));
+    p->prompts.saveAnswer = path("disk/plan.json");
+    child<QAction>(m, "SaveItem")->trigger();
+    QCOMPARE(p->prompts.fileErrors, QStringList{message});
+    QFile former(path("disk/plan.json"));
+    QVERIFY(former.open(QIODevice::ReadOnly));
+    QCOMPARE(former.readAll(), QByteArray("former text"));
+    former.close();
+    QVERIFY(p->state.history().isModified());
+    QCOMPARE(QDir(path("disk")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"filler", "plan.json"}));
+
+    // "Сохранить" when asked on closing: the save fails again and the program stays up.
+    p->prompts.saveAnswers = {SaveChoice::Save};
+    QVERIFY(!m->close());
+    QVERIFY(m->isVisible());
+    QCOMPARE(p->prompts.saveQuestions, 1);
+    QCOMPARE(p->prompts.fileErrors, (QStringList{message, message}));
+    QVERIFY(p->state.history().isModified());
+
+    // With room again the same answer saves the changes and closes.
+    QVERIFY(QFile::remove(path("disk/filler")));
+    p->prompts.saveAnswers = {SaveChoice::Save};
+    QVERIFY(m->close());
+    QCOMPARE(p->prompts.fileErrors.size(), 2);
+    compute::Design reread;
+    QCOMPARE(io::loadDesign(path("disk/plan.json"), reread), QString());
     QCOMPARE(cellText(reread.Emcost_tabl, 2, 3), QStringLiteral("4321"));
 }
 

@@ -1,5 +1,10 @@
 #include "tests/support/windowtest.h"
 
+#include "forms/Diagram.h"
+#include "forms/Forecast.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +23,8 @@ private slots:
     void focusWidgetDeletedByAnEarlierGrid();
     void leavingCheckRunsOnceWhileItsBoxIsUp();
     void modalWindowAskedForAgainFromItsOwnLoop();
+    void typedValueIsTakenWhileItsWindowIsWhole_data();
+    void typedValueIsTakenWhileItsWindowIsWhole();
 };
 
 namespace {
@@ -215,6 +222,51 @@ void EditorGuardTest::modalWindowAskedForAgainFromItsOwnLoop()
     QVERIFY(*seen);
     QVERIFY(again);
     QVERIFY(!km->isVisible());
+}
+
+void EditorGuardTest::typedValueIsTakenWhileItsWindowIsWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("the picture's least load") << "picture"
+                                              << "MinLoadBox";
+    QTest::newRow("the forecast's growth") << "forecast"
+                                           << "GrowthFixed";
+    QTest::newRow("the forecast's period") << "forecast"
+                                           << "Years";
+}
+
+// The program ends with a window still up and a value typed into one of its fields, not yet
+// taken: the field takes it as it loses the focus, while its window is still whole (ending a
+// window that is still on screen hides it only when its own part is gone already, and the
+// field's handler would run on what is left of it).
+void EditorGuardTest::typedValueIsTakenWhileItsWindowIsWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QVERIFY(p->runStructure());
+    QWidget *shown = nullptr;
+    if (window == "picture") {
+        QTest::mouseClick(child<QPushButton>(p->str(), "DiagramBtn"), Qt::LeftButton);
+        shown = p->windows.diagramForm();
+    } else {
+        child<QAction>(p->main(), "ForecastItem")->trigger();
+        shown = p->windows.forecastForm();
+    }
+    QVERIFY(shown && shown->isVisible());
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto *box = child<QAbstractSpinBox>(shown, field.toLatin1().constData());
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), box);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("7"));
+    const QByteArray whole = shown->metaObject()->className();
+    QList<QByteArray> takenIn;
+    connect(box, &QAbstractSpinBox::editingFinished, this,
+            [&] { takenIn << box->window()->metaObject()->className(); });
+    p.reset();
+    QCOMPARE(takenIn, QList<QByteArray>{whole});
 }
 
 QTEST_MAIN(EditorGuardTest)

@@ -63,12 +63,10 @@ private:
     // Types a value into a spin box and confirms it with Enter.
     static void typeValue(QAbstractSpinBox *box, const QString &text);
     // The texts of one row as the view shows it, joined by '|'.
-    QString row(int r) const;
+    QString row(int r) const { return rowText(table(), r); }
     void clickHeader(int column);
     // The values of the chart's series of that name, one per year.
     QList<qreal> series(const QString &name) const;
-
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
 void ForecastTest::open()
@@ -79,12 +77,7 @@ void ForecastTest::open()
     menuItem()->trigger();
     QVERIFY(w());
     QVERIFY(QTest::qWaitForWindowExposed(w()));
-    if (testers.empty() || !testers.front())
-        for (QAbstractItemModel *model :
-             {static_cast<QAbstractItemModel *>(child<ForecastModel>(w(), "Forecast_tablModel")),
-              static_cast<QAbstractItemModel *>(table()->model())})
-            testers.push_back(std::make_unique<QAbstractItemModelTester>(
-                model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    p->testModels({child<ForecastModel>(w(), "Forecast_tablModel"), table()->model()});
 }
 
 void ForecastTest::typeValue(QAbstractSpinBox *box, const QString &text)
@@ -95,22 +88,10 @@ void ForecastTest::typeValue(QAbstractSpinBox *box, const QString &text)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-QString ForecastTest::row(int r) const
-{
-    QStringList cells;
-    const QAbstractItemModel *m = table()->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        cells << m->index(r, c).data().toString();
-    return cells.join(QLatin1Char('|'));
-}
-
 void ForecastTest::clickHeader(int column)
 {
-    QHeaderView *header = table()->horizontalHeader();
     table()->scrollTo(table()->model()->index(0, column));
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    ::clickHeader(table(), column);
 }
 
 QList<qreal> ForecastTest::series(const QString &name) const
@@ -385,10 +366,7 @@ void ForecastTest::staleMark()
     QCOMPARE(stale->text(), QStringLiteral("Исходные данные изменены после расчёта"));
 
     // A channel count typed in the main window.
-    p->main()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-    showPageOf(child<GridView>(p->main(), "Emcost_tabl"));
-    Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "5");
+    QVERIFY(p->typeIntoMain("Emcost_tabl", 2, 1, "5"));
     QVERIFY(stale->isVisible());
 
     // A new rate computes the forecast on the design as it stands.

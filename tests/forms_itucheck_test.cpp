@@ -7,6 +7,7 @@
 
 #include <QBrush>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
@@ -55,21 +56,14 @@ private:
     QAction *menuItem() const { return child<QAction>(p->main(), "ItuCheckItem"); }
     QAction *popupItem() const { return child<QAction>(p->main(), "PopupItuCheckItem"); }
     // The texts of one row as the view shows it, joined by '|'.
-    QString row(int r) const;
-    void clickHeader(int column);
-
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    QString row(int r) const { return rowText(table(), r); }
+    void clickHeader(int column) { ::clickHeader(table(), column); }
 };
 
 void ItuCheckTest::init()
 {
     WindowTest::init();
-    testers.clear();
-    for (QAbstractItemModel *model :
-         {static_cast<QAbstractItemModel *>(child<ItuCheckModel>(w(), "Itu_tablModel")),
-          static_cast<QAbstractItemModel *>(table()->model())})
-        testers.push_back(std::make_unique<QAbstractItemModelTester>(
-            model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    p->testModels({child<ItuCheckModel>(w(), "Itu_tablModel"), table()->model()});
 }
 
 void ItuCheckTest::open()
@@ -77,23 +71,6 @@ void ItuCheckTest::open()
     QVERIFY(p->runStructure());
     menuItem()->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(w()));
-}
-
-QString ItuCheckTest::row(int r) const
-{
-    QStringList cells;
-    const QAbstractItemModel *m = table()->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        cells << m->index(r, c).data().toString();
-    return cells.join(QLatin1Char('|'));
-}
-
-void ItuCheckTest::clickHeader(int column)
-{
-    QHeaderView *header = table()->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
 void ItuCheckTest::entryPoints_data()
@@ -341,10 +318,7 @@ void ItuCheckTest::staleMark()
     QCOMPARE(stale->text(), QStringLiteral("Исходные данные изменены после расчёта"));
 
     // A channel count typed in the main window.
-    p->main()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-    showPageOf(child<GridView>(p->main(), "Emcost_tabl"));
-    Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "5");
+    QVERIFY(p->typeIntoMain("Emcost_tabl", 2, 1, "5"));
     QVERIFY(stale->isVisible());
 
     // A threshold of the optimisation is no input of the structure.
@@ -480,6 +454,15 @@ void ItuCheckTest::copyAndCsvOfTheTableAsSorted()
     QCOMPARE(rows[26], QByteArray("Итого;;;;;;;27;42;-15;-35.7 %\r"));
     QCOMPARE(rows[27], QByteArray("\"ρ, Эрл\";0.20;;;;;;;;;\r"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
+    // The file written is told, as a grid's is.
+    QCOMPARE(p->prompts.done, QStringList{"Записан файл «" +
+                                          QDir::toNativeSeparators(p->prompts.exportAnswer) + "»"});
+    // The list of stations that stays in view has the same commands.
+    QApplication::clipboard()->clear();
+    const QList<QAction *> frozen = child<QTableView>(w(), "Stations")->actions();
+    QCOMPARE(frozen.size(), 3);
+    frozen[1]->trigger();
+    QCOMPARE(QApplication::clipboard()->text().split(QLatin1Char('\n')).value(0), lines[0]);
 }
 
 void ItuCheckTest::reportAndResultFilesTakeTheRhoShown()

@@ -19,30 +19,12 @@ private slots:
     void closing_data();
     void closing();
     void restoringTablesKeepsDistances();
-
-private:
-    // Selects ZadRBtn and presses ZapisBtn; `check` runs while the window is up.
-    bool openDistances(std::function<void()> check);
 };
 
 void KmTest::init()
 {
     WindowTest::init();
-    QVERIFY(p->runStructure());
-    child<PageControl>(p->str(), "PageControl1")
-        ->setCurrentWidget(child<QWidget>(p->str(), "TabSheet3"));
-}
-
-bool KmTest::openDistances(std::function<void()> check)
-{
-    TResultStrForm *s = p->str();
-    s->activateWindow();
-    if (!QTest::qWaitForWindowActive(s))
-        return false;
-    clickRadio(child<QRadioButton>(s, "ZadRBtn"));
-    auto seen = whileModal(p->km(), std::move(check));
-    QTest::mouseClick(child<QPushButton>(s, "ZapisBtn"), Qt::LeftButton);
-    return *seen && !p->km()->isVisible();
+    QVERIFY(p->runStructureToOptimisationPage());
 }
 
 void KmTest::firstOpening()
@@ -61,7 +43,7 @@ void KmTest::firstOpening()
     QCOMPARE(cellText(p->design().Km_tabl, 20, 19), QStringLiteral("0"));
 
     std::vector<std::string> rows;
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         QVERIFY(k->isModal());
         QTRY_VERIFY(k->isActiveWindow());
         QCOMPARE(child<GridView>(k, "Km_tabl")->model()->columnCount(), 10);
@@ -89,7 +71,8 @@ void KmTest::firstOpening()
 void KmTest::growingStationCountKeepsDistances()
 {
     TKmForm *k = p->km();
-    QVERIFY(openDistances([&] { Program::typeInto(child<GridView>(k, "Km_tabl"), 2, 5, "120"); }));
+    QVERIFY(
+        p->openDistances([&] { Program::typeInto(child<GridView>(k, "Km_tabl"), 2, 5, "120"); }));
     QCOMPARE(cellText(p->design().Km_tabl, 2, 5), QStringLiteral("120"));
     QCOMPARE(cellText(p->design().Km_tabl, 5, 2), QStringLiteral("0"));
 
@@ -98,7 +81,7 @@ void KmTest::growingStationCountKeepsDistances()
     QCOMPARE(child<QLineEdit>(m, "Ntipestation")->text(), QStringLiteral("12"));
 
     std::vector<std::string> rows;
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         QCOMPARE(child<GridView>(k, "Km_tabl")->model()->columnCount(), 13);
         QCOMPARE(child<GridView>(k, "Km_tabl")->model()->rowCount(), 13);
         rows = p->design().Km_tabl.visibleRows();
@@ -135,7 +118,7 @@ void KmTest::typedKeys()
     QFETCH(QString, stored);
     QFETCH(QStringList, warnings);
     TKmForm *k = p->km();
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         GridView *view = child<GridView>(k, "Km_tabl");
         view->setFocus(Qt::MouseFocusReason);
         view->setCurrentIndex(view->model()->index(1, 3));
@@ -162,7 +145,7 @@ void KmTest::letterWithTheRealWarningBox()
     p->prompts.warningsTo = &p->state.windowPrompts();
     TKmForm *k = p->km();
     QStringList boxTexts;
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         QTimer closer;
         closer.setInterval(10);
         QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -204,7 +187,7 @@ void KmTest::closing()
     QFETCH(QString, closeBy);
     TKmForm *k = p->km();
     bool closedInside = false;
-    QVERIFY(openDistances([&] {
+    QVERIFY(p->openDistances([&] {
         child<GridView>(k, "Km_tabl")->setFocus();
         if (closeBy == "button")
             QTest::mouseClick(child<QPushButton>(k, "CloseBtn"), Qt::LeftButton);
@@ -225,11 +208,12 @@ void KmTest::closing()
 void KmTest::restoringTablesKeepsDistances()
 {
     TKmForm *k = p->km();
-    QVERIFY(openDistances([&] { Program::typeInto(child<GridView>(k, "Km_tabl"), 4, 2, "88"); }));
+    QVERIFY(
+        p->openDistances([&] { Program::typeInto(child<GridView>(k, "Km_tabl"), 4, 2, "88"); }));
     child<QAction>(p->main(), "PopupNewItem")->trigger();
     QCOMPARE(cellText(p->design().Km_tabl, 4, 2), QStringLiteral("88"));
     std::string row2;
-    QVERIFY(openDistances([&] { row2 = p->design().Km_tabl.visibleRows()[2]; }));
+    QVERIFY(p->openDistances([&] { row2 = p->design().Km_tabl.visibleRows()[2]; }));
     QCOMPARE(row2, std::string("АМТС-2|0|-|0|88|0|0|0|0|0"));
 }
 

@@ -37,24 +37,17 @@ private:
     QString totals() const { return child<QLabel>(w(), "Totals")->text(); }
     QAction *menuItem() const { return child<QAction>(p->main(), "LinkSetsItem"); }
     // The texts of one row as the view shows it, joined by '|'.
-    QString row(int r) const;
+    QString row(int r) const { return rowText(table(), r); }
     // The shown row of the link set of stations a and b, -1 for none.
     int rowOf(const QString &a, const QString &b) const;
-    void clickHeader(int column);
+    void clickHeader(int column) { ::clickHeader(table(), column); }
     void runOptimisation();
-
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
 void LinkSetsTest::init()
 {
     WindowTest::init();
-    testers.clear();
-    for (QAbstractItemModel *model :
-         {static_cast<QAbstractItemModel *>(child<LinkSetModel>(w(), "LinkSets_tablModel")),
-          static_cast<QAbstractItemModel *>(table()->model())})
-        testers.push_back(std::make_unique<QAbstractItemModelTester>(
-            model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    p->testModels({child<LinkSetModel>(w(), "LinkSets_tablModel"), table()->model()});
 }
 
 void LinkSetsTest::open()
@@ -64,15 +57,6 @@ void LinkSetsTest::open()
     QVERIFY(QTest::qWaitForWindowExposed(w()));
 }
 
-QString LinkSetsTest::row(int r) const
-{
-    QStringList cells;
-    const QAbstractItemModel *m = table()->model();
-    for (int c = 0; c < m->columnCount(); ++c)
-        cells << m->index(r, c).data().toString();
-    return cells.join(QLatin1Char('|'));
-}
-
 int LinkSetsTest::rowOf(const QString &a, const QString &b) const
 {
     const QAbstractItemModel *m = table()->model();
@@ -80,14 +64,6 @@ int LinkSetsTest::rowOf(const QString &a, const QString &b) const
         if (m->index(r, 0).data().toString() == a && m->index(r, 2).data().toString() == b)
             return r;
     return -1;
-}
-
-void LinkSetsTest::clickHeader(int column)
-{
-    QHeaderView *header = table()->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
 void LinkSetsTest::runOptimisation()
@@ -266,10 +242,7 @@ void LinkSetsTest::staleMarkAndCopy()
     open();
     auto *stale = child<QLabel>(w(), "StaleMark");
     QVERIFY(!stale->isVisible());
-    p->main()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p->main()));
-    showPageOf(child<GridView>(p->main(), "Emcost_tabl"));
-    Program::typeInto(child<GridView>(p->main(), "Emcost_tabl"), 2, 1, "5");
+    QVERIFY(p->typeIntoMain("Emcost_tabl", 2, 1, "5"));
     QVERIFY(stale->isVisible());
     child<QAction>(p->main(), "UndoItem")->trigger();
     QVERIFY(!stale->isVisible());

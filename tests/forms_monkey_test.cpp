@@ -1,10 +1,12 @@
 // Random user actions on the windows from a seed: keys in grids and fields, focus moves, arrow
-// steps, check boxes, radio buttons, pages, every menu item and button, opening and saving
-// files, closing windows; every modal box is answered as it comes up. A crash, a sanitizer
-// report or an exception escaping a handler ends the run with the seed and the last actions;
-// at the end the design must save and read back as the same design.
+// steps, check boxes, radio buttons, pages, clicks and drags of the mouse, every menu item and
+// button, opening and saving files, closing windows; every modal box is answered as it comes
+// up. A crash, a sanitizer report or an exception escaping a handler ends the run with the seed
+// and the last actions; at the end the design must save and read back as the same design.
 //
-// SS7_MONKEY_ACTIONS and SS7_MONKEY_SEED choose the length and the seed (./monkey.sh).
+// SS7_MONKEY_ACTIONS and SS7_MONKEY_SEED choose the length and the seed (./monkey.sh);
+// SS7_MONKEY_TRACE=1 prints every action as it is done, beside Qt's own warnings, to find the
+// actions that lead to one.
 #include "forms/MAIN.h"
 #include "forms/appstate.h"
 #include "forms/coordinator.h"
@@ -13,6 +15,7 @@
 #include "io/designfile.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -65,11 +69,14 @@ void printTrail()
 }
 
 std::map<std::string, long> g_counts; // actions by their first word, for the summary
+bool g_trace = false;                 // SS7_MONKEY_TRACE=1: every action as it is done
 
 void note(const std::string &action)
 {
     ++g_counts[action.substr(0, action.find(' '))];
     g_trail.push_back(std::to_string(g_actionNumber) + ": " + action);
+    if (g_trace)
+        std::fprintf(stderr, "  %s\n", g_trail.back().c_str());
     if (g_trail.size() > 40)
         g_trail.pop_front();
 }
@@ -194,7 +201,7 @@ private:
 
     void actOn(QWidget *window, int depth)
     {
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0:
         case 1:
         case 2:
@@ -215,8 +222,50 @@ private:
             return changePage(window);
         case 10:
             return stepArrow(window);
+        case 11:
+            return useMouse(window);
         default:
             return windowCommand(window, depth);
+        }
+    }
+
+    // A click, a double click or a drag with the left button somewhere on a widget: the
+    // picture's nodes, a grid's cells and the borders of its headers, splitters, tabs, arrows.
+    // Not on the menu bar, whose menus would take every later key.
+    void useMouse(QWidget *window)
+    {
+        QList<QWidget *> widgets;
+        for (QWidget *w : reachable<QWidget>(window))
+            if (w->width() > 1 && w->height() > 1 && !qobject_cast<QMenuBar *>(w) &&
+                !(w->parentWidget() && qobject_cast<QMenuBar *>(w->parentWidget())))
+                widgets << w;
+        if (widgets.isEmpty())
+            return clickButton(window);
+        QWidget *w = widgets[pick(widgets.size())];
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+            w = area->viewport();
+        const auto somewhere = [&] { return QPoint(pick(w->width()), pick(w->height())); };
+        const QPoint from = somewhere();
+        const int kind = pick(100);
+        const QPointer<QWidget> target(w);
+        if (kind < 50) {
+            note("mouse click " + nameOf(w) + " at " + std::to_string(from.x()) + "," +
+                 std::to_string(from.y()));
+            QTest::mouseClick(w, Qt::LeftButton, {}, from);
+        } else if (kind < 65) {
+            note("mouse double click " + nameOf(w) + " at " + std::to_string(from.x()) + "," +
+                 std::to_string(from.y()));
+            QTest::mouseDClick(w, Qt::LeftButton, {}, from);
+        } else {
+            const QPoint to = somewhere();
+            note("mouse drag " + nameOf(w) + " from " + std::to_string(from.x()) + "," +
+                 std::to_string(from.y()) + " to " + std::to_string(to.x()) + "," +
+                 std::to_string(to.y()));
+            QTest::mousePress(w, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 3 && target; ++step)
+                QTest::mouseMove(w, from + (to - from) * step / 3);
+            if (target)
+                QTest::mouseRelease(w, Qt::LeftButton, {}, to);
         }
     }
 
@@ -479,6 +528,7 @@ void MonkeyTest::randomActionsLeaveASavableDesign()
     g_seed = qEnvironmentVariableIsSet("SS7_MONKEY_SEED")
                  ? qEnvironmentVariable("SS7_MONKEY_SEED").toUInt()
                  : 20261224u;
+    g_trace = qEnvironmentVariableIntValue("SS7_MONKEY_TRACE") == 1;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(printTrail);
 #endif

@@ -44,15 +44,18 @@ TEST(TextGrid, VisibleRowsShowOnlyTheVisibleCells)
     EXPECT_EQ(g.visibleRows(), (std::vector<std::string>{"a|", "|d"}));
 }
 
+// Hears every change a grid tells its observer of.
+struct Recorder : grid::TextGrid::Observer
+{
+    void cellChanged(int col, int row) override { cells.push_back({col, row}); }
+    void sizeChanged() override { ++sizes; }
+    std::vector<std::pair<int, int>> cells;
+    int sizes = 0;
+};
+
 TEST(TextGrid, ObserverHearsChangedCellsAndSizes)
 {
-    struct Recorder : grid::TextGrid::Observer
-    {
-        void cellChanged(int col, int row) override { cells.push_back({col, row}); }
-        void sizeChanged() override { ++sizes; }
-        std::vector<std::pair<int, int>> cells;
-        int sizes = 0;
-    } recorder;
+    Recorder recorder;
     grid::TextGrid g(2, 2);
     g.setObserver(&recorder);
     g.setCell(1, 0, "x");
@@ -65,18 +68,12 @@ TEST(TextGrid, ObserverHearsChangedCellsAndSizes)
 
 TEST(TextGrid, CopiesLeaveTheObserverWithItsGrid)
 {
-    struct Recorder : grid::TextGrid::Observer
-    {
-        void cellChanged(int, int) override { ++cells; }
-        void sizeChanged() override { ++sizes; }
-        int cells = 0;
-        int sizes = 0;
-    } recorder;
+    Recorder recorder;
     grid::TextGrid shown(2, 2);
     shown.setObserver(&recorder);
     grid::TextGrid copy = shown;
     copy.setCell(0, 0, "not shown");
-    EXPECT_EQ(recorder.cells, 0);
+    EXPECT_TRUE(recorder.cells.empty());
 
     grid::TextGrid other(4, 5, 0, 1);
     other.setCell(3, 300, "far");
@@ -86,20 +83,14 @@ TEST(TextGrid, CopiesLeaveTheObserverWithItsGrid)
     EXPECT_EQ(shown.fixedCols(), 0);
     EXPECT_EQ(shown.cell(3, 300), "far");
     shown.setCell(1, 1, "x");
-    EXPECT_EQ(recorder.cells, 1);
+    EXPECT_EQ(recorder.cells.size(), 1U);
     EXPECT_EQ(other.cell(1, 1), "");
 }
 
 // A moved grid arrives as a copied one would: its observer stays and hears of it once.
 TEST(TextGrid, MovingKeepsTheObserverAndEmptiesTheSource)
 {
-    struct Recorder : grid::TextGrid::Observer
-    {
-        void cellChanged(int, int) override { ++cells; }
-        void sizeChanged() override { ++sizes; }
-        int cells = 0;
-        int sizes = 0;
-    } recorder;
+    Recorder recorder;
     grid::TextGrid shown(2, 2);
     shown.setObserver(&recorder);
     grid::TextGrid other(4, 5, 0, 1);
@@ -116,7 +107,7 @@ TEST(TextGrid, MovingKeepsTheObserverAndEmptiesTheSource)
     grid::TextGrid taken(std::move(shown));
     EXPECT_EQ(taken.cell(3, 300), "far");
     taken.setCell(0, 0, "x");
-    EXPECT_EQ(recorder.cells, 0);
+    EXPECT_TRUE(recorder.cells.empty());
 }
 
 // Writing the empty text beyond the store stores nothing; the store is as large as the cells

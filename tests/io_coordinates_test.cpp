@@ -2,6 +2,7 @@
 #include "compute/design.h"
 #include "compute/snapshot.h"
 #include "io/designfile.h"
+#include "tests/support/designjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,16 +15,6 @@
 namespace {
 
 using compute::Design;
-
-QJsonObject builtInJson()
-{
-    return QJsonDocument::fromJson(io::designToJson(Design())).object();
-}
-
-QString load(const QJsonObject &root, Design &out)
-{
-    return io::designFromJson(QJsonDocument(root).toJson(), out);
-}
 
 void place(Design &d, int station, const char *latitude, const char *longitude)
 {
@@ -81,7 +72,7 @@ TEST(DesignCoordinatesTest, RouteFactorReadsAsTheFieldShowsIt)
         QJsonObject root = builtInJson();
         root.insert(QStringLiteral("routeFactor"), QString::fromUtf8(c.text));
         Design d;
-        ASSERT_EQ(load(root, d), QString());
+        ASSERT_EQ(loadJson(root, d), QString());
         EXPECT_EQ(d.Ktrass, c.field);
     }
 }
@@ -135,7 +126,7 @@ TEST(DesignCoordinatesTest, BadValuesRefuseTheFile)
         Design d;
         place(d, 2, "1", "2");
         const Design before = d;
-        EXPECT_EQ(load(root, d).toStdString(), c.message);
+        EXPECT_EQ(loadJson(root, d).toStdString(), c.message);
         EXPECT_TRUE(compute::sameDesign(d, before));
     }
 }

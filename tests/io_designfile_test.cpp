@@ -3,6 +3,7 @@
 #include "compute/schema.h"
 #include "io/designfile.h"
 #include "io/jsonwriter.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,19 +65,6 @@ void expectSameDesign(const Design &a, const Design &b)
     EXPECT_EQ(fieldTexts(a.fields), fieldTexts(b.fields));
     EXPECT_EQ(boxStates(a.checkBoxes), boxStates(b.checkBoxes));
     EXPECT_TRUE(a.enabled == b.enabled);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // A design that differs from the built-in one wherever a file could lose something: twelve
@@ -517,6 +505,90 @@ TEST_F(DesignFileTest, BrokenJsonAndRepeatedKeysAreNamed)
     EXPECT_EQ(
         io::designFromJson(head + R"("fields": {"Kisp": "88"}, "checkBoxes": {"Kisp": 1}})", d),
         QString());
+}
+
+// The cells of a grid plainly spelt are read straight from the text, every other spelling by
+// the JSON parser; either way the file reads as the parser alone reads it, with its messages.
+TEST_F(DesignFileTest, GridsReadStraightFromTheTextReadAsByTheParser)
+{
+    const auto file = [](const char *grid, const QByteArray &cells, const QByteArray &after = "") {
+        return R"({"format": "ss7plan-design", "version": 1, "grids": {")" + QByteArray(grid) +
+               R"(": {"cells": )" + cells + "}}" + after + "}";
+    };
+    const auto row = [](const QString &text) { return "[[\"" + text.toUtf8() + "\"]]"; };
+    QByteArray manyRows = "[";
+    for (int r = 0; r < 1001; ++r)
+        manyRows += r == 0 ? "[]" : ",[]";
+    manyRows += "]";
+    const QString clef = QStringLiteral("\U0001D11E"); // two UTF-16 units
+    const QByteArray garbage = file("TipeStation_tabl", R"([["1"]])", "}, x");
+    const struct
+    {
+        const char *what;
+        QByteArray text;
+        const char *message; // nullptr: as the parser alone says
+        int col = 0;
+        int row = 0;
+        const char *cell = nullptr;
+    } cases[] = {
+        {"texts in every width of UTF-8",
+         file("TipeStation_tabl", R"([["1", "Минск"], [], ["", "€ 𝄞"]])"), "", 1, 2, "€ 𝄞"},
+        {"space around everything",
+         file("TipeStation_tabl", "[ [ \"a\" ] ,\n\t[ \"b\" , \"c\" ]\r\n]"), "", 1, 1, "c"},
+        {"an escape", file("TipeStation_tabl", R"([["a\"b", "\u0416"]])"), "", 1, 0, "Ж"},
+        {"a thousand two-byte letters", file("TipeStation_tabl", row(QString(1000, u'ж'))), "", 0,
+         0, nullptr},
+        {"a thousand and one", file("TipeStation_tabl", row(QString(1001, u'ж'))),
+         "Таблица «TipeStation_tabl»: в ячейке [0, 0] текст длиной 1001 символов, а допускается "
+         "не больше 1000"},
+        {"five hundred characters beyond the BMP",
+         file("TipeStation_tabl", row(clef.repeated(500))), "", 0, 0, nullptr},
+        {"five hundred and one", file("TipeStation_tabl", row(clef.repeated(501))),
+         "Таблица «TipeStation_tabl»: в ячейке [0, 0] текст длиной 1002 символов, а допускается "
+         "не больше 1000"},
+        {"a letter among digits", file("Emcost_tabl", R"([[], ["1", "2", "12a"]])"),
+         "Таблица «Emcost_tabl»: в ячейке [2, 1] допускаются только цифры, а записано «12a»"},
+        {"a control character shown", file("Emcost_tabl", R"([[], ["1", "2", "1\u0007"]])"),
+         "Таблица «Emcost_tabl»: в ячейке [2, 1] допускаются только цифры, а записано «1\\x07»"},
+        {"1001 rows", file("TipeStation_tabl", manyRows),
+         "Таблица «TipeStation_tabl»: больше 1000 строк или столбцов"},
+        {"a row that is a text", file("TipeStation_tabl", R"(["x"])"),
+         "Таблица «TipeStation_tabl», ключ «cells»: строка 0 не является списком текстов"},
+        {"a number among texts", file("TipeStation_tabl", R"([["1", 2]])"),
+         "Таблица «TipeStation_tabl», ключ «cells»: ячейка [1, 0] не является текстом"},
+        {"cells twice", file("TipeStation_tabl", R"([["1"]], "cells": [["2"]])"),
+         "Ключ «grids.TipeStation_tabl.cells» записан в файле дважды"},
+        {"a fault after plain cells", garbage, nullptr},
+        {"a comma too many", file("TipeStation_tabl", R"([["1"],])"), nullptr},
+        {"cells cut short", file("TipeStation_tabl", R"([["1"], ["2")"), nullptr},
+        {"a byte that is no UTF-8", file("TipeStation_tabl", "[[\"\xff\"]]"), nullptr},
+        {"a noncharacter", file("TipeStation_tabl", "[[\"\xef\xbf\xbe\", \"\xef\xb7\x90\"]]"),
+         nullptr},
+        {"a raw tab", file("TipeStation_tabl", "[[\"a\tb\"]]"), nullptr},
+        {"cells of a key not a grid", file("Unknown_tabl", R"([["1"]])"), "", 0, 0, nullptr},
+        {"cells outside the grids",
+         R"({"format": "ss7plan-design", "version": 1, "cells": [["1"]]})", "", 0, 0, nullptr},
+    };
+    const Design before = unusualDesign();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Design straight = before;
+        Design parsed = before;
+        const QString message = io::designFromJson(c.text, straight);
+        EXPECT_EQ(message.toStdString(), io::designFromJsonByParser(c.text, parsed).toStdString());
+        expectSameDesign(straight, parsed);
+        if (c.message) {
+            EXPECT_EQ(message.toStdString(), c.message);
+        }
+        if (c.cell) {
+            EXPECT_EQ(straight.TipeStation_tabl.cell(c.col, c.row), c.cell);
+        }
+    }
+    // The fault after the cells is named at its place in the whole file.
+    Design d;
+    EXPECT_EQ(io::designFromJson(garbage, d).toStdString(),
+              "Файл не является документом JSON: лишние знаки после конца документа (байт " +
+                  std::to_string(garbage.indexOf(", x")) + ")");
 }
 
 // Below the space every character is written as an escape, the space and everything above it

@@ -1,5 +1,6 @@
 #include "compute/design.h"
 #include "io/designfile.h"
+#include "tests/support/designjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,16 +14,6 @@
 namespace {
 
 using compute::Design;
-
-QJsonObject builtInJson()
-{
-    return QJsonDocument::fromJson(io::designToJson(Design())).object();
-}
-
-QString load(const QJsonObject &root, Design &out)
-{
-    return io::designFromJson(QJsonDocument(root).toJson(), out);
-}
 
 TEST(DesignForecastTest, RatesAndPeriodAreSavedAndReadBack)
 {
@@ -102,7 +93,7 @@ TEST(DesignForecastTest, MissingPartsTakeTheirDefaults)
         Design d;
         d.forecast.growthFixed = 7;
         d.forecast.years = 9;
-        ASSERT_EQ(load(root, d), QString());
+        ASSERT_EQ(loadJson(root, d), QString());
         EXPECT_EQ(d.forecast.growthFixed, c.fixed);
         EXPECT_EQ(d.forecast.growthGsm, c.gsm);
         EXPECT_EQ(d.forecast.growthNmt, c.nmt);
@@ -148,7 +139,7 @@ TEST(DesignForecastTest, BadValuesRefuseTheFileNamingTheKey)
         Design d;
         d.forecast.growthNmt = 33;
         d.fields.Kisp = "50";
-        EXPECT_EQ(load(root, d).toStdString(), c.message);
+        EXPECT_EQ(loadJson(root, d).toStdString(), c.message);
         EXPECT_EQ(d.fields.Kisp, "50");
         EXPECT_EQ(d.forecast.growthNmt, 33);
     }

@@ -1,5 +1,6 @@
 #include "compute/design.h"
 #include "io/designfile.h"
+#include "tests/support/designjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,16 +15,6 @@ namespace {
 
 using compute::Design;
 using compute::NodePosition;
-
-QJsonObject builtInJson()
-{
-    return QJsonDocument::fromJson(io::designToJson(Design())).object();
-}
-
-QString load(const QJsonObject &root, Design &out)
-{
-    return io::designFromJson(QJsonDocument(root).toJson(), out);
-}
 
 QJsonArray pair(const QJsonValue &x, const QJsonValue &y)
 {
@@ -67,7 +58,7 @@ TEST(DesignPositionsTest, DesignWithoutPositionsIsWrittenWithoutTheKey)
     EXPECT_EQ(text.find("nodePositions"), std::string::npos);
     Design read;
     read.nodePositions[3] = {1, 2};
-    ASSERT_EQ(load(builtInJson(), read), QString());
+    ASSERT_EQ(loadJson(builtInJson(), read), QString());
     EXPECT_TRUE(read.nodePositions.empty());
 }
 
@@ -107,7 +98,7 @@ TEST(DesignPositionsTest, WrongPositionsAreRejectedAndTheDesignStays)
         Design d;
         d.nodePositions[1] = {5, 6};
         d.fields.Kisp = "50";
-        EXPECT_EQ(load(root, d).toStdString(), c.message);
+        EXPECT_EQ(loadJson(root, d).toStdString(), c.message);
         EXPECT_EQ(d.fields.Kisp, "50");
         EXPECT_EQ(d.nodePositions.size(), 1u);
         EXPECT_EQ(d.nodePositions[1], (NodePosition{5, 6}));

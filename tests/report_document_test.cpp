@@ -6,6 +6,7 @@
 #include "compute/warnings.h"
 #include "report/report.h"
 #include "tests/report_app.h"
+#include "tests/support/computed.h"
 #include "tests/support/fullmesh.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -38,39 +39,15 @@ qsizetype find(const QStringList &all, const QStringList &seq, qsizetype from)
     return -1;
 }
 
-// A design with all three computations run, as after the three commands of the windows.
-struct Computed
+// The built-in design with all three computations run, its report under a file's name.
+struct Computed : ComputedDesign
 {
-    Computed()
-    {
-        compute::findCoefficients(design, coefficients);
-        compute::computeStructure(design, coefficients, compute::LinkSource::WithReservation,
-                                  structure, warnings);
-        compute::optimise(design, structure, compute::LinkSource::WithReservation,
-                          compute::Criterion::Load, optimisation);
-    }
-
     report::ReportData data() const
     {
-        report::ReportData d;
+        report::ReportData d = reportData();
         d.designName = QStringLiteral("сеть.json");
-        d.date = QDateTime(QDate(2026, 12, 24), QTime(9, 5));
-        d.design = &design;
-        d.coefficients = &coefficients;
-        d.structure = &structure;
-        d.optimisation = &optimisation;
-        d.coefficientsState.kind = report::StageState::Done;
-        d.structureState.kind = report::StageState::Done;
-        d.optimisationState.kind = report::StageState::Done;
-        d.itu = compute::checkByItuMethod(structure, 20);
         return d;
     }
-
-    compute::Design design;
-    compute::CoefficientResults coefficients;
-    compute::StructureResults structure;
-    compute::OptimisationResults optimisation;
-    compute::RecordedWarnings warnings;
 };
 
 // The HTML report as Qt's rich text reads it, in the report's font.

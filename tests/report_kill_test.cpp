@@ -3,6 +3,7 @@
 // dozen by default; 200 by hand).
 #include "io/designfile.h"
 #include "report/csv.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,12 +30,6 @@ int kills()
 {
     const int n = qEnvironmentVariableIntValue("SS7_KILLS");
     return n > 0 ? n : 30;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 QStringList entries(const QString &folder)

@@ -7,6 +7,7 @@
 #include "compute/warnings.h"
 #include "report/report.h"
 #include "tests/report_app.h"
+#include "tests/support/computed.h"
 #include "tests/support/fullmesh.h"
 
 #include <QProcess>
@@ -37,46 +38,17 @@ struct Line
 };
 
 // The 20-station full mesh with every station index on two lines ("S07", "x07"), so that every
-// row of every station table is two lines high; all three computations run.
-struct TwoLineMesh
+// row of every station table is two lines high.
+compute::Design twoLineMesh()
 {
-    TwoLineMesh()
-    {
-        design.TipeStation_tabl.setRowCount(21);
-        for (int k = 1; k <= 20; ++k)
-            design.TipeStation_tabl.setCell(
-                0, k, QStringLiteral("S%1\nx%1").arg(k, 2, 10, QLatin1Char('0')).toStdString());
-        makeFullMesh(design);
-        for (int r = 1; r <= 190; ++r)
-            design.Emcost_tabl.setCell(2, r, "300");
-        compute::findCoefficients(design, coefficients);
-        compute::computeStructure(design, coefficients, compute::LinkSource::WithReservation,
-                                  structure, warnings);
-        compute::optimise(design, structure, compute::LinkSource::WithReservation,
-                          compute::Criterion::Load, optimisation);
-    }
-
-    report::ReportData data() const
-    {
-        report::ReportData d;
-        d.date = QDateTime(QDate(2026, 12, 24), QTime(9, 5));
-        d.design = &design;
-        d.coefficients = &coefficients;
-        d.structure = &structure;
-        d.optimisation = &optimisation;
-        d.coefficientsState.kind = report::StageState::Done;
-        d.structureState.kind = report::StageState::Done;
-        d.optimisationState.kind = report::StageState::Done;
-        d.itu = compute::checkByItuMethod(structure, 20);
-        return d;
-    }
-
     compute::Design design;
-    compute::CoefficientResults coefficients;
-    compute::StructureResults structure;
-    compute::OptimisationResults optimisation;
-    compute::RecordedWarnings warnings;
-};
+    design.TipeStation_tabl.setRowCount(21);
+    for (int k = 1; k <= 20; ++k)
+        design.TipeStation_tabl.setCell(
+            0, k, QStringLiteral("S%1\nx%1").arg(k, 2, 10, QLatin1Char('0')).toStdString());
+    makeFullMesh(design, "300");
+    return design;
+}
 
 // Every word of the PDF with its page (from 1) and its box in points.
 std::vector<Word> pdfWords(const QString &pdf, QSizeF *pageSize)
@@ -160,12 +132,12 @@ protected:
     static void SetUpTestSuite()
     {
         ensureGuiApplication();
-        mesh = new TwoLineMesh;
+        mesh = new ComputedDesign(twoLineMesh());
         dir = new QTemporaryDir;
         const QString pdf = dir->filePath(QStringLiteral("report.pdf"));
-        ASSERT_EQ(report::writeReport(mesh->data(), pdf), QString());
+        ASSERT_EQ(report::writeReport(mesh->reportData(), pdf), QString());
         words = pdfWords(pdf, &pageSize);
-        html = report::reportHtml(mesh->data(), report::a4TextWidth());
+        html = report::reportHtml(mesh->reportData(), report::a4TextWidth());
     }
 
     static void TearDownTestSuite()
@@ -174,7 +146,7 @@ protected:
         delete mesh;
     }
 
-    static inline TwoLineMesh *mesh = nullptr;
+    static inline ComputedDesign *mesh = nullptr;
     static inline QTemporaryDir *dir = nullptr;
     static inline std::vector<Word> words;
     static inline QSizeF pageSize;
@@ -246,7 +218,7 @@ TEST_F(ReportPageBreaks, HeaderWordsStandWhole)
     QSet<QString> pdf;
     for (const Word &w : words)
         pdf.insert(w.text);
-    const grid::TextGrid table = compute::ituTable(*mesh->data().itu);
+    const grid::TextGrid table = compute::ituTable(*mesh->reportData().itu);
     int checked = 0;
     for (int c = 0; c < table.colCount(); ++c)
         for (const QString &word :

@@ -28,6 +28,13 @@ void makeFullMesh(compute::Design &d)
     compute::RebuildEmcostPairs(d);
 }
 
+void makeFullMesh(compute::Design &d, const char *channels)
+{
+    makeFullMesh(d);
+    for (int r = 1; r <= 190; ++r)
+        d.Emcost_tabl.setCell(2, r, channels);
+}
+
 void placeTwentyTowns(compute::Design &d)
 {
     static const char *const towns[20][3] = {

@@ -1,7 +1,10 @@
 #include "tests/support/windowtest.h"
 
+#include <QHeaderView>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 void RecordingPrompts::showError(QWidget *, const QString &message)
 {
@@ -74,6 +77,48 @@ bool Program::runStructure()
     return QTest::qWaitForWindowActive(str());
 }
 
+bool Program::runStructureToOptimisationPage()
+{
+    if (!runStructure())
+        return false;
+    child<PageControl>(str(), "PageControl1")->setCurrentWidget(child<QWidget>(str(), "TabSheet3"));
+    return true;
+}
+
+bool Program::openDistances(std::function<void()> check)
+{
+    TResultStrForm *s = str();
+    s->activateWindow();
+    if (!QTest::qWaitForWindowActive(s))
+        return false;
+    clickRadio(child<QRadioButton>(s, "ZadRBtn"));
+    auto seen = whileModal(km(), std::move(check));
+    QTest::mouseClick(child<QPushButton>(s, "ZapisBtn"), Qt::LeftButton);
+    return *seen && !km()->isVisible();
+}
+
+bool Program::typeIntoMain(const char *grid, int col, int row, const QString &keys)
+{
+    main()->activateWindow();
+    if (!QTest::qWaitForWindowActive(main()))
+        return false;
+    GridView *view = child<GridView>(main(), grid);
+    showPageOf(view);
+    typeInto(view, col, row, keys);
+    return true;
+}
+
+void Program::testModels(std::initializer_list<QAbstractItemModel *> models)
+{
+    for (QAbstractItemModel *model : models) {
+        const bool tested = std::any_of(testers.begin(), testers.end(),
+                                        [&](const auto &t) { return t->model() == model; });
+        if (!tested)
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    }
+}
+
 void Program::typeInto(GridView *view, int col, int row, const QString &keys, bool enter)
 {
     view->setFocus(Qt::MouseFocusReason);
@@ -144,4 +189,21 @@ void stepTimes(UpDown *arrows, int delta, int count)
 {
     for (int i = 0; i < count; ++i)
         QTest::mouseClick(delta > 0 ? arrows->upButton() : arrows->downButton(), Qt::LeftButton);
+}
+
+QString rowText(const QAbstractItemView *view, int r)
+{
+    QStringList cells;
+    const QAbstractItemModel *m = view->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        cells << m->index(r, c).data().toString();
+    return cells.join(QLatin1Char('|'));
+}
+
+void clickHeader(QTableView *table, int column)
+{
+    QHeaderView *header = table->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }

@@ -26,12 +26,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -92,10 +94,20 @@ struct Program
     // The coefficient command, then the structure command, from the main window's buttons; the
     // structure window is left active.
     bool runStructure();
+    // runStructure(), then the structure window's page "Оптимизация" in front.
+    bool runStructureToOptimisationPage();
+    // On that page, ZadRBtn selected and ZapisBtn pressed, as the user opens the distance
+    // matrix; `check` runs while it is up. Returns whether it was seen up and closed again.
+    bool openDistances(std::function<void()> check);
 
     // Types keys into cell [col, row] of a grid as the user would, the first key starting the
     // edit, then presses Enter and lets the editor store the text.
     static void typeInto(GridView *view, int col, int row, const QString &keys, bool enter = true);
+    // As typeInto, into the main window's grid named grid: the main window made the active one
+    // and the grid's page brought to the front first. False when the window did not become active.
+    bool typeIntoMain(const char *grid, int col, int row, const QString &keys);
+    // Puts each model under a model tester for the rest of the test, once.
+    void testModels(std::initializer_list<QAbstractItemModel *> models);
 
     QTemporaryDir settingsDir;
     AppState state;
@@ -151,6 +163,12 @@ inline QString shown(QAbstractItemView *view, int col, int row)
 {
     return view->model()->index(row, col).data().toString();
 }
+
+// The texts of row r as the view shows it, joined by '|'.
+QString rowText(const QAbstractItemView *view, int r);
+
+// Clicks the caption of a column in a table's header, as the user sorts by it.
+void clickHeader(QTableView *table, int column);
 
 // Runs `check` once the modal window `dialog` is up and active, then closes the window unless
 // `check` did, so that a failing check cannot leave the test waiting in the window's loop. Returns
