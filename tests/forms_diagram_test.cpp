@@ -513,7 +513,7 @@ void DiagramTest::aPictureThatGrowsPastTheWindowIsFittedAgain()
         p->design().Emcost_tabl.setCell(2, r, std::to_string(100 + r));
     p->state.history().record(QStringLiteral("Сеть"));
     QVERIFY(p->runStructure());
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     auto wholeInView = [&] {
         return view()
             ->mapToScene(view()->viewport()->rect())
