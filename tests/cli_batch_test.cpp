@@ -46,24 +46,7 @@ std::vector<std::string> emptyRows(int cols, int rowCount)
     return std::vector<std::string>(static_cast<size_t>(rowCount), std::string(cols - 1, '|'));
 }
 
-class BatchTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
-    // Saves the built-in design after change and returns the file's path.
-    std::string designFile(const std::function<void(compute::Design &)> &change)
-    {
-        compute::Design d;
-        change(d);
-        const QString path = dir.filePath(QString("design%1.json").arg(++files));
-        EXPECT_EQ(io::saveDesign(d, path), QString());
-        return path.toStdString();
-    }
-
-    QTemporaryDir dir;
-    int files = 0;
-};
+using BatchTest = DesignFilesTest;
 
 TEST_F(BatchTest, BuiltInDesignGivesTheKnownFiguresOfAllThreeComputations)
 {

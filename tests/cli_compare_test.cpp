@@ -18,20 +18,10 @@
 namespace {
 
 // The batch runner's --compare: the built-in design (A) against a file of another variant (B).
-class Compare : public ::testing::Test
+class Compare : public DesignFilesTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
-    // Saves the built-in design after change and returns the file's path.
-    std::string designFile(const std::function<void(compute::Design &)> &change)
-    {
-        compute::Design d;
-        change(d);
-        const QString path = dir.filePath(QString("variant%1.json").arg(++files));
-        EXPECT_EQ(io::saveDesign(d, path), QString());
-        return path.toStdString();
-    }
+    Compare() : DesignFilesTest("variant") {}
 
     static QJsonObject comparisonOf(const Outcome &o)
     {
@@ -39,9 +29,6 @@ protected:
             .object()["comparison"]
             .toObject();
     }
-
-    QTemporaryDir dir;
-    int files = 0;
 };
 
 TEST_F(Compare, TheBuiltInDesignAgainstItselfDiffersNowhere)

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "cli/batch.h"
+#include "compute/design.h"
+#include "io/designfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sstream>
 #include <string>
@@ -47,3 +54,29 @@ inline std::vector<std::string> reportRows(const QJsonObject &report, const char
     }
     return lines;
 }
+
+// A test of the batch runner with design files of its own, in a folder that goes with the test.
+class DesignFilesTest : public ::testing::Test
+{
+protected:
+    // prefix: the start of the files' names, which end in their number and ".json".
+    explicit DesignFilesTest(const char *prefix = "design") : m_prefix(QString::fromUtf8(prefix)) {}
+
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Saves the built-in design after change and returns the file's path.
+    std::string designFile(const std::function<void(compute::Design &)> &change)
+    {
+        compute::Design d;
+        change(d);
+        const QString path = dir.filePath(QString("%1%2.json").arg(m_prefix).arg(++m_files));
+        EXPECT_EQ(io::saveDesign(d, path), QString());
+        return path.toStdString();
+    }
+
+    QTemporaryDir dir;
+
+private:
+    QString m_prefix;
+    int m_files = 0;
+};
