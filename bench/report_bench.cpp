@@ -30,13 +30,11 @@ void BM_ReportPdfFullMesh20(benchmark::State &state)
     }
     compute::Design mesh;
     makeFullMesh(mesh, "300");
-    const ComputedDesign c(std::move(mesh));
+    const ComputedNetwork c(std::move(mesh));
     report::ReportData data = c.reportData();
     data.date = QDateTime::currentDateTime();
     data.picture.draw =
-        diagram::pictureRoutine(compute::optimisedDiagram(c.design, c.structure, c.optimisation,
-                                                          compute::LinkSource::WithReservation),
-                                c.design.nodePositions, data.picture.size);
+        diagram::pictureRoutine(c.optimisedDiagram(), c.design.nodePositions, data.picture.size);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");

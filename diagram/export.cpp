@@ -1,6 +1,7 @@
 #include "diagram/export.h"
 
 #include "compute/texts.h"
+#include "diagram/bands.h"
 #include "diagram/pngfile.h"
 #include "diagram/scene.h"
 #include "io/fileaccess.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <memory>
 
 namespace diagram {
@@ -69,7 +71,19 @@ QImage toImage(NetworkScene &scene, qreal scale)
     const QRectF rect = scene.pictureRect();
     QImage image((rect.size() * scale).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
+    // Fresh memory costs most at its first touch, so the white is laid down a
+    // band a thread.
+    if (!image.isNull()) {
+        uchar *const bits = image.bits();
+        const qsizetype line = image.bytesPerLine();
+        const int width = image.width();
+        forEachBand(image.height(), bandCount(qsizetype(width) * image.height()),
+                    [&](int, int first, int last) {
+                        for (int y = first; y < last; ++y)
+                            std::fill_n(reinterpret_cast<QRgb *>(bits + y * line), width,
+                                        QRgb(0xffffffff));
+                    });
+    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

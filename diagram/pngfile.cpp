@@ -1,20 +1,17 @@
 #include "diagram/pngfile.h"
 
+#include "diagram/bands.h"
+
 #include <zlib.h>
 
 #include <algorithm>
 #include <initializer_list>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace diagram {
 
 namespace {
 
-// Below this many pixels a picture is packed in one band: a thread costs more than it saves.
-constexpr qsizetype kPixelsPerBand = 256 * 1024;
-constexpr int kMostBands = 8;
 // The data of one chunk stays well below the 2^31 bytes a PNG chunk may hold.
 constexpr qsizetype kMostChunk = qsizetype(1) << 30;
 
@@ -49,13 +46,15 @@ struct Band
     int first = 0; // rows first .. last - 1
     int last = 0;
     bool final = false;
-    QByteArray packed; // raw deflate; a band before the last ends flushed to a byte boundary
+    QByteArray packed; // raw deflate; a band before the last ends flushed to a
+                       // byte boundary
     uLong adler = 1;   // Adler-32 of the band's unpacked bytes
     bool ok = false;
 };
 
-// Packs the band's rows as PNG has them: a filter byte 0, then red, green, blue per pixel.
-// Each band is a deflate stream of its own; the streams of the bands in order make one.
+// Packs the band's rows as PNG has them: a filter byte 0, then red, green, blue
+// per pixel. Each band is a deflate stream of its own; the streams of the bands
+// in order make one.
 void packBand(const QImage &image, Band &band)
 {
     z_stream z{};
@@ -65,7 +64,8 @@ void packBand(const QImage &image, Band &band)
     std::vector<Bytef> row(1 + 3 * static_cast<size_t>(width), 0);
     const uLong unpacked =
         static_cast<uLong>(row.size()) * static_cast<uLong>(band.last - band.first);
-    // Room for the worst case, and for the flush that ends a band before the last.
+    // Room for the worst case, and for the flush that ends a band before the
+    // last.
     band.packed.resize(static_cast<qsizetype>(deflateBound(&z, unpacked)) + 16);
     z.next_out = reinterpret_cast<Bytef *>(band.packed.data());
     z.avail_out = static_cast<uInt>(band.packed.size());
@@ -91,18 +91,6 @@ void packBand(const QImage &image, Band &band)
     band.ok = ok;
 }
 
-int bandCount(const QImage &image, int asked)
-{
-    int bands = asked;
-    if (bands <= 0) {
-        const qsizetype pixels = qsizetype(image.width()) * image.height();
-        const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        bands = static_cast<int>(std::min<qsizetype>(
-            std::min(cores, kMostBands), std::max<qsizetype>(1, pixels / kPixelsPerBand)));
-    }
-    return std::clamp(bands, 1, image.height());
-}
-
 } // namespace
 
 QByteArray encodePng(const QImage &picture, int bandsAsked)
@@ -110,29 +98,17 @@ QByteArray encodePng(const QImage &picture, int bandsAsked)
     if (picture.isNull())
         return {};
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const int count = bandCount(image, bandsAsked);
+    const int count = std::clamp(
+        bandsAsked > 0 ? bandsAsked : bandCount(qsizetype(image.width()) * image.height()), 1,
+        image.height());
     std::vector<Band> bands(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        bands[k].first = static_cast<int>(qsizetype(image.height()) * k / count);
-        bands[k].last = static_cast<int>(qsizetype(image.height()) * (k + 1) / count);
-        bands[k].final = k + 1 == count;
-    }
-    // The first band is packed here, the others by threads of their own; a thread that cannot
-    // be started leaves its band to this one.
-    std::vector<std::thread> threads;
-    std::vector<Band *> left;
-    for (int k = 1; k < count; ++k) {
-        try {
-            threads.emplace_back(packBand, std::cref(image), std::ref(bands[k]));
-        } catch (const std::system_error &) {
-            left.push_back(&bands[k]);
-        }
-    }
-    packBand(image, bands[0]);
-    for (Band *band : left)
-        packBand(image, *band);
-    for (std::thread &thread : threads)
-        thread.join();
+    forEachBand(image.height(), count, [&](int k, int first, int last) {
+        Band &band = bands[static_cast<size_t>(k)];
+        band.first = first;
+        band.last = last;
+        band.final = k + 1 == count;
+        packBand(image, band);
+    });
 
     uLong adler = bands[0].adler;
     qsizetype size = 0;
@@ -152,10 +128,12 @@ QByteArray encodePng(const QImage &picture, int bandsAsked)
     QByteArray header;
     appendBigEndian(header, static_cast<quint32>(image.width()));
     appendBigEndian(header, static_cast<quint32>(image.height()));
-    // 8 bits a sample, RGB, deflate, adaptive filtering (every row with filter 0), no interlace.
+    // 8 bits a sample, RGB, deflate, adaptive filtering (every row with filter
+    // 0), no interlace.
     header.append("\x08\x02\x00\x00\x00", 5);
     appendChunk(out, "IHDR", {header});
-    // The zlib stream: its header (deflate, 32 KiB window, fastest), the bands, the Adler-32.
+    // The zlib stream: its header (deflate, 32 KiB window, fastest), the bands,
+    // the Adler-32.
     const QByteArray streamStart("\x78\x01", 2);
     QByteArray streamEnd;
     appendBigEndian(streamEnd, static_cast<quint32>(adler));

@@ -22,7 +22,7 @@ int WrappingTabBar::oneLineWidth() const
 {
     int width = 0;
     for (int i = 0; i < count(); ++i)
-        width += QTabBar::tabSizeHint(i).width();
+        width += plainSize(i).width();
     return width;
 }
 
@@ -49,22 +49,51 @@ bool WrappingTabBar::eventFilter(QObject *object, QEvent *event)
     return QTabBar::eventFilter(object, event);
 }
 
+void WrappingTabBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_plainSizes.clear();
+        m_wrappedSizes.clear();
+    }
+    QTabBar::changeEvent(event);
+}
+
+QString WrappingTabBar::sizeKey(int index) const
+{
+    return QString::number(index) + QLatin1Char('/') + QString::number(count()) +
+           (index == currentIndex() ? QLatin1Char('*') : QLatin1Char(' ')) + tabText(index);
+}
+
 QSize WrappingTabBar::tabSizeHint(int index) const
 {
-    return m_wrap ? wrappedSize(index) : QTabBar::tabSizeHint(index);
+    return m_wrap ? wrappedSize(index) : plainSize(index);
+}
+
+QSize WrappingTabBar::plainSize(int index) const
+{
+    const QString key = sizeKey(index);
+    auto found = m_plainSizes.constFind(key);
+    if (found == m_plainSizes.cend())
+        found = m_plainSizes.insert(key, QTabBar::tabSizeHint(index));
+    return *found;
 }
 
 QSize WrappingTabBar::wrappedSize(int index) const
 {
+    const QString key = sizeKey(index);
+    if (const auto found = m_wrappedSizes.constFind(key); found != m_wrappedSizes.cend())
+        return *found;
     const QRect text = fontMetrics().boundingRect(
         QRect(0, 0, m_maxTextWidth, 1000),
         Qt::TextWordWrap | Qt::AlignCenter | Qt::TextShowMnemonic, tabText(index));
-    const QSize plain = QTabBar::tabSizeHint(index);
+    const QSize plain = plainSize(index);
     const int lineHeight = fontMetrics().height();
     QString shown = tabText(index);
     shown.remove(QLatin1Char('&'));
-    return QSize(text.width() + plain.width() - fontMetrics().horizontalAdvance(shown),
-                 plain.height() + text.height() - lineHeight);
+    const QSize size(text.width() + plain.width() - fontMetrics().horizontalAdvance(shown),
+                     plain.height() + text.height() - lineHeight);
+    m_wrappedSizes.insert(key, size);
+    return size;
 }
 
 void WrappingTabBar::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTabBar>
 
 // A tab bar whose captions stand on one line where its page control is wide enough for them all,
@@ -18,10 +19,19 @@ protected:
     QSize tabSizeHint(int index) const override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *object, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QSize plainSize(int index) const;
     QSize wrappedSize(int index) const;
+    // What a size is measured for: the caption, its place among the tabs and whether it is the
+    // current one (a style may size the first, last or current tab apart).
+    QString sizeKey(int index) const;
 
     int m_maxTextWidth;
     bool m_wrap = false;
+    // The sizes measured so far, in the font and style of now: the tabs are laid out again and
+    // again with the same captions as the window is built and resized.
+    mutable QHash<QString, QSize> m_plainSizes;
+    mutable QHash<QString, QSize> m_wrappedSizes;
 };

@@ -1,40 +1,32 @@
 #pragma once
 
-#include "compute/coefficients.h"
-#include "compute/design.h"
-#include "compute/diagram.h"
-#include "compute/optimisation.h"
-#include "compute/structure.h"
-#include "compute/warnings.h"
+#include "diagram/scene.h"
+#include "tests/support/computed.h"
 
-// A design with its coefficients, structure and optimisation, as the windows hold them.
-struct ComputedNetwork
+#include "tests/support/fullmesh.h"
+
+#include <string>
+#include <vector>
+
+// The 20-station full mesh with channel counts from 100 to 999 that differ from pair to pair.
+inline compute::Design fullMesh()
 {
-    explicit ComputedNetwork(const compute::Design &d = compute::Design(),
-                             compute::LinkSource s = compute::LinkSource::WithReservation)
-        : design(d), source(s)
-    {
-        compute::findCoefficients(design, coefficients);
-        compute::RecordedWarnings warnings;
-        compute::computeStructure(design, coefficients, source, structure, warnings);
-        compute::optimise(design, structure, source, compute::Criterion::Load, optimisation);
-    }
+    compute::Design d;
+    makeFullMesh(d);
+    for (int r = 1; r <= 190; ++r)
+        d.Emcost_tabl.setCell(2, r, std::to_string(100 + 37 * r % 900));
+    return d;
+}
 
-    compute::Diagram structureDiagram() const
-    {
-        return compute::structureDiagram(design, structure, source);
-    }
-    compute::Diagram optimisedDiagram() const
-    {
-        return compute::optimisedDiagram(design, structure, optimisation, source);
-    }
-
-    compute::Design design;
-    compute::LinkSource source;
-    compute::CoefficientResults coefficients;
-    compute::StructureResults structure;
-    compute::OptimisationResults optimisation;
-};
+// The items of the scene in one role.
+inline std::vector<QGraphicsItem *> itemsOf(const diagram::NetworkScene &scene, diagram::Role role)
+{
+    std::vector<QGraphicsItem *> list;
+    for (QGraphicsItem *item : scene.items())
+        if (item->data(diagram::kRoleKey).toInt() == static_cast<int>(role))
+            list.push_back(item);
+    return list;
+}
 
 #include <QByteArray>
 #include <QString>

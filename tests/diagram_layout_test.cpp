@@ -24,15 +24,6 @@ using diagram::NetworkScene;
 using diagram::NodeItem;
 using diagram::Role;
 
-std::vector<QGraphicsItem *> itemsOf(const NetworkScene &scene, Role role)
-{
-    std::vector<QGraphicsItem *> list;
-    for (QGraphicsItem *item : scene.items())
-        if (item->data(diagram::kRoleKey).toInt() == static_cast<int>(role))
-            list.push_back(item);
-    return list;
-}
-
 std::string nameOf(const QGraphicsItem *item)
 {
     if (item->data(diagram::kRoleKey).toInt() == static_cast<int>(Role::NodeLabel))
@@ -70,15 +61,6 @@ std::vector<std::string> crowdedLabels(const NetworkScene &scene)
                 faults.push_back(nameOf(labels[i]) + " and " + nameOf(labels[j]));
         }
     return faults;
-}
-
-compute::Design fullMesh()
-{
-    compute::Design d;
-    makeFullMesh(d);
-    for (int r = 1; r <= 190; ++r)
-        d.Emcost_tabl.setCell(2, r, std::to_string(100 + 37 * r % 900));
-    return d;
 }
 
 compute::Design twentyTowns()

@@ -26,15 +26,6 @@ using diagram::NetworkScene;
 using diagram::NodeItem;
 using diagram::Role;
 
-std::vector<QGraphicsItem *> itemsOf(const NetworkScene &scene, Role role)
-{
-    std::vector<QGraphicsItem *> list;
-    for (QGraphicsItem *item : scene.items())
-        if (item->data(diagram::kRoleKey).toInt() == static_cast<int>(role))
-            list.push_back(item);
-    return list;
-}
-
 // The label of the line between stations a and b, "" when it has none.
 std::string labelOf(const NetworkScene &scene, int a, int b)
 {
@@ -56,15 +47,6 @@ std::vector<std::string> labelsOverNodes(const NetworkScene &scene)
                                  " over station " +
                                  std::to_string(node->data(diagram::kStationKey).toInt()));
     return faults;
-}
-
-compute::Design fullMesh()
-{
-    compute::Design d;
-    makeFullMesh(d);
-    for (int r = 1; r <= 190; ++r)
-        d.Emcost_tabl.setCell(2, r, std::to_string(100 + 37 * r % 900));
-    return d;
 }
 
 TEST(NetworkSceneTest, BuiltInStructureHasANodePerStationAndALinePerRelation)

@@ -48,7 +48,6 @@ private slots:
     void everyCommandLeavesThePictureANewSceneDraws();
 
 private:
-    TDiagramForm *openDiagram();
     TDiagramForm *form() const { return p->windows.diagramForm(); }
     template <typename T> T *part(const char *name) { return child<T>(form(), name); }
     NetworkScene *scene() { return form()->scene(); }
@@ -64,17 +63,6 @@ private:
     // scene draws from the same diagram.
     bool isAsDrawnAnew(const char *after);
 };
-
-TDiagramForm *DiagramTest::openDiagram()
-{
-    main()->activateWindow();
-    if (!QTest::qWaitForWindowActive(p->main()))
-        return nullptr;
-    QTest::keyClick(p->main(), Qt::Key_D, Qt::ControlModifier);
-    if (!form() || !QTest::qWaitForWindowExposed(form()))
-        return nullptr;
-    return form();
-}
 
 int DiagramTest::count(Role role)
 {
@@ -141,7 +129,7 @@ void DiagramTest::menuItemAndShortcutOpenThePicture()
 
 void DiagramTest::designPictureBeforeAnyComputation()
 {
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QCOMPARE(count(Role::Node), 9);
     QCOMPARE(count(Role::Line), 36);
     QCOMPARE(count(Role::LineLabel), 0);
@@ -188,7 +176,7 @@ void DiagramTest::structureWindowOpensThePictureWithItsFigures()
 void DiagramTest::linkSourceAndTransitToggles()
 {
     QVERIFY(p->runStructure());
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QCheckBox *rez = part<QCheckBox>("RezBox");
     QVERIFY(rez->isChecked());
     QVERIFY(rez->isEnabled());
@@ -208,12 +196,12 @@ void DiagramTest::linkSourceAndTransitToggles()
 void DiagramTest::optimisationShowsTheMovedRelations()
 {
     QVERIFY(p->runStructure());
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QVERIFY(QTest::qWaitForWindowActive(form()));
     p->str()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p->str()));
     optimise();
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QVERIFY(QTest::qWaitForWindowActive(form()));
     QRadioButton *after = part<QRadioButton>("AfterRBtn");
     QVERIFY(after->isEnabled());
@@ -237,16 +225,11 @@ void DiagramTest::optimisationShowsTheMovedRelations()
 
 void DiagramTest::draggingANodeKeepsItsPlace()
 {
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     const QPointF from = scene()->nodeCentre(5);
     const QPoint press = view()->mapFromScene(from);
     const QPoint release = press + QPoint(-60, 40);
-    QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(release),
-                     view()->viewport()->mapToGlobal(QPointF(release)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view()->viewport(), &move);
-    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, release);
+    dragIn(view(), press, release);
     QTRY_VERIFY(p->design().nodePositions.count(5) == 1);
     const QPointF to = from + view()->mapToScene(release) - view()->mapToScene(press);
     const compute::NodePosition kept = p->design().nodePositions.at(5);
@@ -269,7 +252,7 @@ void DiagramTest::draggingANodeKeepsItsPlace()
 void DiagramTest::toolTipsGiveTheFigures()
 {
     QVERIFY(p->runStructure());
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     auto tipAt = [this](const QPoint &at) {
         QHelpEvent help(QEvent::ToolTip, at, view()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view()->viewport(), &help);
@@ -310,7 +293,7 @@ void DiagramTest::clickOnALineSelectsItsCell()
     TResultStrForm *s = p->str();
     auto *pages = child<QTabWidget>(s, "PageControl1");
     pages->setCurrentWidget(child<QWidget>(s, "TabSheet1"));
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     const QPoint at = pointOnLine(2, 7);
     QVERIFY(!at.isNull());
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
@@ -324,7 +307,7 @@ void DiagramTest::clickOnAnOptimisedLineOpensTheOptimisedLinks()
 {
     QVERIFY(p->runStructure());
     optimise();
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QVERIFY(part<QRadioButton>("AfterRBtn")->isChecked());
     const QPoint at = pointOnLine(1, 6);
     QVERIFY(!at.isNull());
@@ -344,7 +327,7 @@ void DiagramTest::clickOnAnOptimisedLineOpensTheOptimisedLinks()
 
 void DiagramTest::wheelZoomsAndFitShowsAll()
 {
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     const double fitted = view()->transform().m11();
     const QPoint middle = view()->viewport()->rect().center();
     QWheelEvent wheel(QPointF(middle), QPointF(view()->viewport()->mapToGlobal(middle)), QPoint(),
@@ -366,7 +349,7 @@ void DiagramTest::wheelZoomsAndFitShowsAll()
 
 void DiagramTest::designChangeRedrawsAndSaysTheResultsAreOld()
 {
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QCOMPARE(scene()->line(3, 6)->relation().kind, compute::RelationKind::Transit);
     // An edit in the main window shows in the picture on screen.
     main()->activateWindow();
@@ -376,7 +359,7 @@ void DiagramTest::designChangeRedrawsAndSaysTheResultsAreOld()
     QTRY_VERIFY(!scene()->line(3, 6));
 
     QVERIFY(p->runStructure());
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QTRY_VERIFY(!label(1, 2).isEmpty());
     const QString computed = label(1, 2);
     QLabel *notice = part<QLabel>("NoticeLabel");
@@ -395,16 +378,11 @@ void DiagramTest::designChangeRedrawsAndSaysTheResultsAreOld()
 
 void DiagramTest::aNodeDraggedFarPastTheEdgeStopsThereAndReadsBack()
 {
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     const QPoint press = view()->mapFromScene(scene()->nodeCentre(3));
     // Far more than 100000 picture units right and up at any zoom the window starts with.
     const QPoint release = press + QPoint(1000000, -1000000);
-    QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(release),
-                     view()->viewport()->mapToGlobal(QPointF(release)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view()->viewport(), &move);
-    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, release);
+    dragIn(view(), press, release);
     QTRY_VERIFY(p->design().nodePositions.count(3) == 1);
     QCOMPARE(p->design().nodePositions.at(3), (compute::NodePosition{100000, -100000}));
 
@@ -418,7 +396,7 @@ void DiagramTest::aNodeDraggedFarPastTheEdgeStopsThereAndReadsBack()
 
 void DiagramTest::openedDesignBringsItsPlaces()
 {
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     compute::Design placed;
     placed.nodePositions[2] = {500, 500};
     QTemporaryDir dir;
@@ -432,7 +410,7 @@ void DiagramTest::openedDesignBringsItsPlaces()
 void DiagramTest::exportWritesTheChosenFile()
 {
     QVERIFY(p->runStructure());
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("net.png"));
     p->prompts.exportAnswer = path;
@@ -487,7 +465,7 @@ void DiagramTest::everyCommandLeavesThePictureANewSceneDraws()
     p->design().Emcost_tabl.setCell(2, 1, "1500");
     p->state.history().record(QStringLiteral("Каналы"));
     QVERIFY(p->runStructure());
-    QVERIFY(openDiagram());
+    QVERIFY(p->openDiagram());
     QVERIFY(isAsDrawnAnew("the structure"));
     const LineItem *first = scene()->line(1, 2);
     part<QCheckBox>("RezBox")->click();

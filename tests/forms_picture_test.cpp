@@ -46,11 +46,7 @@ private:
 
 TDiagramForm *PictureTest::openDiagram()
 {
-    p->main()->activateWindow();
-    if (!QTest::qWaitForWindowActive(p->main()))
-        return nullptr;
-    QTest::keyClick(p->main(), Qt::Key_D, Qt::ControlModifier);
-    if (!form() || !QTest::qWaitForWindowExposed(form()))
+    if (!p->openDiagram())
         return nullptr;
     form()->activateWindow();
     if (!QTest::qWaitForWindowActive(form()))
@@ -62,12 +58,7 @@ bool PictureTest::drag(int station, QPoint by)
 {
     const QPoint press = view()->mapFromScene(scene()->nodeCentre(station));
     const QPoint release = press + by;
-    QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(release),
-                     view()->viewport()->mapToGlobal(QPointF(release)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view()->viewport(), &move);
-    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, release);
+    dragIn(view(), press, release);
     return QTest::qWaitFor([&] { return p->design().nodePositions.count(station) == 1; });
 }
 

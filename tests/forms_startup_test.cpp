@@ -1,3 +1,4 @@
+#include "tests/support/screen.h"
 #include "tests/support/windowtest.h"
 
 #include "forms/Compare.h"
@@ -9,6 +10,8 @@
 #include "io/designfile.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -24,6 +27,7 @@ private slots:
     void outputLibraryOnFirstUse();
     void typingAtOnceThenEveryWindow();
     void aCommandBeforeTheWindowsCreatesThem();
+    void aPageInFrontBeforeItsTurnIsBuiltAtOnce();
 
 private:
     // Starts the program as the window program does; firstShown runs once the main window has
@@ -199,5 +203,33 @@ void StartupTest::aCommandBeforeTheWindowsCreatesThem()
     QCOMPARE(QString::fromStdString(m_state->coefficients.Nrc), QStringLiteral("586"));
 }
 
-QTEST_MAIN(StartupTest)
+void StartupTest::aPageInFrontBeforeItsTurnIsBuiltAtOnce()
+{
+    // At first paint only the two pages in front are built; a page brought to the front before
+    // its turn is built at once, with the design's texts. Once every page is there the window
+    // has grown to what they need, within the screen.
+    QSize first;
+    QLineEdit *wsusAtFirst = nullptr;
+    QLineEdit *wsusInFront = nullptr;
+    start([&] {
+        TMainForm *main = m_windows->mainForm();
+        first = main->size();
+        wsusAtFirst = main->findChild<QLineEdit *>("Wsus");
+        child<QTabWidget>(main, "PageControl1")->setCurrentIndex(1);
+        wsusInFront = main->findChild<QLineEdit *>("Wsus");
+    });
+    QTRY_VERIFY(everyWindowExists());
+    QVERIFY(!wsusAtFirst);
+    QVERIFY(wsusInFront);
+    QVERIFY(wsusInFront->isVisible());
+    QCOMPARE(wsusInFront->text(), QString::fromStdString(m_state->design.fields.Wsus));
+    QVERIFY(child<GridView>(m_windows->mainForm(), "Emcost_tabl"));
+    TMainForm *main = m_windows->mainForm();
+    QTRY_COMPARE(main->size(), main->sizeHint().expandedTo(first).boundedTo(
+                                   main->screen()->availableGeometry().size() -
+                                   (main->frameGeometry().size() - main->size())));
+    QVERIFY(m_prompts->errors.isEmpty());
+}
+
+SS7_TEST_MAIN_ON_SCREEN(StartupTest, 1400, 1000)
 #include "forms_startup_test.moc"

@@ -40,7 +40,7 @@ qsizetype find(const QStringList &all, const QStringList &seq, qsizetype from)
 }
 
 // The built-in design with all three computations run, its report under a file's name.
-struct Computed : ComputedDesign
+struct Computed : ComputedNetwork
 {
     report::ReportData data() const
     {

@@ -132,7 +132,7 @@ protected:
     static void SetUpTestSuite()
     {
         ensureGuiApplication();
-        mesh = new ComputedDesign(twoLineMesh());
+        mesh = new ComputedNetwork(twoLineMesh());
         dir = new QTemporaryDir;
         const QString pdf = dir->filePath(QStringLiteral("report.pdf"));
         ASSERT_EQ(report::writeReport(mesh->reportData(), pdf), QString());
@@ -146,7 +146,7 @@ protected:
         delete mesh;
     }
 
-    static inline ComputedDesign *mesh = nullptr;
+    static inline ComputedNetwork *mesh = nullptr;
     static inline QTemporaryDir *dir = nullptr;
     static inline std::vector<Word> words;
     static inline QSizeF pageSize;

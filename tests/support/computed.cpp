@@ -4,16 +4,25 @@
 
 #include <utility>
 
-ComputedDesign::ComputedDesign(compute::Design from) : design(std::move(from))
+ComputedNetwork::ComputedNetwork(compute::Design from, compute::LinkSource s)
+    : design(std::move(from)), source(s)
 {
     compute::findCoefficients(design, coefficients);
-    compute::computeStructure(design, coefficients, compute::LinkSource::WithReservation, structure,
-                              warnings);
-    compute::optimise(design, structure, compute::LinkSource::WithReservation,
-                      compute::Criterion::Load, optimisation);
+    compute::computeStructure(design, coefficients, source, structure, warnings);
+    compute::optimise(design, structure, source, compute::Criterion::Load, optimisation);
 }
 
-report::ReportData ComputedDesign::reportData() const
+compute::Diagram ComputedNetwork::structureDiagram() const
+{
+    return compute::structureDiagram(design, structure, source);
+}
+
+compute::Diagram ComputedNetwork::optimisedDiagram() const
+{
+    return compute::optimisedDiagram(design, structure, optimisation, source);
+}
+
+report::ReportData ComputedNetwork::reportData() const
 {
     report::ReportData d;
     d.date = QDateTime(QDate(2026, 12, 24), QTime(9, 5));

@@ -1,6 +1,9 @@
 #include "tests/support/windowtest.h"
 
+#include "forms/Diagram.h"
+
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -108,6 +111,18 @@ bool Program::typeIntoMain(const char *grid, int col, int row, const QString &ke
     return true;
 }
 
+TDiagramForm *Program::openDiagram()
+{
+    main()->activateWindow();
+    if (!QTest::qWaitForWindowActive(main()))
+        return nullptr;
+    QTest::keyClick(main(), Qt::Key_D, Qt::ControlModifier);
+    TDiagramForm *form = windows.diagramForm();
+    if (!form || !QTest::qWaitForWindowExposed(form))
+        return nullptr;
+    return form;
+}
+
 void Program::testModels(std::initializer_list<QAbstractItemModel *> models)
 {
     for (QAbstractItemModel *model : models) {
@@ -206,4 +221,14 @@ void clickHeader(QTableView *table, int column)
     const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                     header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+void dragIn(QAbstractScrollArea *area, QPoint press, QPoint release)
+{
+    QWidget *viewport = area->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(release), viewport->mapToGlobal(QPointF(release)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, release);
 }

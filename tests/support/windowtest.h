@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -106,6 +107,8 @@ struct Program
     // As typeInto, into the main window's grid named grid: the main window made the active one
     // and the grid's page brought to the front first. False when the window did not become active.
     bool typeIntoMain(const char *grid, int col, int row, const QString &keys);
+    // Opens the picture with Ctrl+D in the main window; nullptr when it did not come up.
+    TDiagramForm *openDiagram();
     // Puts each model under a model tester for the rest of the test, once.
     void testModels(std::initializer_list<QAbstractItemModel *> models);
 
@@ -169,6 +172,10 @@ QString rowText(const QAbstractItemView *view, int r);
 
 // Clicks the caption of a column in a table's header, as the user sorts by it.
 void clickHeader(QTableView *table, int column);
+
+// Drags with the left button from press to release in a scroll area's viewport, as the user
+// does: the press, one move with the button held, the release.
+void dragIn(QAbstractScrollArea *area, QPoint press, QPoint release);
 
 // Runs `check` once the modal window `dialog` is up and active, then closes the window unless
 // `check` did, so that a failing check cannot leave the test waiting in the window's loop. Returns
