@@ -27,6 +27,13 @@ struct Shown
     size_t width = 0;
 };
 
+// Whether the two bytes are the UTF-8 of a letter of the Russian alphabet (А..я, Ё, ё).
+bool isRussianLetter(uint8_t first, uint8_t second)
+{
+    return (first == 0xd0 && (second == 0x81 || (second >= 0x90 && second <= 0xbf))) ||
+           (first == 0xd1 && ((second >= 0x80 && second <= 0x8f) || second == 0x91));
+}
+
 // Control and format characters (a newline, ESC, BEL, NUL, a bidirectional override…) would
 // break the table or act on the terminal, so they are printed as escapes: \n, \r, \t, \x1b for
 // the ASCII ones, \u{202e} for the others, and \xff for each byte that is not UTF-8. Wide
@@ -46,13 +53,20 @@ Shown showText(const std::string &text)
         shown.width += static_cast<size_t>(length);
     };
     while (i < text.size()) {
-        // A run of printable ASCII stands as it is, a column a character.
+        // A run of printable ASCII and Russian letters stands as it is, a column a character.
         size_t plain = i;
-        while (plain < text.size() && bytes[plain] >= 0x20 && bytes[plain] < 0x7f)
-            ++plain;
+        size_t columns = 0;
+        for (;; ++columns) {
+            if (plain < text.size() && bytes[plain] >= 0x20 && bytes[plain] < 0x7f)
+                plain += 1;
+            else if (plain + 1 < text.size() && isRussianLetter(bytes[plain], bytes[plain + 1]))
+                plain += 2;
+            else
+                break;
+        }
         if (plain > i) {
             shown.text.append(text, i, plain - i);
-            shown.width += plain - i;
+            shown.width += columns;
             i = plain;
             continue;
         }
