@@ -171,46 +171,66 @@ QString stationText(const std::vector<compute::DiagramStation> &stations, int nu
     return {};
 }
 
+// The texts of the tips, converted once.
+struct TipTexts
+{
+    QString direct = tr(compute::kTipDirect);
+    QString changed = tr(compute::kTipChanged);
+    QString load = tr(compute::kTipLoad);
+    QString ownLoad = tr(compute::kTipOwnLoad);
+    QString links = tr(compute::kTipLinks);
+    QString use = tr(compute::kTipUse);
+    QString noLoad = tr(compute::kTipNoLoad);
+    QString itu = tr(compute::kTipItu);
+    QString transit = tr(compute::kTipTransit);
+    QString moved = tr(compute::kTipMoved);
+    QString movedLoad = tr(compute::kTipMovedLoad);
+};
+
 QString relationTip(const compute::DiagramRelation &r, const compute::Diagram &d)
 {
-    QStringList lines;
-    lines << stationText(d.stations, r.a) + QStringLiteral(" — ") + stationText(d.stations, r.b);
+    static const TipTexts texts;
+    QString tip =
+        stationText(d.stations, r.a) + QStringLiteral(" — ") + stationText(d.stations, r.b);
+    auto add = [&tip](const QString &line) {
+        tip += u'\n';
+        tip += line;
+    };
     switch (r.kind) {
     case compute::RelationKind::Direct:
-        lines << tr(r.carriesMoved ? compute::kTipChanged : compute::kTipDirect);
+        add(r.carriesMoved ? texts.changed : texts.direct);
         if (r.load) {
-            lines << tr(compute::kTipLoad).arg(*r.load);
+            add(texts.load.arg(*r.load));
             if (r.ownLoad && d.linkSource == compute::LinkSource::WithReservation)
-                lines << tr(compute::kTipOwnLoad).arg(*r.ownLoad);
+                add(texts.ownLoad.arg(*r.ownLoad));
             if (r.links) {
-                lines << tr(compute::kTipLinks).arg(*r.links);
-                lines << tr(compute::kTipUse).arg(compute::linkUsePercent(*r.load, *r.links));
+                add(texts.links.arg(*r.links));
+                add(texts.use.arg(compute::linkUsePercent(*r.load, *r.links)));
             }
         } else if (d.stage != compute::DiagramStage::Design) {
-            lines << tr(compute::kTipNoLoad);
+            add(texts.noLoad);
         }
         if (r.itu) {
             const compute::ItuLinkSet &s = *r.itu;
-            lines << tr(compute::kTipItu)
-                         .arg(text(compute::rhoText(d.ituRho)))
-                         .arg(s.links)
-                         .arg(s.linksNormal)
-                         .arg(s.linksFailure)
-                         .arg(text(compute::signedText(s.difference())));
+            add(texts.itu.arg(text(compute::rhoText(d.ituRho)))
+                    .arg(s.links)
+                    .arg(s.linksNormal)
+                    .arg(s.linksFailure)
+                    .arg(text(compute::signedText(s.difference()))));
             for (const std::string &note : compute::ituNotes(s))
-                lines << text(note);
+                add(text(note));
         }
         break;
     case compute::RelationKind::Transit:
-        lines << tr(compute::kTipTransit).arg(text(r.viaIndex));
+        add(texts.transit.arg(text(r.viaIndex)));
         break;
     case compute::RelationKind::Moved:
-        lines << tr(compute::kTipMoved).arg(text(r.viaIndex));
+        add(texts.moved.arg(text(r.viaIndex)));
         if (r.load)
-            lines << tr(compute::kTipMovedLoad).arg(*r.load);
+            add(texts.movedLoad.arg(*r.load));
         break;
     }
-    return lines.join(u'\n');
+    return tip;
 }
 
 bool sameItu(const std::optional<compute::ItuLinkSet> &x,
@@ -898,9 +918,10 @@ QRectF NetworkScene::labelRect(const QString &text)
     const auto known = m_labelRects.constFind(text);
     if (known != m_labelRects.cend())
         return *known;
-    const QFontMetricsF metrics(pictureFont(11));
-    const double w = metrics.horizontalAdvance(text) + 6;
-    const double h = metrics.height() + 2;
+    if (!m_labelMetrics)
+        m_labelMetrics = std::make_unique<QFontMetricsF>(pictureFont(11));
+    const double w = m_labelMetrics->horizontalAdvance(text) + 6;
+    const double h = m_labelMetrics->height() + 2;
     const QRectF rect(-w / 2, -h / 2, w, h);
     m_labelRects.insert(text, rect);
     return rect;

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -13,6 +14,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace diagram {
@@ -154,6 +156,7 @@ private:
     LegendKey m_legendKey;
     QGraphicsSimpleTextItem *m_notice = nullptr;
     QHash<QString, QRectF> m_labelRects;
+    std::unique_ptr<QFontMetricsF> m_labelMetrics;
 };
 
 // A station: its shape tells the type, its number inside, index and name beside it.

@@ -51,6 +51,16 @@ void DiagramView::fitPicture()
         fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
 }
 
+void DiagramView::fitWhenCut()
+{
+    if (m_userZoomed || !scene())
+        return;
+    const QRectF shown = transform().mapRect(scene()->sceneRect());
+    const QSize room = maximumViewportSize();
+    if (shown.width() > room.width() || shown.height() > room.height())
+        fitPicture();
+}
+
 void DiagramView::setUserZoomed(bool zoomed)
 {
     m_userZoomed = zoomed;
@@ -319,6 +329,9 @@ void TDiagramForm::redraw()
         if (isVisible())
             layout()->activate();
     }
+    // A fitted picture that grew past the window is fitted again, once the events of the change
+    // are handled, as scroll bars would come and go.
+    QMetaObject::invokeMethod(DiagramView1, &DiagramView::fitWhenCut, Qt::QueuedConnection);
 
     m_drawnDesign = std::make_unique<compute::Design>(m_state.design);
     m_drawnStructureRun = m_state.structureInputs.runs;

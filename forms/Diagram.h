@@ -29,6 +29,8 @@ public:
 
     // Shows the whole picture; from now on a resize fits it again, until the user zooms.
     void fitPicture();
+    // Fits a picture the user has not zoomed again when it no longer fits.
+    void fitWhenCut();
     double zoom() const;
     bool userZoomed() const { return m_userZoomed; }
 

@@ -3,6 +3,7 @@
 #include "compute/structure.h"
 #include "compute/warnings.h"
 #include "grid/numtext.h"
+#include "tests/support/optimisationmoves.h"
 
 #include <gtest/gtest.h>
 
@@ -38,32 +39,10 @@ struct DefaultNetwork
     compute::StructureResults structure;
 };
 
-// The relations moved, in order, as "p-q>transit index"; read from the changes a press makes
-// to the connectivity copy after a press with Max 0 that moves nothing.
+// The relations the load criterion moves, in order, as "p-q>transit index".
 Rows movesInOrder(const DefaultNetwork &net, LinkSource source)
 {
-    struct Recorder : grid::TextGrid::Observer
-    {
-        explicit Recorder(const grid::TextGrid &g) : grid(g) {}
-        void cellChanged(int col, int row) override
-        {
-            if (col < row && grid.cell(col, row) != "прямой(изм.)")
-                moves.push_back(std::to_string(col) + "-" + std::to_string(row) + ">" +
-                                grid.cell(col, row));
-        }
-        void sizeChanged() override {}
-        const grid::TextGrid &grid;
-        Rows moves;
-    };
-    compute::OptimisationResults results;
-    compute::Design idle = net.design;
-    idle.fields.Max = "0";
-    compute::optimise(idle, net.structure, source, Criterion::Load, results);
-    Recorder recorder(results.OpSviaz_tabl);
-    results.OpSviaz_tabl.setObserver(&recorder);
-    compute::optimise(net.design, net.structure, source, Criterion::Load, results);
-    results.OpSviaz_tabl.setObserver(nullptr);
-    return recorder.moves;
+    return ::movesInOrder(net.design, net.structure, source, Criterion::Load);
 }
 
 const DefaultNetwork &defaultNetwork()

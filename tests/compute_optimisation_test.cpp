@@ -1,6 +1,7 @@
 #include "compute/optimisation.h"
 
 #include "grid/numtext.h"
+#include "tests/support/optimisationmoves.h"
 
 #include <gtest/gtest.h>
 
@@ -68,40 +69,9 @@ struct Net
     compute::StructureResults structure;
 };
 
-// The removed relations in the order the passes moved them, as "p-q>transit" with station
-// numbers p < q. A first press with Max 0 moves nothing, so the real press changes only the
-// cells its moves write.
-std::vector<std::string> movesInOrder(const compute::Design &design,
-                                      const compute::StructureResults &structure, LinkSource source,
-                                      Criterion criterion)
-{
-    struct Recorder : grid::TextGrid::Observer
-    {
-        explicit Recorder(const grid::TextGrid &g) : grid(g) {}
-        void cellChanged(int col, int row) override
-        {
-            if (col < row && grid.cell(col, row) != "прямой(изм.)")
-                moves.push_back(std::to_string(col) + "-" + std::to_string(row) + ">" +
-                                grid.cell(col, row));
-        }
-        void sizeChanged() override {}
-        const grid::TextGrid &grid;
-        std::vector<std::string> moves;
-    };
-    compute::OptimisationResults results;
-    compute::Design idle = design;
-    idle.fields.Max = "0";
-    compute::optimise(idle, structure, source, criterion, results);
-    Recorder recorder(results.OpSviaz_tabl);
-    results.OpSviaz_tabl.setObserver(&recorder);
-    compute::optimise(design, structure, source, criterion, results);
-    results.OpSviaz_tabl.setObserver(nullptr);
-    return recorder.moves;
-}
-
 std::vector<std::string> movesInOrder(const Net &net, Criterion criterion = Criterion::Load)
 {
-    return movesInOrder(net.design, net.structure, LinkSource::WithReservation, criterion);
+    return ::movesInOrder(net.design, net.structure, LinkSource::WithReservation, criterion);
 }
 
 TEST(ThresholdLinks, SmallestWholeNumberOfLinksOfTwentyHundredths)

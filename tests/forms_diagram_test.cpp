@@ -7,6 +7,7 @@
 #include "forms/Diagram.h"
 #include "forms/ItuCheck.h"
 #include "io/designfile.h"
+#include "tests/support/fullmesh.h"
 #include "tests/support/scenedump.h"
 
 #include <QCheckBox>
@@ -16,9 +17,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 using diagram::LineItem;
 using diagram::NetworkScene;
@@ -46,6 +49,7 @@ private slots:
     void openedDesignBringsItsPlaces();
     void exportWritesTheChosenFile();
     void everyCommandLeavesThePictureANewSceneDraws();
+    void aPictureThatGrowsPastTheWindowIsFittedAgain();
 
 private:
     TDiagramForm *form() const { return p->windows.diagramForm(); }
@@ -499,6 +503,46 @@ void DiagramTest::everyCommandLeavesThePictureANewSceneDraws()
     QVERIFY(isAsDrawnAnew("back to the structure"));
     part<QCheckBox>("TransitBox")->click();
     QVERIFY(isAsDrawnAnew("transit relations hidden"));
+}
+
+void DiagramTest::aPictureThatGrowsPastTheWindowIsFittedAgain()
+{
+    // The moved relations of the optimised full mesh bow out past the structure's picture.
+    makeFullMesh(p->design());
+    for (int r = 1; r < p->design().Emcost_tabl.rowCount(); ++r)
+        p->design().Emcost_tabl.setCell(2, r, std::to_string(100 + r));
+    p->state.history().record(QStringLiteral("Сеть"));
+    QVERIFY(p->runStructure());
+    QVERIFY(p->openDiagram());
+    auto wholeInView = [&] {
+        return view()
+            ->mapToScene(view()->viewport()->rect())
+            .boundingRect()
+            .adjusted(-1, -1, 1, 1)
+            .contains(scene()->sceneRect());
+    };
+    QVERIFY(wholeInView());
+    const QRectF structure = scene()->sceneRect();
+    const double scale = view()->transform().m11();
+    optimise();
+    QVERIFY(part<QRadioButton>("AfterRBtn")->isChecked());
+    QVERIFY(scene()->sceneRect().height() > structure.height());
+    QTRY_VERIFY(wholeInView());
+    QVERIFY(view()->transform().m11() < scale);
+
+    // Once the user has zoomed, the picture keeps the zoom and scrolls.
+    clickRadio(part<QRadioButton>("BeforeRBtn"));
+    QTRY_VERIFY(wholeInView());
+    const QPoint middle = view()->viewport()->rect().center();
+    QWheelEvent wheel(QPointF(middle), QPointF(view()->viewport()->mapToGlobal(middle)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view()->viewport(), &wheel);
+    const double zoomed = view()->transform().m11();
+    clickRadio(part<QRadioButton>("AfterRBtn"));
+    QTest::qWait(20);
+    QCOMPARE(view()->transform().m11(), zoomed);
+    QVERIFY(!wholeInView());
+    QVERIFY(view()->verticalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(DiagramTest)
