@@ -21,7 +21,7 @@ struct SceneOptions;
 } // namespace diagram
 
 // The windows' reports, print preview, picture and chart files and the forecast's chart live in
-// a library of their own (with Qt Charts, Print Support, Svg and libpng), opened the first time
+// a library of their own (with Qt Charts, Print Support and Svg), opened the first time
 // one of them is needed, so that the program starts without loading them.
 namespace output {
 

@@ -1,8 +1,9 @@
-// Random user actions on the windows from a seed: keys in grids and fields, focus moves, arrow
-// steps, check boxes, radio buttons, pages, clicks and drags of the mouse, every menu item and
-// button, opening and saving files, closing windows; every modal box is answered as it comes
-// up. A crash, a sanitizer report or an exception escaping a handler ends the run with the seed
-// and the last actions; at the end the design must save and read back as the same design.
+// Random user actions on the windows from a seed: keys and shortcuts in grids and fields, focus
+// moves, arrow steps, check boxes, radio buttons, pages, clicks and drags of the mouse, every
+// menu item and button, opening and saving files, closing windows; every modal box is answered
+// as it comes up. A crash, a sanitizer report or an exception escaping a handler ends the run
+// with the seed and the last actions; at the end the design must save and read back as the same
+// design.
 //
 // SS7_MONKEY_ACTIONS and SS7_MONKEY_SEED choose the length and the seed (./monkey.sh);
 // SS7_MONKEY_TRACE=1 prints every action as it is done, beside Qt's own warnings, to find the
@@ -289,6 +290,34 @@ private:
                 break;
             Qt::Key code = Qt::Key_unknown;
             QString text;
+            if (chance(6)) {
+                // A shortcut: the clipboard, undo and redo, leaving a grid, the commands of the
+                // function keys and of the file menu.
+                static const std::pair<Qt::Key, Qt::KeyboardModifiers> shortcuts[] = {
+                    {Qt::Key_C, Qt::ControlModifier},
+                    {Qt::Key_V, Qt::ControlModifier},
+                    {Qt::Key_X, Qt::ControlModifier},
+                    {Qt::Key_Z, Qt::ControlModifier},
+                    {Qt::Key_Y, Qt::ControlModifier},
+                    {Qt::Key_A, Qt::ControlModifier},
+                    {Qt::Key_Tab, Qt::ControlModifier},
+                    {Qt::Key_Backtab, Qt::ControlModifier},
+                    {Qt::Key_D, Qt::ControlModifier},
+                    {Qt::Key_S, Qt::ControlModifier},
+                    {Qt::Key_O, Qt::ControlModifier},
+                    {Qt::Key_P, Qt::ControlModifier},
+                    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+                    {Qt::Key_F1, Qt::NoModifier},
+                    {Qt::Key_F8, Qt::NoModifier},
+                    {Qt::Key_F9, Qt::NoModifier},
+                    {Qt::Key_F9, Qt::ShiftModifier}};
+                const auto [key, modifiers] = shortcuts[pick(std::size(shortcuts))];
+                typed += "<" + QKeySequence(key | modifiers).toString().toStdString() + ">";
+                QTest::sendKeyEvent(QTest::Press, focus, key, QString(), modifiers);
+                if (focus)
+                    QTest::sendKeyEvent(QTest::Release, focus, key, QString(), modifiers);
+                continue;
+            }
             if (chance(70)) {
                 const QChar ch = letters[pick(letters.size())];
                 typed += QString(ch).toStdString();
