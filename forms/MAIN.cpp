@@ -192,9 +192,12 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     TabSheet6 = PC2->addPage(QString::fromUtf8(compute::kConnectivityPage), "TabSheet6", u'з');
     TabSheet7 = PC2->addPage(QString::fromUtf8(compute::kCapacityPage), "TabSheet7", u'е');
     TabSheet8 = PC2->addPage(QString::fromUtf8(compute::kReservationPage), "TabSheet8", u'о');
-    // The pages shown at start; the others follow in buildHiddenPages.
+    // The pages shown at start, and the widest ones, so that the window opens at the size its
+    // pages need; the others follow in buildHiddenPages.
     buildConstantsPage();
+    buildServicesPage();
     buildStationsPage();
+    buildCapacityPage();
     PageControl1->setCurrentIndex(0);
     PC2->setCurrentIndex(0);
     // A page brought to the front before the idle turns came to it is built at once.
@@ -252,10 +255,16 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
             [this](const QPoint &at) { emit popupRequested(mapToGlobal(at)); });
 
     TipeStation_tabl->fitColumnsToContents();
+    // The pair list is shown whole in width, beside its scroll bar.
+    Emcost_tabl->fitColumnsToContents();
+    Emcost_tabl->setMinimumWidth(Emcost_tabl->columnWidth(0) + Emcost_tabl->columnWidth(1) +
+                                 Emcost_tabl->columnWidth(2) + 2 * Emcost_tabl->frameWidth() +
+                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     // Every tab caption stays in sight, wrapped where the page control is narrow.
     for (PageControl *pages : {PageControl1, PC2})
         pages->setMinimumWidth(pages->narrowestWithCaptions());
-    TipeStation_tabl->setWholeWidthHint(true);
+    for (GridView *view : {TipeStation_tabl, Emcost_tabl})
+        view->setWholeWidthHint(true);
     showDesignState();
     // Russian captions need more room than the classic 612 x 472 with the usual fonts.
     resize(sizeHint().expandedTo(QSize(612, 472)));
@@ -278,27 +287,15 @@ bool TMainForm::buildNextHiddenPage()
     // One page at a time, so that the user's input comes between them.
     switch (m_pagesBuilt++) {
     case 0:
-        buildServicesPage();
-        return true;
-    case 1:
-        buildCapacityPage();
-        // The pair list is shown whole in width, beside its scroll bar.
-        Emcost_tabl->fitColumnsToContents();
-        Emcost_tabl->setMinimumWidth(Emcost_tabl->columnWidth(0) + Emcost_tabl->columnWidth(1) +
-                                     Emcost_tabl->columnWidth(2) + 2 * Emcost_tabl->frameWidth() +
-                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-        Emcost_tabl->setWholeWidthHint(true);
-        return true;
-    case 2:
         buildLengthsPage();
         return true;
-    case 3:
+    case 1:
         buildStatisticsPage();
         return true;
-    case 4:
+    case 2:
         buildConnectivityPage();
         return true;
-    case 5:
+    case 3:
         buildReservationPage();
         return true;
     default:

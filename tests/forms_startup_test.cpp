@@ -205,24 +205,28 @@ void StartupTest::aCommandBeforeTheWindowsCreatesThem()
 
 void StartupTest::aPageInFrontBeforeItsTurnIsBuiltAtOnce()
 {
-    // At first paint only the two pages in front are built; a page brought to the front before
-    // its turn is built at once, with the design's texts. Once every page is there the window
-    // has grown to what they need, within the screen.
+    // At first paint the pages in front and the widest pages (services, capacities) are built,
+    // so that the window opens at the width they need; a page brought to the front before its
+    // turn is built at once. Once every page is there the window has grown to what they need,
+    // within the screen.
     QSize first;
     QLineEdit *wsusAtFirst = nullptr;
-    QLineEdit *wsusInFront = nullptr;
+    GridView *lengthsAtFirst = nullptr;
+    GridView *lengthsInFront = nullptr;
     start([&] {
         TMainForm *main = m_windows->mainForm();
         first = main->size();
         wsusAtFirst = main->findChild<QLineEdit *>("Wsus");
-        child<QTabWidget>(main, "PageControl1")->setCurrentIndex(1);
-        wsusInFront = main->findChild<QLineEdit *>("Wsus");
+        lengthsAtFirst = main->findChild<GridView *>("Lenght_ISUP");
+        child<QTabWidget>(main, "PageControl1")->setCurrentIndex(2);
+        lengthsInFront = main->findChild<GridView *>("Lenght_ISUP");
     });
     QTRY_VERIFY(everyWindowExists());
-    QVERIFY(!wsusAtFirst);
-    QVERIFY(wsusInFront);
-    QVERIFY(wsusInFront->isVisible());
-    QCOMPARE(wsusInFront->text(), QString::fromStdString(m_state->design.fields.Wsus));
+    QVERIFY(wsusAtFirst);
+    QCOMPARE(wsusAtFirst->text(), QString::fromStdString(m_state->design.fields.Wsus));
+    QVERIFY(!lengthsAtFirst);
+    QVERIFY(lengthsInFront);
+    QVERIFY(lengthsInFront->isVisible());
     QVERIFY(child<GridView>(m_windows->mainForm(), "Emcost_tabl"));
     TMainForm *main = m_windows->mainForm();
     QTRY_COMPARE(main->size(), main->sizeHint().expandedTo(first).boundedTo(
