@@ -177,14 +177,17 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     DiagramView1->setObjectName(QStringLiteral("DiagramView1"));
     DiagramView1->setScene(m_scene);
 
+    // Two rows: what the picture shows, then how it is laid out and the commands; on one row the
+    // window was wider than a 1400-pixel screen.
+    auto *shown = new QHBoxLayout;
+    shown->addWidget(BeforeRBtn);
+    shown->addWidget(AfterRBtn);
+    shown->addSpacing(12);
+    shown->addWidget(RezBox);
+    shown->addWidget(TransitBox);
+    shown->addWidget(ChangeBox);
+    shown->addStretch();
     auto *controls = new QHBoxLayout;
-    controls->addWidget(BeforeRBtn);
-    controls->addWidget(AfterRBtn);
-    controls->addSpacing(12);
-    controls->addWidget(RezBox);
-    controls->addWidget(TransitBox);
-    controls->addWidget(ChangeBox);
-    controls->addSpacing(12);
     controls->addWidget(CircleRBtn);
     controls->addWidget(CoordRBtn);
     controls->addSpacing(12);
@@ -195,6 +198,7 @@ TDiagramForm::TDiagramForm(AppState &state) : m_state(state)
     controls->addWidget(ExportBtn);
     controls->addWidget(CloseBtn);
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(shown);
     layout->addLayout(controls);
     layout->addWidget(NoticeLabel);
     layout->addWidget(DiagramView1, 1);
