@@ -298,6 +298,9 @@ bool TMainForm::buildNextHiddenPage()
     case 3:
         buildReservationPage();
         return true;
+    case 4:
+        setNotesInItalics();
+        return true;
     default:
         break;
     }
@@ -698,10 +701,11 @@ void TMainForm::buildServicesPage()
         const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
         QLabel *note =
             parts::makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
-        QFont small = note->font();
-        small.setItalic(true);
-        note->setFont(small);
+        // In italics, as setNotesInItalics() sets them: the italic face is loaded once the
+        // window is up, as the page is not in front at start and its notes are never the widest
+        // of their groups.
         note->setWordWrap(false);
+        m_notes.push_back(note);
         fields->addWidget(note, fields->rowCount(), 0, 1, 2);
         layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
@@ -714,6 +718,15 @@ void TMainForm::buildServicesPage()
         ++index;
     }
     layout->setRowStretch(3, 1);
+}
+
+void TMainForm::setNotesInItalics()
+{
+    for (QLabel *note : m_notes) {
+        QFont italic = note->font();
+        italic.setItalic(true);
+        note->setFont(italic);
+    }
 }
 
 void TMainForm::buildLengthsPage()

@@ -258,6 +258,8 @@ private:
     void buildMenus();
     void buildConstantsPage();
     void buildServicesPage();
+    // The services page's notes in italics (built without, so that start-up loads one face).
+    void setNotesInItalics();
     void buildLengthsPage();
     void buildStatisticsPage();
     void buildStationsPage();
@@ -289,6 +291,8 @@ private:
     AppState &m_state;
     compute::Design &m_design;
     std::vector<FieldLink> m_fields;
+    // The notes under the service groups, set in italics with the hidden pages.
+    std::vector<QLabel *> m_notes;
     bool m_complete = false;
     int m_pagesBuilt = 0;
     DesignDocument *m_document = nullptr;
