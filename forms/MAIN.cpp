@@ -976,13 +976,18 @@ void TMainForm::openDesign(const QString &path)
     runOnDesign([&] { m_document->open(path); }, OpenEdits::Leave);
 }
 
+void TMainForm::openDesign(const QByteArray &nativePath)
+{
+    runOnDesign([&] { m_document->open(nativePath); }, OpenEdits::Leave);
+}
+
 report::ReportData TMainForm::reportData(const output::Library &library, bool withPicture) const
 {
     // The check by E.733 at the ρ its window shows.
     const compute::RunState run = m_state.runState();
     report::ReportData out =
         library.reportData(m_state, run, m_state.links, m_state.criterion, m_state.ituRho,
-                           m_state.ituCheck(), QFileInfo(m_document->path()).fileName());
+                           m_state.ituCheck(), m_document->shownName());
     out.linkSets = m_state.linkSetSummaryIfAny();
     out.comparison = m_state.comparison;
     out.forecast = m_state.forecast;

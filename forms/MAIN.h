@@ -93,6 +93,9 @@ public:
 
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
+    // As openDesign, for the bytes the file system knows the file by (a command line argument,
+    // which need not be UTF-8).
+    void openDesign(const QByteArray &nativePath);
 
     // "Проверка сети по E.733" and "Сводка по пучкам" can be chosen once a structure computation
     // has run to its end.
