@@ -736,9 +736,9 @@ void TMainForm::buildServicesPage()
         const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
         QLabel *note =
             parts::makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
-        // In italics, as setNotesInItalics() sets them: the italic face is loaded once the
-        // window is up, as the page is not in front at start and its notes are never the widest
-        // of their groups.
+        // In italics once setNotesInItalics() has run: the italic face is loaded once the
+        // window is up, as the page is not in front at start and its notes, shorter than the
+        // captions and titles of their groups, do not set the page's size.
         note->setWordWrap(false);
         m_notes.push_back(note);
         fields->addWidget(note, fields->rowCount(), 0, 1, 2);
