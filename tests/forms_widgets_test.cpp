@@ -1,10 +1,12 @@
 #include "forms/captionlabel.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
+#include "forms/pagecontrol.h"
 #include "forms/updown.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -32,6 +34,7 @@ private slots:
     void headerBordersResizeColumnsAndRows();
     void captionAsksForWhatALabelAsks_data();
     void captionAsksForWhatALabelAsks();
+    void pagesAddedTogetherLayOutAsOneByOne();
 };
 
 void WidgetsTest::modelFollowsGridSizeAndCells()
@@ -483,6 +486,48 @@ void WidgetsTest::captionAsksForWhatALabelAsks()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(caption->size(), label->size());
+}
+
+void WidgetsTest::pagesAddedTogetherLayOutAsOneByOne()
+{
+    // Pages added in one go (their tabs measured once all are there) get the tabs, sizes and
+    // wrapping of pages added one by one, narrow and wide.
+    const QStringList captions{
+        QString::fromUtf8("Станции сети"), QString::fromUtf8("Матрица связности"),
+        QString::fromUtf8("Матрица емкостей"), QString::fromUtf8("Матрица резервирования")};
+    const QString mnemonics = QString::fromUtf8("цзео");
+    for (const int width : {200, 900}) {
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *together = new PageControl(&window, 80);
+        auto *oneByOne = new PageControl(&window, 80);
+        QList<PageControl::Page> pages;
+        for (int i = 0; i < captions.size(); ++i) {
+            pages.append({captions[i], "Page", mnemonics[i]});
+            oneByOne->addPage(captions[i], "Page", mnemonics[i]);
+        }
+        QCOMPARE(together->addPages(pages).size(), captions.size());
+        const auto same = [&] {
+            if (together->sizeHint() != oneByOne->sizeHint() ||
+                together->minimumSizeHint() != oneByOne->minimumSizeHint() ||
+                together->narrowestWithCaptions() != oneByOne->narrowestWithCaptions())
+                return false;
+            for (int i = 0; i < captions.size(); ++i)
+                if (together->tabBar()->tabRect(i) != oneByOne->tabBar()->tabRect(i) ||
+                    together->tabText(i) != oneByOne->tabText(i))
+                    return false;
+            return true;
+        };
+        QVERIFY(same());
+        QVERIFY(together->tabBar()->tabRect(0).width() > 20);
+        layout->addWidget(together);
+        layout->addWidget(oneByOne);
+        window.resize(2 * width, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(same());
+        QCOMPARE(together->size(), oneByOne->size());
+    }
 }
 
 #include "forms_widgets_test.moc"
