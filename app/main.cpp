@@ -8,8 +8,12 @@
 #include "forms/qttexts.h"
 #include "forms/settingsplace.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -81,6 +85,23 @@ QString readCommandLine(const QStringList &arguments, int &status)
     return parser.positionalArguments().value(0);
 }
 
+// The bytes of FILE as the command line gave them, so that a name that is not UTF-8 (which
+// Qt's arguments cannot hold) opens all the same. argc, argv: what QApplication left of the
+// line, file: FILE as readCommandLine found it.
+QByteArray fileArgument(int argc, char *argv[], const QString &file)
+{
+    // Only FILE and "--" are left once the line has been found right.
+    bool optionsOver = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!optionsOver && argument == "--")
+            optionsOver = true;
+        else if (optionsOver || !argument.startsWith('-') || argument == "-")
+            return QString::fromLocal8Bit(argument) == file ? argument : QFile::encodeName(file);
+    }
+    return QFile::encodeName(file);
+}
+
 // --help and --version are answered before Qt needs a display. Qt's own options, which only
 // QApplication takes out, would be unknown here; with none of them the whole line is checked
 // as it will be once the window program is up.
@@ -104,6 +125,51 @@ bool answeredWithoutDisplay(int argc, char *argv[], int &status)
                     status);
     return true;
 }
+
+// With nobody at the keyboard (SS7PLAN_QUIT_WHEN_READY) a modal box that comes up is closed as
+// the user would close it, its text on standard error: the message of a design that cannot be
+// read, the warnings of its checks; "Сохранить изменения?" is answered "Не сохранять", so that
+// such a run writes no file of the user's.
+class UnattendedBoxes : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QDialog *>(watched); box && box->isModal())
+                // Once the box's own loop runs, as the user's answer would come.
+                QMetaObject::invokeMethod(
+                    box, [box] { answer(box); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void answer(QDialog *box)
+    {
+        if (!box->isVisible())
+            return;
+        QString text;
+        QAbstractButton *discard = nullptr;
+        if (auto *message = qobject_cast<QMessageBox *>(box)) {
+            text = message->text();
+            for (QAbstractButton *button : message->buttons())
+                if (message->buttonRole(button) == QMessageBox::DestructiveRole)
+                    discard = button;
+        } else {
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + label->text();
+        }
+        print(stderr, kProgramName + QStringLiteral(": ") + text + QLatin1Char('\n'));
+        if (discard)
+            discard->click();
+        else
+            box->reject();
+    }
+};
 
 } // namespace
 
@@ -130,6 +196,8 @@ int main(int argc, char *argv[])
     const QString file = readCommandLine(QApplication::arguments(), status);
     if (status >= 0)
         return status;
+    // QApplication has taken its own options out of argc and argv.
+    const QByteArray nativeFile = file.isEmpty() ? QByteArray() : fileArgument(argc, argv, file);
     AppState state;
     Coordinator windows(state);
     windows.createMainWindow();
@@ -146,11 +214,13 @@ int main(int argc, char *argv[])
     // input, as the user would: the whole start and end (settings read, the design opened,
     // settings written) run without anyone at the keyboard, e.g. in the program's own tests.
     const bool quitWhenReady = qEnvironmentVariableIntValue("SS7PLAN_QUIT_WHEN_READY") == 1;
-    windows.start([&app, &windows, main, file, quitWhenReady] {
+    if (quitWhenReady)
+        app.installEventFilter(new UnattendedBoxes(&app));
+    windows.start([&app, &windows, main, nativeFile, quitWhenReady] {
         installRussianQtTexts(&app);
-        if (!file.isEmpty()) {
+        if (!nativeFile.isEmpty()) {
             windows.createHiddenWindows();
-            main->openDesign(file);
+            main->openDesign(nativeFile);
         }
         if (quitWhenReady)
             QTimer::singleShot(0, main, &QWidget::close);

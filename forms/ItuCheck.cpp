@@ -81,7 +81,6 @@ TItuCheckForm::TItuCheckForm(AppState &state) : m_state(state)
     commands.csvRows = [this](grid::TextGrid &table) {
         compute::appendItuTotals(table, m_model->check());
     };
-    commands.tellWritten = true;
     tablecmd::addCommands(state, Itu_tabl,
                           QString::fromUtf8(compute::kItuCaption) + QStringLiteral(".csv"),
                           std::move(commands));

@@ -298,6 +298,9 @@ bool TMainForm::buildNextHiddenPage()
     case 3:
         buildReservationPage();
         return true;
+    case 4:
+        setNotesInItalics();
+        return true;
     default:
         break;
     }
@@ -698,10 +701,11 @@ void TMainForm::buildServicesPage()
         const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
         QLabel *note =
             parts::makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
-        QFont small = note->font();
-        small.setItalic(true);
-        note->setFont(small);
+        // In italics, as setNotesInItalics() sets them: the italic face is loaded once the
+        // window is up, as the page is not in front at start and its notes are never the widest
+        // of their groups.
         note->setWordWrap(false);
+        m_notes.push_back(note);
         fields->addWidget(note, fields->rowCount(), 0, 1, 2);
         layout->addWidget(switched, index / 2, index % 2);
         const int box = 5 + index;
@@ -714,6 +718,15 @@ void TMainForm::buildServicesPage()
         ++index;
     }
     layout->setRowStretch(3, 1);
+}
+
+void TMainForm::setNotesInItalics()
+{
+    for (QLabel *note : m_notes) {
+        QFont italic = note->font();
+        italic.setItalic(true);
+        note->setFont(italic);
+    }
 }
 
 void TMainForm::buildLengthsPage()
@@ -905,13 +918,18 @@ void TMainForm::openDesign(const QString &path)
     runOnDesign([&] { m_document->open(path); }, OpenEdits::Leave);
 }
 
+void TMainForm::openDesign(const QByteArray &nativePath)
+{
+    runOnDesign([&] { m_document->open(nativePath); }, OpenEdits::Leave);
+}
+
 report::ReportData TMainForm::reportData(const output::Library &library, bool withPicture) const
 {
     // The check by E.733 at the ρ its window shows.
     const compute::RunState run = m_state.runState();
     report::ReportData out =
         library.reportData(m_state, run, m_state.links, m_state.criterion, m_state.ituRho,
-                           m_state.ituCheck(), QFileInfo(m_document->path()).fileName());
+                           m_state.ituCheck(), m_document->shownName());
     out.linkSets = m_state.linkSetSummaryIfAny();
     out.comparison = m_state.comparison;
     out.forecast = m_state.forecast;

@@ -93,6 +93,9 @@ public:
 
     // Opens the design file at path, as "Открыть…" does once the file is chosen.
     void openDesign(const QString &path);
+    // As openDesign, for the bytes the file system knows the file by (a command line argument,
+    // which need not be UTF-8).
+    void openDesign(const QByteArray &nativePath);
 
     // "Проверка сети по E.733" and "Сводка по пучкам" can be chosen once a structure computation
     // has run to its end.
@@ -255,6 +258,8 @@ private:
     void buildMenus();
     void buildConstantsPage();
     void buildServicesPage();
+    // The services page's notes in italics (built without, so that start-up loads one face).
+    void setNotesInItalics();
     void buildLengthsPage();
     void buildStatisticsPage();
     void buildStationsPage();
@@ -286,6 +291,8 @@ private:
     AppState &m_state;
     compute::Design &m_design;
     std::vector<FieldLink> m_fields;
+    // The notes under the service groups, set in italics with the hidden pages.
+    std::vector<QLabel *> m_notes;
     bool m_complete = false;
     int m_pagesBuilt = 0;
     DesignDocument *m_document = nullptr;

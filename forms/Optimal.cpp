@@ -90,6 +90,10 @@ TOptimalForm::TOptimalForm(AppState &state) : m_state(state)
                           QKeySequence(Qt::CTRL | Qt::Key_D), &TOptimalForm::diagramRequested);
     ItuCheckItem = request(QString::fromUtf8(compute::kItuCheckItem), "ItuCheckItem",
                            QKeySequence(Qt::Key_F8), &TOptimalForm::ituCheckRequested);
+    LinkSetsItem = request(QString::fromUtf8(compute::kLinkSetsItem), "LinkSetsItem",
+                           QKeySequence(Qt::Key_F9), &TOptimalForm::linkSetsRequested);
+    ForecastItem = request(QString::fromUtf8(compute::kForecastMenuItem), "ForecastItem",
+                           QKeySequence(Qt::SHIFT | Qt::Key_F9), &TOptimalForm::forecastRequested);
     ManualItem = request(QString::fromUtf8(compute::kManualItem), "ManualItem",
                          QKeySequence::HelpContents, &TOptimalForm::manualRequested);
     PopupMenu1->addSeparator()->setObjectName("N1");

@@ -34,10 +34,13 @@ public:
     void CloseItemClick();
 
 signals:
-    // The picture, the check by E.733 and the manual, asked for while the window is up: they
-    // open above it, so that the network before and after can be compared meanwhile.
+    // The picture, the check by E.733, the link-set summary, the forecast and the manual, asked
+    // for while the window is up: they open above it, so that the network before and after can
+    // be compared meanwhile.
     void diagramRequested();
     void ituCheckRequested();
+    void linkSetsRequested();
+    void forecastRequested();
     void manualRequested();
 
 protected:
@@ -63,6 +66,8 @@ private:
     QAction *CloseItem;
     QAction *DiagramItem;
     QAction *ItuCheckItem;
+    QAction *LinkSetsItem;
+    QAction *ForecastItem;
     QAction *ManualItem;
 
     GridView *makeGrid(const char *name, grid::TextGrid &grid, const QString &hint,

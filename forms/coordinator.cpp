@@ -124,6 +124,8 @@ bool Coordinator::createNextWindow()
         TOptimalForm *optimal = m_optimal.get();
         connect(optimal, &TOptimalForm::diagramRequested, this, &Coordinator::showDiagram);
         connect(optimal, &TOptimalForm::ituCheckRequested, this, &Coordinator::showItuCheck);
+        connect(optimal, &TOptimalForm::linkSetsRequested, this, &Coordinator::showLinkSets);
+        connect(optimal, &TOptimalForm::forecastRequested, this, &Coordinator::showForecast);
         connect(optimal, &TOptimalForm::manualRequested, this, &Coordinator::showManual);
         connect(optimal, &QDialog::finished, this, &Coordinator::optimisationClosed);
         return true;
@@ -414,11 +416,18 @@ void Coordinator::placeAboveModal(QWidget *window)
         window->show();
 }
 
+QWidget *Coordinator::modalOrMain() const
+{
+    if (m_optimal && m_optimal->isVisible())
+        return m_optimal.get();
+    return m_main.get();
+}
+
 void Coordinator::optimisationClosed()
 {
     // Parted from the hidden window, they stay up as the user left them.
-    for (QWidget *window :
-         std::initializer_list<QWidget *>{m_ituCheck.get(), m_diagram.get(), m_manual.get()})
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             m_ituCheck.get(), m_linkSets.get(), m_forecast.get(), m_diagram.get(), m_manual.get()})
         if (window && window->parentWidget())
             placeAboveModal(window);
 }
@@ -485,14 +494,14 @@ void Coordinator::showItuCheck()
 {
     createHiddenWindows();
     placeAboveModal(m_ituCheck.get());
-    QWidget *over = m_optimal->isVisible() ? static_cast<QWidget *>(m_optimal.get()) : m_main.get();
-    runHandler(m_state, over, [this] { m_ituCheck->showCheck(); });
+    runHandler(m_state, modalOrMain(), [this] { m_ituCheck->showCheck(); });
 }
 
 void Coordinator::showLinkSets()
 {
     createHiddenWindows();
-    runHandler(m_state, m_main.get(), [this] { m_linkSets->showSummary(); });
+    placeAboveModal(m_linkSets.get());
+    runHandler(m_state, modalOrMain(), [this] { m_linkSets->showSummary(); });
 }
 
 void Coordinator::showComparison(const QString &path)
@@ -509,7 +518,8 @@ void Coordinator::showForecast()
         GridView::setWindowMenu(m_forecast.get(), PopupMenu1);
         remembered(m_forecast.get());
     }
-    runHandler(m_state, m_main.get(), [this] { m_forecast->showForecast(); });
+    placeAboveModal(m_forecast.get());
+    runHandler(m_state, modalOrMain(), [this] { m_forecast->showForecast(); });
 }
 
 void Coordinator::forecastInputsComputed()

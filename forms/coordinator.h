@@ -100,6 +100,8 @@ private:
     // A window asked for while the optimisation window is up opens above it, as its child, since
     // the modal window blocks every other; once it closes, the window is one of its own again.
     void placeAboveModal(QWidget *window);
+    // The window a warning of such a window is raised over.
+    QWidget *modalOrMain() const;
     void optimisationClosed();
     void showForecast();
     // The coefficients, the structure or ρ of the check changed: a forecast on screen follows.

@@ -7,9 +7,11 @@
 #include "forms/history.h"
 #include "forms/recentfiles.h"
 #include "io/designfile.h"
+#include "io/fileaccess.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -37,10 +39,24 @@ DesignDocument::DesignDocument(AppState &state, QWidget *window, std::function<v
 
 DesignDocument::~DesignDocument() = default;
 
+QString DesignDocument::shownName() const
+{
+    if (m_nativePath.isEmpty())
+        return {};
+    if (pathIsText())
+        return QFileInfo(m_path).fileName();
+    return io::shownPath(m_nativePath.mid(m_nativePath.lastIndexOf('/') + 1));
+}
+
+bool DesignDocument::pathIsText() const
+{
+    return QFile::encodeName(m_path) == m_nativePath;
+}
+
 void DesignDocument::updateTitle()
 {
     const QString name =
-        m_path.isEmpty() ? QString::fromUtf8(compute::kUntitled) : QFileInfo(m_path).fileName();
+        m_nativePath.isEmpty() ? QString::fromUtf8(compute::kUntitled) : shownName();
     m_window->setWindowTitle(name + QStringLiteral("[*] — ") + m_caption);
     m_window->setWindowModified(m_history.isModified());
 }
@@ -75,10 +91,10 @@ bool DesignDocument::maybeSave(bool storeEdits)
 
 bool DesignDocument::save()
 {
-    if (m_path.isEmpty())
+    if (m_nativePath.isEmpty())
         return saveAs();
     settle(true);
-    return writeTo(m_path);
+    return writeTo(m_nativePath);
 }
 
 bool DesignDocument::saveAs()
@@ -91,18 +107,18 @@ bool DesignDocument::saveAs()
     }
     if (chosen.isEmpty())
         return false;
-    return writeTo(withDesignSuffix(chosen));
+    return writeTo(QFile::encodeName(withDesignSuffix(chosen)));
 }
 
-bool DesignDocument::writeTo(const QString &path)
+bool DesignDocument::writeTo(const QByteArray &nativePath)
 {
-    const QString error = io::saveDesign(m_state.design, path);
+    const QString error = io::saveDesignToNativePath(m_state.design, nativePath);
     if (!error.isEmpty()) {
         showFileError(error);
         return false;
     }
     m_history.markSaved();
-    setPath(path);
+    setPath(nativePath);
     return true;
 }
 
@@ -121,17 +137,22 @@ void DesignDocument::openCommand()
 
 bool DesignDocument::open(const QString &path)
 {
+    return open(QFile::encodeName(path));
+}
+
+bool DesignDocument::open(const QByteArray &nativePath)
+{
     // The design changes only when the whole file is valid, so a failure leaves every table and
     // field on screen as it was.
     QStringList missingKeys;
-    const QString error = io::loadDesign(path, m_state.design, &missingKeys);
+    const QString error = io::loadDesignFromNativePath(nativePath, m_state.design, &missingKeys);
     if (!error.isEmpty()) {
         showFileError(error);
         return false;
     }
     m_history.recordNow(QString::fromUtf8(compute::kOpenStep));
     m_history.markSaved();
-    setPath(path);
+    setPath(nativePath);
     m_showDesign();
     emit opened();
     compute::Warnings &warnings = m_state.warnings();
@@ -149,16 +170,24 @@ void DesignDocument::showFileError(const QString &message)
     m_state.prompts().showFileError(m_window, message);
 }
 
-void DesignDocument::setPath(const QString &path)
+void DesignDocument::setPath(const QByteArray &nativePath)
 {
-    m_path = QFileInfo(path).absoluteFilePath();
-    rebuildRecentFiles(recentfiles::add(m_path));
+    const QString text = QFile::decodeName(nativePath);
+    if (QFile::encodeName(text) == nativePath) {
+        m_path = QFileInfo(text).absoluteFilePath();
+        m_nativePath = QFile::encodeName(m_path);
+        rebuildRecentFiles(recentfiles::add(m_path));
+    } else {
+        // The recent files keep texts, and this name's text would name another file.
+        m_nativePath = io::absoluteNativePath(nativePath);
+        m_path = QFile::decodeName(m_nativePath);
+    }
     updateTitle();
 }
 
 QString DesignDocument::startPath() const
 {
-    return m_path.isEmpty() ? recentfiles::lastFolder() : m_path;
+    return m_path.isEmpty() || !pathIsText() ? recentfiles::lastFolder() : m_path;
 }
 
 void DesignDocument::attachRecentFiles(QMenu *fileMenu, QAction *before)

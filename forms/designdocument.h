@@ -25,8 +25,11 @@ public:
                    QObject *parent = nullptr);
     ~DesignDocument() override;
 
-    // The file the design was last opened from or saved to; empty before the first.
+    // The file the design was last opened from or saved to; empty before the first. A name
+    // that is not UTF-8 is kept byte for byte for saving, and its text here only resembles it.
     QString path() const { return m_path; }
+    // The file's name as the title and the report show it; empty before the first.
+    QString shownName() const;
 
     // True when the design may be given up: it is not modified, or the user saved it or chose
     // not to. False when the user cancelled, or the save failed or was cancelled (its message
@@ -45,6 +48,9 @@ public:
     // design as it was. The opening is one undo step and the opened state the saved one; the
     // checks then run, and what they mend is one more step, which marks the design modified.
     bool open(const QString &path);
+    // As open, for a path given as the bytes the file system knows it by (a command line
+    // argument, which need not be UTF-8).
+    bool open(const QByteArray &nativePath);
 
     // Keeps the recent files of the "Файл" menu before the action before.
     void attachRecentFiles(QMenu *fileMenu, QAction *before);
@@ -56,9 +62,12 @@ signals:
 private:
     // Stores an open cell editor, and makes what it and any handler left pending a step.
     void settle(bool storeEdits);
-    bool writeTo(const QString &path);
+    bool writeTo(const QByteArray &nativePath);
     void showFileError(const QString &message);
-    void setPath(const QString &path);
+    void setPath(const QByteArray &nativePath);
+    // Whether the file's name has a text of its own (it is UTF-8), which the recent files and
+    // the file dialogs can take.
+    bool pathIsText() const;
     void updateTitle();
     void rebuildRecentFiles();
     void rebuildRecentFiles(const QStringList &files);
@@ -71,6 +80,7 @@ private:
     QWidget *m_window;
     std::function<void()> m_showDesign;
     QString m_path;
+    QByteArray m_nativePath;
     QString m_caption;
     QMenu *m_fileMenu = nullptr;
     QAction *m_recentBefore = nullptr;

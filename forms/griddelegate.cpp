@@ -80,6 +80,8 @@ namespace {
 constexpr char kEditorOfPopup[] = "gridEditor";
 // Set on the completer while a chosen offer is being typed.
 constexpr char kTypingOffer[] = "typingOffer";
+// Set on an editor once Enter has asked for its text to be stored and the editor closed.
+constexpr char kClosingOnEnter[] = "closingOnEnter";
 
 // A key that types into the text rather than moving through the offers.
 bool typesText(const QKeyEvent *event)
@@ -177,8 +179,19 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
     }
     auto *editor = qobject_cast<QWidget *>(object);
     if (editor && event->type() == QEvent::KeyPress) {
-        if (!m_grid.filterEditorKey(editor, static_cast<QKeyEvent *>(event)))
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!m_grid.filterEditorKey(editor, key))
             return true;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Qt stores the text and closes the editor once the key has been handled. An Enter
+            // that comes before then (pressed twice in quick succession) would ask for it once
+            // more, for an editor the view has let go of; the editor still sees the key.
+            if (editor->property(kClosingOnEnter).toBool())
+                return false;
+            const auto *line = qobject_cast<const QLineEdit *>(editor);
+            if (!line || line->hasAcceptableInput())
+                editor->setProperty(kClosingOnEnter, true);
+        }
     } else if (editor && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)

@@ -58,7 +58,7 @@ void exportCsv(AppState &state, QTableView *view, const QString &csvName, const 
     const QString problem = report::writeCsv(table, path);
     if (!problem.isEmpty())
         state.prompts().showFileError(view->window(), problem);
-    else if (options.tellWritten)
+    else
         state.prompts().showDone(
             view->window(),
             QString::fromUtf8(compute::kMsgWrittenFile).arg(QDir::toNativeSeparators(path)));

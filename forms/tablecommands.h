@@ -21,8 +21,6 @@ struct Options
     int captionRole = Qt::DisplayRole;
     // Adds the rows the CSV file has below the table (the totals), when set.
     std::function<void(grid::TextGrid &)> csvRows;
-    // A written file is told to the user.
-    bool tellWritten = false;
 };
 
 // The table as the view shows it, the captions in row 0.
@@ -30,7 +28,7 @@ grid::TextGrid shownTable(const QTableView *view, int captionRole = Qt::DisplayR
 
 void copySelection(const QTableView *view, const Options &options = {});
 void copyTable(const QTableView *view, const Options &options = {});
-// csvName: the file name the dialog proposes.
+// csvName: the file name the dialog proposes. A written file is told to the user as a grid's is.
 void exportCsv(AppState &state, QTableView *view, const QString &csvName,
                const Options &options = {});
 

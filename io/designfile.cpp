@@ -1057,9 +1057,14 @@ QString loadDesignFromNativePath(const QByteArray &nativePath, compute::Design &
 
 QString saveDesign(const compute::Design &design, const QString &path)
 {
-    const QString reason = writeOutputFile(QFile::encodeName(path), designToJson(design));
+    return saveDesignToNativePath(design, QFile::encodeName(path));
+}
+
+QString saveDesignToNativePath(const compute::Design &design, const QByteArray &nativePath)
+{
+    const QString reason = writeOutputFile(nativePath, designToJson(design));
     if (!reason.isEmpty())
-        return tr(compute::kMsgSaveFailed).arg(shownPath(QFile::encodeName(path)), reason);
+        return tr(compute::kMsgSaveFailed).arg(shownPath(nativePath), reason);
     return {};
 }
 

@@ -12,6 +12,8 @@ namespace io {
 // and no other file is left behind; a target that exists and is not a regular file is refused.
 // Returns the empty text on success, else the message for the user, naming the cause.
 QString saveDesign(const compute::Design &design, const QString &path);
+// As saveDesign, for a path given as the bytes the file system knows it by.
+QString saveDesignToNativePath(const compute::Design &design, const QByteArray &nativePath);
 
 // Reads the design file at path, a regular file of at most 16 MiB, into out. Returns the empty text
 // on success; otherwise the message for the user, naming the key at fault, and out is left exactly

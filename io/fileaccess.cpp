@@ -189,6 +189,22 @@ QString systemErrorText(int error)
     return tr(compute::kMsgSystemError).arg(error);
 }
 
+QByteArray absoluteNativePath(const QByteArray &nativePath)
+{
+    if (nativePath.startsWith('/'))
+        return nativePath;
+    QByteArray folder(4096, '\0');
+    while (::getcwd(folder.data(), static_cast<size_t>(folder.size())) == nullptr) {
+        if (errno != ERANGE)
+            return nativePath;
+        folder.resize(folder.size() * 2);
+    }
+    folder.truncate(static_cast<qsizetype>(std::strlen(folder.constData())));
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder + nativePath;
+}
+
 QString readRegularFile(const QByteArray &nativePath, QByteArray &bytes)
 {
     // The kind is known from the name before anything is opened: opening a FIFO without a

@@ -27,6 +27,10 @@ QString shownCharacter(char32_t ch);
 // shows it, so that the user can tell what the name holds.
 QString shownPath(const QByteArray &nativePath);
 
+// nativePath made absolute against the working folder, byte for byte (the folder's name need
+// not be UTF-8 either); the path itself when it is absolute or the folder cannot be found.
+QByteArray absoluteNativePath(const QByteArray &nativePath);
+
 // Reads the whole regular file at nativePath (the bytes the file system knows it by) into
 // bytes. Anything but a regular file is refused before it could block, and so is a file of
 // more than kMaxDesignBytes. Returns the empty text, or the cause for the user.

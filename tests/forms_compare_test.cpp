@@ -27,6 +27,8 @@ private slots:
     void onlyChangedRowsAndSorting();
     void aFileThatNoLongerReadsKeepsTheLastComparison();
     void aFileThatDoesNotReadAtAllComparesNothing();
+    void everyTableWritesItsFileAndSaysSo_data();
+    void everyTableWritesItsFileAndSaysSo();
 
 private:
     // Saves the built-in design after change as B and compares with it from the menu.
@@ -222,6 +224,65 @@ void CompareTest::aFileThatDoesNotReadAtAllComparesNothing()
     child<QAction>(p->main(), "CompareItem")->trigger();
     QCOMPARE(p->prompts.fileErrors.size(), 1);
     QVERIFY(!w()->isVisible());
+}
+
+void CompareTest::everyTableWritesItsFileAndSaysSo_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QByteArray>("captions");
+    QTest::addColumn<QByteArray>("firstRow");
+    QTest::newRow("link sets")
+        << "CompareLinkSets_tabl"
+        << "Сравнение вариантов - Пучки.csv"
+        << QByteArray("Станция А;Станция Б;Вариант;Нагрузка А;Нагрузка Б;Разница нагрузки;С "
+                      "резервированием А;С резервированием Б;Разница с резервированием;Звеньев с "
+                      "резервированием А;Звеньев с резервированием Б;Разница звеньев;После "
+                      "оптимизации А;После оптимизации Б;Разница после оптимизации;По E.733 А;По "
+                      "E.733 Б;Разница по E.733;Изменение")
+        << QByteArray("МнТС-1;АМТС-2;оба;221;345;+124;1381;1505;+124;7;8;+1;—;8;—;2;2;0;больше "
+                      "звеньев");
+    QTest::newRow("totals") << "CompareTotals_tabl"
+                            << "Сравнение вариантов - Итоги.csv"
+                            << QByteArray("Итог;Вариант А;Вариант Б;Разница")
+                            << QByteArray("\"Сигнальная нагрузка Y *10^3, Эрл\";");
+    QTest::newRow("fields")
+        << "CompareFields_tabl"
+        << "Сравнение вариантов - Поля.csv" << QByteArray("Поле;Вариант А;Вариант Б")
+        << QByteArray("\"Максимальная нагрузка на канал сигнализации, Эрл\";0.2;0.3\r");
+    QTest::newRow("cells") << "CompareCells_tabl"
+                           << "Сравнение вариантов - Таблицы.csv"
+                           << QByteArray("Таблица;\"Ячейка [столбец, строка]\";Вариант А;Вариант "
+                                         "Б;Различных ячеек")
+                           << QByteArray("Emcost_tabl;\"[2, 1]\";959;1500;1");
+}
+
+void CompareTest::everyTableWritesItsFileAndSaysSo()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, proposed);
+    QFETCH(QByteArray, captions);
+    QFETCH(QByteArray, firstRow);
+    QVERIFY(p->runStructure());
+    compareWith([](compute::Design &d) {
+        d.Emcost_tabl.setCell(2, 1, "1500");
+        d.fields.Ymax = "0.3";
+    });
+    auto *view = child<QTableView>(w(), table.toLatin1().constData());
+    showPageOf(view);
+    p->prompts.exportAnswer = dir.filePath(QStringLiteral("сравнение.csv"));
+    child<QAction>(view, "GridExportItem")->trigger();
+    QCOMPARE(p->prompts.exportsAsked, QList<ExportTarget>{ExportTarget::CsvFile});
+    QCOMPARE(p->prompts.exportStarts, QStringList{proposed});
+    QVERIFY(p->prompts.fileErrors.isEmpty());
+    QFile file(p->prompts.exportAnswer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    QCOMPARE(rows.size(), view->model()->rowCount() + 2); // the captions, each row ended by CR LF
+    QCOMPARE(rows[0], "\xEF\xBB\xBF" + captions + "\r");
+    QVERIFY2(rows[1].startsWith(firstRow), rows[1].constData());
+    QCOMPARE(p->prompts.done, QStringList{"Записан файл «" +
+                                          QDir::toNativeSeparators(p->prompts.exportAnswer) + "»"});
 }
 
 QTEST_MAIN(CompareTest)

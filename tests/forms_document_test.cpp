@@ -18,9 +18,30 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
+#include <dirent.h>
+#include <unistd.h>
+
 namespace {
+
+// The names of the files in folder, byte for byte (Qt's listing cannot hold a name that is not
+// UTF-8), sorted; the settings folder aside.
+QList<QByteArray> filesIn(const QString &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *d = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *entry = ::readdir(d)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != ".." && name != "settings")
+                names << name;
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 const char *const kCaption = "Разработка междугородней сигнальной сети ОКС №7";
 
@@ -43,6 +64,7 @@ private slots:
     void openingRunsTheChecksAfterTheMissingKeys();
     void fileThatCannotBeReadChangesNothing();
     void recentFilesInTheMenuAndAFileThatHasGone();
+    void aNameThatIsNotUtf8IsOpenedAndSavedByteForByte();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -297,6 +319,54 @@ void DocumentTest::recentFilesInTheMenuAndAFileThatHasGone()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(menu.findChildren<QAction *>(QRegularExpression("^RecentFileItem")).size(), 1);
     QVERIFY(history().isModified());
+}
+
+// A file named by bytes that are no UTF-8 (a command line argument): it opens, the title and
+// the report show the byte as its escape, "Сохранить" writes that very file, and the recent
+// files, which keep texts, do not list it.
+void DocumentTest::aNameThatIsNotUtf8IsOpenedAndSavedByteForByte()
+{
+    QMenu menu;
+    QAction *exit = menu.addAction(QStringLiteral("Выход"));
+    doc->attachRecentFiles(&menu, exit);
+    compute::Design other;
+    other.fields.Kisp = "42";
+    const QByteArray native = QFile::encodeName(dir->path()) + "/h\xffme.json";
+    QCOMPARE(io::saveDesignToNativePath(other, native), QString());
+    QVERIFY(doc->open(native));
+    QVERIFY(prompts.fileErrors.isEmpty());
+    QCOMPARE(design->fields.Kisp, std::string("42"));
+    QCOMPARE(window->windowTitle(), "h\\xffme.json[*] — " + QString::fromUtf8(kCaption));
+    QCOMPARE(doc->shownName(), QStringLiteral("h\\xffme.json"));
+    QVERIFY(!window->isWindowModified());
+
+    step();
+    QVERIFY(doc->save());
+    QCOMPARE(prompts.saveStarts.size(), 0); // no dialog
+    QVERIFY(prompts.fileErrors.isEmpty());
+    compute::Design onDisk;
+    QCOMPARE(io::loadDesignFromNativePath(native, onDisk), QString());
+    QCOMPARE(onDisk.fields.Kisp, design->fields.Kisp);
+    QVERIFY(!window->isWindowModified());
+    // Nothing but that file: no other name was written.
+    QCOMPARE(filesIn(dir->path()), QList<QByteArray>{"h\xffme.json"});
+    QVERIFY(recentfiles::list().isEmpty());
+    QVERIFY(!menu.findChild<QAction *>("RecentFileItem1"));
+
+    // A relative name is kept against the working folder of the moment it was opened.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    const bool opened = doc->open(QByteArray("h\xffme.json"));
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(opened);
+    step();
+    QVERIFY(doc->save());
+    QVERIFY(prompts.fileErrors.isEmpty());
+    QCOMPARE(io::loadDesignFromNativePath(native, onDisk), QString());
+    QCOMPARE(onDisk.fields.Kisp, design->fields.Kisp);
+    QCOMPARE(filesIn(dir->path()), QList<QByteArray>{"h\xffme.json"});
+    // Qt could not remove it with the folder.
+    QCOMPARE(::unlink(native.constData()), 0);
 }
 
 QTEST_MAIN(DocumentTest)

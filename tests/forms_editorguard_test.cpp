@@ -25,6 +25,8 @@ private slots:
     void modalWindowAskedForAgainFromItsOwnLoop();
     void typedValueIsTakenWhileItsWindowIsWhole_data();
     void typedValueIsTakenWhileItsWindowIsWhole();
+    void twoEntersBeforeTheEditorCloses_data();
+    void twoEntersBeforeTheEditorCloses();
 };
 
 namespace {
@@ -267,6 +269,40 @@ void EditorGuardTest::typedValueIsTakenWhileItsWindowIsWhole()
             [&] { takenIn << box->window()->metaObject()->className(); });
     p.reset();
     QCOMPARE(takenIn, QList<QByteArray>{whole});
+}
+
+void EditorGuardTest::twoEntersBeforeTheEditorCloses_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("digits only") << "Emcost_tabl" << 2 << 3 << "75";
+    QTest::newRow("every key counts") << "Sviaznost_tabl" << 3 << 1 << "4";
+    QTest::newRow("plain") << "ISHOD_tabl" << 1 << 1 << "12";
+}
+
+// The second Enter comes before the editor has handled the first, as when the user presses it
+// twice in quick succession: the value is taken once and Qt has nothing to complain about.
+void EditorGuardTest::twoEntersBeforeTheEditorCloses()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("editor")));
+    auto *view = child<GridView>(p->main(), grid.toLatin1().constData());
+    showPageOf(view);
+    Program::typeInto(view, col, row, typed, false);
+    QVERIFY(view->isEditing());
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor && view->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!view->isEditing());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(shown(view, col, row), typed);
+    QVERIFY(p->prompts.warnings.isEmpty());
 }
 
 QTEST_MAIN(EditorGuardTest)

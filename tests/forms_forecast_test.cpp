@@ -452,6 +452,9 @@ void ForecastTest::copyAndCsv()
                                  "звеньев с года\r"));
     QCOMPARE(rows[1], QByteArray("МнТС-1;АМТС-2;7;7;2;2;-;-;-\r"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
+    // The file written is told, as a grid's is.
+    QCOMPARE(p->prompts.done, QStringList{"Записан файл «" +
+                                          QDir::toNativeSeparators(p->prompts.exportAnswer) + "»"});
 }
 
 void ForecastTest::chartExport_data()

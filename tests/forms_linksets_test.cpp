@@ -265,6 +265,9 @@ void LinkSetsTest::staleMarkAndCopy()
     QCOMPARE(rows[2], QByteArray("АМТС-2;МЦК-2 Минск;BelSEL;ЦКПС BelSEL;60;84;1;1;;;;84;"
                                  "МнТС-1 – BelSEL;1;0;\r"));
     QVERIFY(p->prompts.fileErrors.isEmpty());
+    // The file written is told, as a grid's is.
+    QCOMPARE(p->prompts.done, QStringList{"Записан файл «" +
+                                          QDir::toNativeSeparators(p->prompts.exportAnswer) + "»"});
 
     // "Экспорт результатов в CSV…" and the report carry the same summary.
     station()->setCurrentIndex(0);

@@ -278,6 +278,7 @@ void OptimalTest::resultsWindowLayout()
     QVERIFY(child<QPushButton>(o, "CloseBtn")->isDefault());
     QCOMPARE(child<QMenu>(o, "PopupMenu1")->actions(),
              (QList<QAction *>{child<QAction>(o, "DiagramItem"), child<QAction>(o, "ItuCheckItem"),
+                               child<QAction>(o, "LinkSetsItem"), child<QAction>(o, "ForecastItem"),
                                child<QAction>(o, "ManualItem"), child<QAction>(o, "N1"),
                                child<QAction>(o, "CloseItem")}));
     QCOMPARE(child<QAction>(o, "CloseItem")->text(), QStringLiteral("&Закрыть"));
@@ -376,6 +377,9 @@ void OptimalTest::windowsOpenAboveIt_data()
     QTest::addColumn<QString>("window");
     QTest::newRow("Ctrl+D, the picture") << QKeySequence(Qt::CTRL | Qt::Key_D) << "DiagramForm";
     QTest::newRow("F8, the check by E.733") << QKeySequence(Qt::Key_F8) << "ItuCheckForm";
+    QTest::newRow("F9, the link-set summary") << QKeySequence(Qt::Key_F9) << "LinkSetsForm";
+    QTest::newRow("Shift+F9, the forecast")
+        << QKeySequence(Qt::SHIFT | Qt::Key_F9) << "ForecastForm";
     QTest::newRow("F1, the manual") << QKeySequence(QKeySequence::HelpContents) << "ManualForm";
 }
 
@@ -453,6 +457,7 @@ void OptimalTest::gridsHaveTheGridCommands()
     // The grid's commands first (a paste only where the grid can be edited), then the window's.
     QCOMPARE(items, (QStringList{"Копировать", "Копировать таблицу", "Выделить все",
                                  "Экспорт в CSV…", "-", "&Схема сети", "Пров&ерка сети по E.733",
+                                 "Сводка по п&учкам", "Про&гноз на период планирования",
                                  "&Руководство пользователя", "-", "&Закрыть"}));
     // The optimised loads of the built-in design, with reservation, as the batch runner gives them.
     QCOMPARE(copied,

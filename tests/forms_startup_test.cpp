@@ -1,6 +1,7 @@
 #include "tests/support/screen.h"
 #include "tests/support/windowtest.h"
 
+#include "compute/texts.h"
 #include "forms/Compare.h"
 #include "forms/Diagram.h"
 #include "forms/Forecast.h"
@@ -10,6 +11,7 @@
 #include "io/designfile.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -28,6 +30,8 @@ private slots:
     void typingAtOnceThenEveryWindow();
     void aCommandBeforeTheWindowsCreatesThem();
     void aPageInFrontBeforeItsTurnIsBuiltAtOnce();
+    void theServiceNotesAreInItalicsWhenSeen_data();
+    void theServiceNotesAreInItalicsWhenSeen();
 
 private:
     // Starts the program as the window program does; firstShown runs once the main window has
@@ -232,6 +236,44 @@ void StartupTest::aPageInFrontBeforeItsTurnIsBuiltAtOnce()
     QTRY_COMPARE(main->size(), main->sizeHint().expandedTo(first).boundedTo(
                                    main->screen()->availableGeometry().size() -
                                    (main->frameGeometry().size() - main->size())));
+    QVERIFY(m_prompts->errors.isEmpty());
+}
+
+void StartupTest::theServiceNotesAreInItalicsWhenSeen_data()
+{
+    QTest::addColumn<bool>("inFrontAtOnce");
+    QTest::newRow("brought to the front at first paint") << true;
+    QTest::newRow("after the idle turns") << false;
+}
+
+void StartupTest::theServiceNotesAreInItalicsWhenSeen()
+{
+    // The notes under the service groups are set in italics, whether the services page comes to
+    // the front before the hidden pages were built or after.
+    QFETCH(bool, inFrontAtOnce);
+    const char *notes[] = {"Label9", "Label12", "Label14", "Label16", "Label18"};
+    QStringList upright{QStringLiteral("not painted")};
+    const auto notInItalics = [&] {
+        QStringList found;
+        for (const char *name : notes)
+            if (!child<QLabel>(m_windows->mainForm(), name)->font().italic())
+                found << QString::fromLatin1(name);
+        return found;
+    };
+    start([&] {
+        if (!inFrontAtOnce)
+            return;
+        child<QTabWidget>(m_windows->mainForm(), "PageControl1")->setCurrentIndex(1);
+        upright = notInItalics();
+    });
+    QTRY_VERIFY(everyWindowExists());
+    if (inFrontAtOnce)
+        QCOMPARE(upright, QStringList());
+    QCOMPARE(notInItalics(), QStringList());
+    // Each note reads as the page shows it, beside the normal captions.
+    auto *note = child<QLabel>(m_windows->mainForm(), "Label9");
+    QCOMPARE(note->text(), QString::fromUtf8(compute::kBothSidesNote));
+    QVERIFY(!child<QLabel>(m_windows->mainForm(), "Label7")->font().italic());
     QVERIFY(m_prompts->errors.isEmpty());
 }
 
