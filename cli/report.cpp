@@ -6,14 +6,13 @@
 #include "compute/linksets.h"
 #include "compute/schema.h"
 #include "compute/texts.h"
+#include "io/fileaccess.h"
 #include "io/jsonwriter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include <unictype.h>
-#include <unistr.h>
 #include <uniwidth.h>
 
 namespace cli {
@@ -35,22 +34,18 @@ bool isRussianLetter(uint8_t first, uint8_t second)
 }
 
 // Control and format characters (a newline, ESC, BEL, NUL, a bidirectional override…) would
-// break the table or act on the terminal, so they are printed as escapes: \n, \r, \t, \x1b for
-// the ASCII ones, \u{202e} for the others, and \xff for each byte that is not UTF-8. Wide
-// characters take two columns, combining marks none.
+// break the table or act on the terminal, so they are printed as the messages show them:
+// \n, \r, \t, \x1b for the ASCII ones, \u{202e} for the others, and \xff for each byte that is
+// not UTF-8. Wide characters take two columns, combining marks none.
 Shown showText(const std::string &text)
 {
-    static const uc_general_category_t hidden =
-        uc_general_category_or(uc_general_category_or(UC_CATEGORY_Cc, UC_CATEGORY_Cf),
-                               uc_general_category_or(UC_CATEGORY_Zl, UC_CATEGORY_Zp));
     Shown shown;
     const auto *bytes = reinterpret_cast<const uint8_t *>(text.data());
     size_t i = 0;
-    auto escape = [&](const char *format, unsigned value) {
-        char buffer[16];
-        const int length = std::snprintf(buffer, sizeof buffer, format, value);
-        shown.text.append(buffer, static_cast<size_t>(length));
-        shown.width += static_cast<size_t>(length);
+    auto escape = [&](const QString &escaped) {
+        const QByteArray ascii = escaped.toLatin1();
+        shown.text.append(ascii.constData(), static_cast<size_t>(ascii.size()));
+        shown.width += static_cast<size_t>(ascii.size());
     };
     while (i < text.size()) {
         // A run of printable ASCII and Russian letters stands as it is, a column a character.
@@ -70,27 +65,20 @@ Shown showText(const std::string &text)
             i = plain;
             continue;
         }
-        ucs4_t uc = 0;
-        const int length = u8_mbtoucr(&uc, bytes + i, text.size() - i);
-        if (length < 0) {
-            escape("\\x%02x", bytes[i]);
+        char32_t uc = 0;
+        const int length =
+            io::utf8Character(text.data() + i, static_cast<qsizetype>(text.size() - i), uc);
+        if (length == 0) {
+            escape(io::byteEscape(bytes[i]));
             ++i;
             continue;
         }
-        const int width = uc_width(uc, "UTF-8");
-        if (uc == '\n')
-            escape("\\%c", 'n');
-        else if (uc == '\r')
-            escape("\\%c", 'r');
-        else if (uc == '\t')
-            escape("\\%c", 't');
-        else if (uc < 0x80 && (uc < 0x20 || uc == 0x7f))
-            escape("\\x%02x", uc);
-        else if (width < 0 || uc_is_general_category(uc, hidden))
-            escape("\\u{%04x}", uc);
-        else {
+        if (const QString escaped = io::characterEscape(uc); !escaped.isEmpty()) {
+            escape(escaped);
+        } else {
             shown.text.append(text, i, static_cast<size_t>(length));
-            shown.width += static_cast<size_t>(width);
+            // Every character without a width of its own is escaped above.
+            shown.width += static_cast<size_t>(std::max(uc_width(uc, "UTF-8"), 0));
         }
         i += static_cast<size_t>(length);
     }

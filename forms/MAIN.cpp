@@ -113,6 +113,34 @@ public:
     }
 };
 
+// Holds the place of a grid on a hidden page until the grid is built: the page's layout gets
+// from it the sizes the grid will ask for, so that the window opens as with the grid there.
+class GridStandIn : public QWidget
+{
+public:
+    GridStandIn(const GridView *look, QSize hint, QWidget *parent)
+        : QWidget(parent), m_hint(hint), m_least(look->minimumSizeHint())
+    {
+        setObjectName("GridStandIn");
+        setSizePolicy(look->sizePolicy());
+    }
+    QSize sizeHint() const override { return m_hint; }
+    QSize minimumSizeHint() const override { return m_least; }
+
+private:
+    QSize m_hint;
+    QSize m_least;
+};
+
+// The pair list is shown whole in width, beside its scroll bar.
+int pairListWidth(const QWidget *window, const std::vector<int> &columns, int frameWidth)
+{
+    return columns.at(0) + columns.at(1) + columns.at(2) + 2 * frameWidth +
+           window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+}
+
+constexpr int kPairColumnWidth = 100;
+
 } // namespace
 
 template <typename F> void TMainForm::runOnDesign(F &&handler, OpenEdits edits, const QString &step)
@@ -182,22 +210,32 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     PC2 = new PageControl(central, 80);
     PC2->setObjectName("PC2");
 
-    TabSheet1 =
-        PageControl1->addPage(QString::fromUtf8(compute::kConstantsPage), "TabSheet1", u'К');
-    TabSheet2 = PageControl1->addPage(QString::fromUtf8(compute::kServicesPage), "TabSheet2", u'Д');
-    TabSheet3 = PageControl1->addPage(QString::fromUtf8(compute::kLengthsPage), "TabSheet3", u'л');
-    TabSheet4 =
-        PageControl1->addPage(QString::fromUtf8(compute::kStatisticsPage), "TabSheet4", u'т');
-    TabSheet5 = PC2->addPage(QString::fromUtf8(compute::kStationsPage), "TabSheet5", u'ц');
-    TabSheet6 = PC2->addPage(QString::fromUtf8(compute::kConnectivityPage), "TabSheet6", u'з');
-    TabSheet7 = PC2->addPage(QString::fromUtf8(compute::kCapacityPage), "TabSheet7", u'е');
-    TabSheet8 = PC2->addPage(QString::fromUtf8(compute::kReservationPage), "TabSheet8", u'о');
+    const QList<QWidget *> left = PageControl1->addPages({
+        {QString::fromUtf8(compute::kConstantsPage), "TabSheet1", u'К'},
+        {QString::fromUtf8(compute::kServicesPage), "TabSheet2", u'Д'},
+        {QString::fromUtf8(compute::kLengthsPage), "TabSheet3", u'л'},
+        {QString::fromUtf8(compute::kStatisticsPage), "TabSheet4", u'т'},
+    });
+    TabSheet1 = left[0];
+    TabSheet2 = left[1];
+    TabSheet3 = left[2];
+    TabSheet4 = left[3];
+    const QList<QWidget *> right = PC2->addPages({
+        {QString::fromUtf8(compute::kStationsPage), "TabSheet5", u'ц'},
+        {QString::fromUtf8(compute::kConnectivityPage), "TabSheet6", u'з'},
+        {QString::fromUtf8(compute::kCapacityPage), "TabSheet7", u'е'},
+        {QString::fromUtf8(compute::kReservationPage), "TabSheet8", u'о'},
+    });
+    TabSheet5 = right[0];
+    TabSheet6 = right[1];
+    TabSheet7 = right[2];
+    TabSheet8 = right[3];
     // The pages shown at start, and the widest ones, so that the window opens at the size its
     // pages need; the others follow in buildHiddenPages.
     buildConstantsPage();
     buildServicesPage();
     buildStationsPage();
-    buildCapacityPage();
+    standInForCapacityPage();
     PageControl1->setCurrentIndex(0);
     PC2->setCurrentIndex(0);
     // A page brought to the front before the idle turns came to it is built at once.
@@ -255,16 +293,10 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
             [this](const QPoint &at) { emit popupRequested(mapToGlobal(at)); });
 
     TipeStation_tabl->fitColumnsToContents();
-    // The pair list is shown whole in width, beside its scroll bar.
-    Emcost_tabl->fitColumnsToContents();
-    Emcost_tabl->setMinimumWidth(Emcost_tabl->columnWidth(0) + Emcost_tabl->columnWidth(1) +
-                                 Emcost_tabl->columnWidth(2) + 2 * Emcost_tabl->frameWidth() +
-                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     // Every tab caption stays in sight, wrapped where the page control is narrow.
     for (PageControl *pages : {PageControl1, PC2})
         pages->setMinimumWidth(pages->narrowestWithCaptions());
-    for (GridView *view : {TipeStation_tabl, Emcost_tabl})
-        view->setWholeWidthHint(true);
+    TipeStation_tabl->setWholeWidthHint(true);
     showDesignState();
     // Russian captions need more room than the classic 612 x 472 with the usual fonts.
     resize(sizeHint().expandedTo(QSize(612, 472)));
@@ -299,6 +331,9 @@ bool TMainForm::buildNextHiddenPage()
         buildReservationPage();
         return true;
     case 4:
+        buildCapacityPage();
+        return true;
+    case 5:
         setNotesInItalics();
         return true;
     default:
@@ -830,13 +865,36 @@ void TMainForm::buildConnectivityPage()
     connectCommand(Sim1Btn, &QPushButton::clicked, &TMainForm::Sim1BtnClick);
 }
 
+void TMainForm::standInForCapacityPage()
+{
+    // The pair list is the widest page on the right: the window opens at the width it needs,
+    // measured with the station list's look, and the list itself follows with the hidden pages.
+    const std::vector<int> columns =
+        TipeStation_tabl->fittedColumnWidths(m_design.Emcost_tabl, kPairColumnWidth);
+    m_capacityStandIn = new GridStandIn(
+        TipeStation_tabl, TipeStation_tabl->wholeSizeHint(columns, m_design.Emcost_tabl.rowCount()),
+        TabSheet7);
+    m_capacityStandIn->setMinimumWidth(
+        pairListWidth(this, columns, TipeStation_tabl->frameWidth()));
+    (new QVBoxLayout(TabSheet7))->addWidget(m_capacityStandIn);
+}
+
 void TMainForm::buildCapacityPage()
 {
-    auto *layout = new QVBoxLayout(TabSheet7);
     Emcost_tabl = makeGrid("Emcost_tabl", m_design.Emcost_tabl,
                            QString::fromUtf8(compute::kEmcost_tablHint), TabSheet7);
-    Emcost_tabl->setColumnWidths(100);
-    layout->addWidget(Emcost_tabl);
+    Emcost_tabl->setColumnWidths(kPairColumnWidth);
+    Emcost_tabl->fitColumnsToContents();
+    std::vector<int> columns;
+    for (int c = 0; c < 3; ++c)
+        columns.push_back(Emcost_tabl->columnWidth(c));
+    Emcost_tabl->setMinimumWidth(pairListWidth(this, columns, Emcost_tabl->frameWidth()));
+    Emcost_tabl->setWholeWidthHint(true);
+    delete m_capacityStandIn;
+    m_capacityStandIn = nullptr;
+    TabSheet7->layout()->addWidget(Emcost_tabl);
+    // Tab goes through it where it would, had it been built with the station list.
+    QWidget::setTabOrder(TipeStation_tabl, Emcost_tabl);
 }
 
 void TMainForm::buildReservationPage()

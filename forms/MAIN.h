@@ -264,6 +264,8 @@ private:
     void buildStatisticsPage();
     void buildStationsPage();
     void buildConnectivityPage();
+    // The capacity page holds a stand-in of its grid's sizes until buildCapacityPage().
+    void standInForCapacityPage();
     void buildCapacityPage();
     void buildReservationPage();
     // A field showing a text of the design; each change stores the text, then runs handler.
@@ -293,6 +295,7 @@ private:
     std::vector<FieldLink> m_fields;
     // The notes under the service groups, set in italics with the hidden pages.
     std::vector<QLabel *> m_notes;
+    QWidget *m_capacityStandIn = nullptr;
     bool m_complete = false;
     int m_pagesBuilt = 0;
     DesignDocument *m_document = nullptr;

@@ -80,8 +80,6 @@ namespace {
 constexpr char kEditorOfPopup[] = "gridEditor";
 // Set on the completer while a chosen offer is being typed.
 constexpr char kTypingOffer[] = "typingOffer";
-// Set on an editor once Enter has asked for its text to be stored and the editor closed.
-constexpr char kClosingOnEnter[] = "closingOnEnter";
 
 // A key that types into the text rather than moving through the offers.
 bool typesText(const QKeyEvent *event)
@@ -182,15 +180,26 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (!m_grid.filterEditorKey(editor, key))
             return true;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // Qt stores the text and closes the editor once the key has been handled. An Enter
-            // that comes before then (pressed twice in quick succession) would ask for it once
-            // more, for an editor the view has let go of; the editor still sees the key.
-            if (editor->property(kClosingOnEnter).toBool())
-                return false;
-            const auto *line = qobject_cast<const QLineEdit *>(editor);
-            if (!line || line->hasAcceptableInput())
-                editor->setProperty(kClosingOnEnter, true);
+        const auto *line = qobject_cast<const QLineEdit *>(editor);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && line &&
+            line->hasAcceptableInput()) {
+            // As Qt's own delegate does, the text is stored and the editor closed once the
+            // editor has seen the key. By then the view may have let the editor go: a second
+            // Enter in quick succession, a Tab, the focus moving on have stored and closed it
+            // already, and there is nothing left to do.
+            const QPointer<QWidget> alive(editor);
+            const auto belongs = [alive] { return alive && !alive->isHidden(); };
+            QMetaObject::invokeMethod(
+                this,
+                [this, alive, belongs] {
+                    if (belongs())
+                        emit commitData(alive);
+                    // Storing may raise a warning, in whose loop the editor can go.
+                    if (belongs())
+                        emit closeEditor(alive, QAbstractItemDelegate::SubmitModelCache);
+                },
+                Qt::QueuedConnection);
+            return false;
         }
     } else if (editor && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

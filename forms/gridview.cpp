@@ -140,13 +140,26 @@ void GridView::fitColumnsToContents()
     for (int c = 0; c < g.colCount(); ++c) {
         const int now =
             c < model()->columnCount() && columnWidth(c) > 0 ? columnWidth(c) : standard;
-        int wanted = now;
-        for (int r = 0; r < g.rowCount(); ++r)
-            wanted = qMax(wanted, cellWidth(g.cell(c, r)));
-        const int width = qMax(now, qMin(wanted, kWidestColumn));
+        const int width = fittedWidth(g, c, now);
         if (width != columnWidth(c))
             setColumnWidth(c, width);
     }
+}
+
+int GridView::fittedWidth(const grid::TextGrid &g, int c, int now) const
+{
+    int wanted = now;
+    for (int r = 0; r < g.rowCount(); ++r)
+        wanted = qMax(wanted, cellWidth(g.cell(c, r)));
+    return qMax(now, qMin(wanted, kWidestColumn));
+}
+
+std::vector<int> GridView::fittedColumnWidths(const grid::TextGrid &g, int standard) const
+{
+    std::vector<int> widths;
+    for (int c = 0; c < g.colCount(); ++c)
+        widths.push_back(fittedWidth(g, c, standard));
+    return widths;
 }
 
 void GridView::fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -185,11 +198,16 @@ bool GridView::viewportEvent(QEvent *event)
     return FrozenView::viewportEvent(event);
 }
 
+namespace {
+
+constexpr int kRowsInHint = 12;
+
+} // namespace
+
 QSize GridView::sizeHint() const
 {
     if (!m_wholeWidthHint || !m_model)
         return FrozenView::sizeHint();
-    constexpr int kRowsInHint = 12;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     int width = 2 * frameWidth() + scrollBar;
     for (int c = 0; c < m_model->columnCount(); ++c)
@@ -197,6 +215,17 @@ QSize GridView::sizeHint() const
     int height = 2 * frameWidth() + scrollBar;
     for (int r = 0; r < m_model->rowCount() && r < kRowsInHint; ++r)
         height += rowHeight(r);
+    return {width, height};
+}
+
+QSize GridView::wholeSizeHint(const std::vector<int> &widths, int rows) const
+{
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int width = 2 * frameWidth() + scrollBar;
+    for (const int w : widths)
+        width += w;
+    const int height = 2 * frameWidth() + scrollBar +
+                       qMin(rows, kRowsInHint) * verticalHeader()->defaultSectionSize();
     return {width, height};
 }
 

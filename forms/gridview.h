@@ -7,8 +7,12 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class GridModel;
+namespace grid {
+class TextGrid;
+}
 class QAction;
 class QMenu;
 
@@ -71,6 +75,12 @@ public:
         updateGeometry();
     }
     QSize sizeHint() const override;
+    // What a grid of this look would ask for before it is built: the widths
+    // fitColumnsToContents() gives the columns of grid from width standard, and the size hint
+    // of a grid shown whole in width with columns of those widths and rows rows of the
+    // standard height.
+    std::vector<int> fittedColumnWidths(const grid::TextGrid &grid, int standard) const;
+    QSize wholeSizeHint(const std::vector<int> &widths, int rows) const;
     // Stores the text of an open cell editor, as leaving the cell would; the editor stays open.
     void storeOpenEdit();
     // Runs the exit hook now if the focus has left the grid and the hook has not run yet.
@@ -158,6 +168,8 @@ private:
     // Widens the columns of the cells in the range to their texts.
     void fitCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int textWidth(const QString &text) const;
+    // The width column c of grid gets to show its texts, from width now.
+    int fittedWidth(const grid::TextGrid &grid, int c, int now) const;
     // The width a cell needs for text, from the cache of measured texts.
     int cellWidth(const std::string &text) const;
 

@@ -32,3 +32,14 @@ QWidget *PageControl::addPage(const QString &caption, const char *name, QChar mn
     addTab(page, marked);
     return page;
 }
+
+QList<QWidget *> PageControl::addPages(const QList<Page> &pages)
+{
+    auto *tabs = static_cast<WrappingTabBar *>(tabBar());
+    tabs->holdMeasuring(true);
+    QList<QWidget *> added;
+    for (const Page &page : pages)
+        added << addPage(page.caption, page.name, page.mnemonic);
+    tabs->holdMeasuring(false);
+    return added;
+}

@@ -1,5 +1,7 @@
 #include "forms/windowparts.h"
 
+#include "forms/captionlabel.h"
+
 #include "compute/inputrules.h"
 #include "compute/texts.h"
 #include "forms/gridmodel.h"
@@ -81,7 +83,7 @@ void acceptPastes(GridView *view, compute::GridCells kind)
 
 QLabel *makeLabel(const QString &text, QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new CaptionLabel(text, parent);
     label->setObjectName(name);
     constexpr qsizetype kLongestLine = 40;
     label->setWordWrap(text.size() > kLongestLine);

@@ -64,8 +64,17 @@ QString WrappingTabBar::sizeKey(int index) const
            (index == currentIndex() ? QLatin1Char('*') : QLatin1Char(' ')) + tabText(index);
 }
 
+void WrappingTabBar::holdMeasuring(bool hold)
+{
+    m_held = hold;
+    if (!hold)
+        setIconSize(iconSize());
+}
+
 QSize WrappingTabBar::tabSizeHint(int index) const
 {
+    if (m_held)
+        return {1, 1};
     return m_wrap ? wrappedSize(index) : plainSize(index);
 }
 

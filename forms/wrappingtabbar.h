@@ -14,6 +14,9 @@ public:
     int oneLineWidth() const;
     int wrappedWidth() const;
     bool wraps() const { return m_wrap; }
+    // While held, the tabs are laid out without measuring their captions (the bar lays out all
+    // its tabs at each one added); released, they are laid out anew at their measured sizes.
+    void holdMeasuring(bool hold);
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -30,6 +33,7 @@ private:
 
     int m_maxTextWidth;
     bool m_wrap = false;
+    bool m_held = false;
     // The sizes measured so far, in the font and style of now: the tabs are laid out again and
     // again with the same captions as the window is built and resized.
     mutable QHash<QString, QSize> m_plainSizes;

@@ -51,13 +51,13 @@ private:
 
 } // namespace
 
-QString shownCharacter(char32_t ch)
+QString characterEscape(char32_t ch)
 {
     const QChar::Category category = QChar::category(ch);
     const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format ||
                         category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
     if (!hidden)
-        return QString::fromUcs4(&ch, 1);
+        return {};
     if (ch == U'\n')
         return QStringLiteral("\\n");
     if (ch == U'\r')
@@ -69,15 +69,21 @@ QString shownCharacter(char32_t ch)
     return QStringLiteral("\\u{%1}").arg(static_cast<uint>(ch), 4, 16, QChar(u'0'));
 }
 
-namespace {
+QString byteEscape(unsigned char byte)
+{
+    return QStringLiteral("\\x%1").arg(static_cast<uint>(byte), 2, 16, QChar(u'0'));
+}
 
-// The length of the UTF-8 character at bytes[at] and its code point, or 0 where the bytes
-// there are no UTF-8 character (a stray continuation byte, a cut or overlong sequence, a
-// surrogate, a value past U+10FFFF).
-int utf8Character(const QByteArray &bytes, qsizetype at, char32_t &ch)
+QString shownCharacter(char32_t ch)
+{
+    const QString escape = characterEscape(ch);
+    return escape.isEmpty() ? QString::fromUcs4(&ch, 1) : escape;
+}
+
+int utf8Character(const char *bytes, qsizetype size, char32_t &ch)
 {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned lead = byte(at);
+    const unsigned lead = byte(0);
     int length = 0;
     char32_t least = 0;
     if (lead < 0x80) {
@@ -92,29 +98,26 @@ int utf8Character(const QByteArray &bytes, qsizetype at, char32_t &ch)
     } else {
         return 0;
     }
-    if (at + length > bytes.size())
+    if (length > size)
         return 0;
     for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xc0) != 0x80)
+        if ((byte(i) & 0xc0) != 0x80)
             return 0;
-        ch = (ch << 6) | (byte(at + i) & 0x3f);
+        ch = (ch << 6) | (byte(i) & 0x3f);
     }
     if (ch < least || ch > 0x10ffff || (ch >= 0xd800 && ch <= 0xdfff))
         return 0;
     return length;
 }
 
-} // namespace
-
 QString shownPath(const QByteArray &nativePath)
 {
     QString shown;
     for (qsizetype at = 0; at < nativePath.size();) {
         char32_t ch = 0;
-        const int length = utf8Character(nativePath, at, ch);
+        const int length = utf8Character(nativePath.constData() + at, nativePath.size() - at, ch);
         if (length == 0) {
-            shown += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(nativePath[at]), 2, 16,
-                                                 QChar(u'0'));
+            shown += byteEscape(static_cast<unsigned char>(nativePath[at]));
             ++at;
             continue;
         }

@@ -17,9 +17,18 @@ QString notRegularText(unsigned mode);
 // The kind alone: "каталог", "именованный канал (FIFO)", "обычный файл", …
 QString fileKindText(unsigned mode);
 
-// One character as a message shows it: control and format characters (and line and paragraph
-// separators) as escapes, \n, \r, \t, \x1b for the ASCII ones, \u{202e} for the others
-// (\xff is kept for a byte that is no character, see shownPath); any other character as it is.
+// The escape a message (or the batch runner's report) shows for a character, or the empty text
+// where the character stands as it is: control and format characters (and line and paragraph
+// separators) as \n, \r, \t, \x1b for the ASCII ones, \u{202e} for the others.
+QString characterEscape(char32_t ch);
+// The escape of a byte that is no part of a UTF-8 character: \xff.
+QString byteEscape(unsigned char byte);
+// The length of the UTF-8 character that begins bytes (size > 0) and its code point, or 0
+// where the bytes there are no UTF-8 character (a stray continuation byte, a cut or overlong
+// sequence, a surrogate, a value past U+10FFFF).
+int utf8Character(const char *bytes, qsizetype size, char32_t &ch);
+
+// One character as a message shows it: its escape, or the character itself.
 QString shownCharacter(char32_t ch);
 
 // A path as a message names it: the bytes the file system knows it by, read as UTF-8, each

@@ -2,6 +2,7 @@
 #include "cli/report.h"
 #include "compute/design.h"
 #include "io/designfile.h"
+#include "io/fileaccess.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,6 +53,38 @@ TEST(TextReport, ControlCharactersAreEscapedAndColumnsFollowTheDisplayedWidth)
                          "\\x1b[31m  е\xcc\x81          z\n"
                          "\\r\\t      \\u{202e}!  \\u{0085}\n"
                          "\n");
+}
+
+// The report and every message that names a path escape the same characters the same way:
+// format characters (soft hyphen, joiners, the byte order mark, a tag), line and paragraph
+// separators and C1 controls are escaped; combining marks, unassigned and private characters
+// stand as they are.
+TEST(TextReport, EscapesAreThoseOfThePathsInMessages)
+{
+    const struct
+    {
+        const char *text;
+        const char *shown;
+    } cases[] = {
+        {"a\xc2\xad"
+         "b",
+         "a\\u{00ad}b"},
+        {"\xe2\x80\x8d\xef\xbb\xbf", "\\u{200d}\\u{feff}"},
+        {"\xf3\xa0\x80\x81", "\\u{e0001}"},
+        {"\xe2\x80\xa8\xe2\x80\xa9", "\\u{2028}\\u{2029}"},
+        {"\xc2\x9b"
+         "2J\x7f",
+         "\\u{009b}2J\\x7f"},
+        {"e\xcc\x81 \xcd\xb8 \xee\x80\x80", "e\xcc\x81 \xcd\xb8 \xee\x80\x80"},
+        {"\xe2\x80\xae\xc0\xaf\xed\xa0\x80\xe2\x80",
+         "\\u{202e}\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x80"},
+        {"Сеть №7 \xf0\x9f\x93\x81\n", "Сеть №7 \xf0\x9f\x93\x81\\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(cli::escapedText(c.text), c.shown);
+        EXPECT_EQ(io::shownPath(QByteArray(c.text)).toStdString(), c.shown);
+    }
 }
 
 TEST(TextReport, NulBellAndBytesThatAreNoUtf8AreShownAsEscapes)

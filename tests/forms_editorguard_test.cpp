@@ -25,8 +25,8 @@ private slots:
     void modalWindowAskedForAgainFromItsOwnLoop();
     void typedValueIsTakenWhileItsWindowIsWhole_data();
     void typedValueIsTakenWhileItsWindowIsWhole();
-    void twoEntersBeforeTheEditorCloses_data();
-    void twoEntersBeforeTheEditorCloses();
+    void enterThenMoreBeforeTheEditorCloses_data();
+    void enterThenMoreBeforeTheEditorCloses();
 };
 
 namespace {
@@ -271,35 +271,52 @@ void EditorGuardTest::typedValueIsTakenWhileItsWindowIsWhole()
     QCOMPARE(takenIn, QList<QByteArray>{whole});
 }
 
-void EditorGuardTest::twoEntersBeforeTheEditorCloses_data()
+void EditorGuardTest::enterThenMoreBeforeTheEditorCloses_data()
 {
     QTest::addColumn<QString>("grid");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("digits only") << "Emcost_tabl" << 2 << 3 << "75";
-    QTest::newRow("every key counts") << "Sviaznost_tabl" << 3 << 1 << "4";
-    QTest::newRow("plain") << "ISHOD_tabl" << 1 << 1 << "12";
+    QTest::addColumn<QString>("then");
+    QTest::newRow("digits only, Enter") << "Emcost_tabl" << 2 << 3 << "75"
+                                        << "Enter";
+    QTest::newRow("every key counts, Enter") << "Sviaznost_tabl" << 3 << 1 << "4"
+                                             << "Enter";
+    QTest::newRow("plain, Enter") << "ISHOD_tabl" << 1 << 1 << "12"
+                                  << "Enter";
+    QTest::newRow("plain, Tab") << "ISHOD_tabl" << 1 << 1 << "12"
+                                << "Tab";
+    QTest::newRow("digits only, focus elsewhere") << "Emcost_tabl" << 2 << 3 << "75"
+                                                  << "focus";
 }
 
-// The second Enter comes before the editor has handled the first, as when the user presses it
-// twice in quick succession: the value is taken once and Qt has nothing to complain about.
-void EditorGuardTest::twoEntersBeforeTheEditorCloses()
+// More comes before the editor has handled an Enter, as when the user presses Enter twice in
+// quick succession, or Enter and Tab, or clicks elsewhere: the value is taken once and Qt has
+// nothing to complain about.
+void EditorGuardTest::enterThenMoreBeforeTheEditorCloses()
 {
     QFETCH(QString, grid);
     QFETCH(int, col);
     QFETCH(int, row);
     QFETCH(QString, typed);
+    QFETCH(QString, then);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("editor")));
     auto *view = child<GridView>(p->main(), grid.toLatin1().constData());
     showPageOf(view);
     Program::typeInto(view, col, row, typed, false);
     QVERIFY(view->isEditing());
-    QWidget *editor = QApplication::focusWidget();
+    const QPointer<QWidget> editor = QApplication::focusWidget();
     QVERIFY(editor && view->isAncestorOf(editor));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!view->isEditing());
+    if (then == QLatin1String("Enter"))
+        QTest::keyClick(editor, Qt::Key_Return);
+    else if (then == QLatin1String("Tab"))
+        QTest::keyClick(editor, Qt::Key_Tab);
+    else
+        child<QLineEdit>(p->main(), "Ntipestation")->setFocus(Qt::MouseFocusReason);
+    // Gone once every event posted meanwhile has been handled (after Tab the next cell's
+    // editor is open).
+    QTRY_VERIFY(!editor);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(shown(view, col, row), typed);
     QVERIFY(p->prompts.warnings.isEmpty());

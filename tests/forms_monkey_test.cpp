@@ -568,6 +568,8 @@ void MonkeyTest::randomActionsLeaveASavableDesign()
             if (!message.startsWith(QLatin1String("This plugin does not support")))
                 former(type, context, message);
         });
+    // A cell editor's text stored, or the editor closed, after the view has let it go.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
     std::set_terminate([] {
         std::fprintf(stderr, "an exception escaped a handler\n");
         printTrail();

@@ -8,6 +8,7 @@
 #include "forms/ItuCheck.h"
 #include "forms/LinkSets.h"
 #include "forms/Manual.h"
+#include "forms/pagecontrol.h"
 #include "io/designfile.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 
 // The program as it starts: the main window first, the others one by one while the user can
 // already type.
@@ -31,6 +33,9 @@ private slots:
     void aCommandBeforeTheWindowsCreatesThem();
     void aPageInFrontBeforeItsTurnIsBuiltAtOnce();
     void theServiceNotesAreInItalicsWhenSeen_data();
+    void thePairListAsksForItsSizesBeforeItIsBuilt();
+    void thePairListKeepsItsPlaceInTheTabOrder();
+    void thePairListInFrontAtFirstPaintIsBuiltAtOnce();
     void theServiceNotesAreInItalicsWhenSeen();
 
 private:
@@ -274,6 +279,103 @@ void StartupTest::theServiceNotesAreInItalicsWhenSeen()
     auto *note = child<QLabel>(m_windows->mainForm(), "Label9");
     QCOMPARE(note->text(), QString::fromUtf8(compute::kBothSidesNote));
     QVERIFY(!child<QLabel>(m_windows->mainForm(), "Label7")->font().italic());
+    QVERIFY(m_prompts->errors.isEmpty());
+}
+
+namespace {
+
+char *toString(const QSize &size)
+{
+    return QTest::toString(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+}
+
+} // namespace
+
+void StartupTest::thePairListAsksForItsSizesBeforeItIsBuilt()
+{
+    // The capacity page's grid follows with the hidden pages; until then the page asks its
+    // layout for what it asks for with the grid there, so that the window opens at the size it
+    // keeps.
+    QSize hintAtFirst;
+    QSize leastAtFirst;
+    bool builtAtFirst = true;
+    QSize first;
+    start([&] {
+        TMainForm *main = m_windows->mainForm();
+        builtAtFirst = main->findChild<GridView *>("Emcost_tabl") != nullptr;
+        QWidget *page = child<QWidget>(main, "TabSheet7");
+        hintAtFirst = page->sizeHint();
+        leastAtFirst = page->minimumSizeHint();
+        first = main->size();
+    });
+    QTRY_VERIFY(everyWindowExists());
+    QVERIFY(!builtAtFirst);
+    TMainForm *main = m_windows->mainForm();
+    auto *pairs = child<GridView>(main, "Emcost_tabl");
+    QVERIFY(!main->findChild<QWidget *>("GridStandIn"));
+    QWidget *page = child<QWidget>(main, "TabSheet7");
+    const auto same = [](const char *what, QSize before, QSize built) {
+        if (before != built)
+            qWarning("%s: %s before, %s built", what, toString(before), toString(built));
+        return before == built;
+    };
+    QVERIFY(same("hint", hintAtFirst, page->sizeHint()));
+    QVERIFY(same("least", leastAtFirst, page->minimumSizeHint()));
+    // The list itself: its columns fitted to the pairs' names and counts, the hint as wide as
+    // all of them beside the scroll bar.
+    QVERIFY(pairs->columnWidth(0) > 100 || pairs->columnWidth(2) > 100);
+    QCOMPARE(pairs->sizeHint().width(),
+             2 * pairs->frameWidth() +
+                 pairs->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pairs) +
+                 pairs->columnWidth(0) + pairs->columnWidth(1) + pairs->columnWidth(2));
+    QVERIFY(m_prompts->errors.isEmpty());
+}
+
+void StartupTest::thePairListKeepsItsPlaceInTheTabOrder()
+{
+    // Ctrl+Tab leaves the pair list for the command buttons, as it did when the page was built
+    // with the station list: the grids follow each other, then the buttons below the pages.
+    start({});
+    QTRY_VERIFY(everyWindowExists());
+    TMainForm *main = m_windows->mainForm();
+    QStringList order;
+    QWidget *stations = child<GridView>(main, "TipeStation_tabl");
+    QWidget *pairs = child<GridView>(main, "Emcost_tabl");
+    QWidget *at = stations;
+    do {
+        const bool inside = (at != stations && stations->isAncestorOf(at)) ||
+                            (at != pairs && pairs->isAncestorOf(at));
+        if ((at->focusPolicy() & Qt::TabFocus) && !inside)
+            order << at->objectName();
+        at = at->nextInFocusChain();
+    } while (order.size() < 4 && at != stations);
+    QCOMPARE(order, (QStringList{QStringLiteral("TipeStation_tabl"), QStringLiteral("Emcost_tabl"),
+                                 QStringLiteral("KoefBtn"), QStringLiteral("CloseBtn")}));
+
+    // And the keys take that way: from the list's page in front to "Нахождение коэффициентов".
+    child<QTabWidget>(main, "PC2")->setCurrentIndex(2);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    pairs->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), pairs);
+    QTest::keyClick(pairs, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(main, "KoefBtn"));
+    QVERIFY(m_prompts->errors.isEmpty());
+}
+
+void StartupTest::thePairListInFrontAtFirstPaintIsBuiltAtOnce()
+{
+    // The capacity page brought to the front before its turn shows its grid at once.
+    GridView *inFront = nullptr;
+    start([&] {
+        child<QTabWidget>(m_windows->mainForm(), "PC2")->setCurrentIndex(2);
+        inFront = m_windows->mainForm()->findChild<GridView *>("Emcost_tabl");
+    });
+    QTRY_VERIFY(inFront);
+    QTRY_VERIFY(inFront->isVisible());
+    QCOMPARE(inFront->model()->rowCount(), m_state->design.Emcost_tabl.rowCount());
+    QVERIFY(!m_windows->mainForm()->findChild<QWidget *>("GridStandIn"));
+    QTRY_VERIFY(everyWindowExists());
     QVERIFY(m_prompts->errors.isEmpty());
 }
 

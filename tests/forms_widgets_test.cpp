@@ -1,3 +1,4 @@
+#include "forms/captionlabel.h"
 #include "forms/gridmodel.h"
 #include "forms/gridview.h"
 #include "forms/updown.h"
@@ -29,6 +30,8 @@ private slots:
     void arrowControlAtLimitDoesNothing();
     void arrowControlStepCanBeRefused();
     void headerBordersResizeColumnsAndRows();
+    void captionAsksForWhatALabelAsks_data();
+    void captionAsksForWhatALabelAsks();
 };
 
 void WidgetsTest::modelFollowsGridSizeAndCells()
@@ -322,6 +325,164 @@ void WidgetsTest::headerBordersResizeColumnsAndRows()
     QTest::mouseRelease(port, Qt::LeftButton, {}, bodyBorder + QPoint(30, 0));
     QCOMPARE(view.columnWidth(1), width1);
     QCOMPARE(g.cell(1, 2), std::string());
+}
+
+void WidgetsTest::captionAsksForWhatALabelAsks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("look");
+    enum Look {
+        Plain,
+        Italic,
+        Large,
+        Right,
+        Centred,
+        TopRight,
+        Margins,
+        Least,
+        Wrapped,
+        Margin,
+        Indent,
+        Framed,
+        Buddy,
+        Selectable
+    };
+    const QString caption = QString::fromUtf8("Вероятность передачи SUSPEND,%");
+    const QString longOne =
+        QString::fromUtf8("Максимальная нагрузка на канал сигнализации, Эрл (одной строкой)");
+    const struct
+    {
+        const char *name;
+        QString text;
+        Look look;
+    } rows[] = {
+        {"caption", caption, Plain},
+        {"caption in italics", QString::fromUtf8("Передается с вызывающей стороны"), Italic},
+        {"caption in a large font", caption, Large},
+        {"right-aligned", caption, Right},
+        {"centred", caption, Centred},
+        {"top right", caption, TopRight},
+        {"contents margins", caption, Margins},
+        {"a least size above the text", QStringLiteral("x"), Least},
+        {"a long caption on one line", longOne, Plain},
+        {"two lines", QString::fromUtf8("Первая строка\nвторая, длиннее первой"), Plain},
+        {"an ampersand without a buddy", QString::fromUtf8("&Константы"), Plain},
+        {"digits", QStringLiteral("0123456789"), Plain},
+        {"a space only", QStringLiteral(" "), Plain},
+        {"empty", QString(), Plain},
+        {"rich text", QStringLiteral("<b>Итого</b>"), Plain},
+        {"wrapped", longOne, Wrapped},
+        {"a margin", caption, Margin},
+        {"an indent", caption, Indent},
+        {"a frame", caption, Framed},
+        {"a buddy's mnemonic", QString::fromUtf8("&Год прогноза"), Buddy},
+        {"selectable", caption, Selectable},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.text << int(row.look);
+}
+
+void WidgetsTest::captionAsksForWhatALabelAsks()
+{
+    // A caption asks its layout for the sizes a QLabel with the same text and look asks for,
+    // and again after its text and font change.
+    QFETCH(QString, text);
+    QFETCH(int, look);
+    enum Look {
+        Plain,
+        Italic,
+        Large,
+        Right,
+        Centred,
+        TopRight,
+        Margins,
+        Least,
+        Wrapped,
+        Margin,
+        Indent,
+        Framed,
+        Buddy,
+        Selectable
+    };
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *buddy = new QLineEdit(&window);
+    auto *caption = new CaptionLabel(text, &window);
+    auto *label = new QLabel(text, &window);
+    for (QLabel *l : {static_cast<QLabel *>(caption), label}) {
+        layout->addWidget(l);
+        QFont font = l->font();
+        switch (look) {
+        case Italic:
+            font.setItalic(true);
+            l->setFont(font);
+            break;
+        case Large:
+            font.setPointSizeF(font.pointSizeF() * 1.7);
+            l->setFont(font);
+            break;
+        case Right:
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            break;
+        case Centred:
+            l->setAlignment(Qt::AlignCenter);
+            break;
+        case TopRight:
+            l->setAlignment(Qt::AlignTop | Qt::AlignRight);
+            break;
+        case Margins:
+            l->setContentsMargins(3, 1, 7, 2);
+            break;
+        case Least:
+            l->setMinimumSize(40, 30);
+            break;
+        case Wrapped:
+            l->setWordWrap(true);
+            break;
+        case Margin:
+            l->setMargin(4);
+            break;
+        case Indent:
+            l->setIndent(9);
+            break;
+        case Framed:
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            break;
+        case Buddy:
+            l->setBuddy(buddy);
+            break;
+        case Selectable:
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            break;
+        default:
+            break;
+        }
+    }
+    layout->addWidget(buddy);
+    const auto compare = [&](const char *when) {
+        if (caption->sizeHint() != label->sizeHint() ||
+            caption->minimumSizeHint() != label->minimumSizeHint())
+            qWarning("%s: caption %dx%d (least %dx%d), label %dx%d (least %dx%d)", when,
+                     caption->sizeHint().width(), caption->sizeHint().height(),
+                     caption->minimumSizeHint().width(), caption->minimumSizeHint().height(),
+                     label->sizeHint().width(), label->sizeHint().height(),
+                     label->minimumSizeHint().width(), label->minimumSizeHint().height());
+        return caption->sizeHint() == label->sizeHint() &&
+               caption->minimumSizeHint() == label->minimumSizeHint();
+    };
+    QVERIFY(compare("as built"));
+    for (QLabel *l : {static_cast<QLabel *>(caption), label})
+        l->setText(text + QString::fromUtf8(" и ещё"));
+    QVERIFY(compare("after a new text"));
+    for (QLabel *l : {static_cast<QLabel *>(caption), label}) {
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+    }
+    QVERIFY(compare("in bold"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(caption->size(), label->size());
 }
 
 #include "forms_widgets_test.moc"
