@@ -255,6 +255,35 @@ bool sameFigures(const compute::DiagramRelation &x, const compute::DiagramRelati
            x.linkChange == y.linkChange;
 }
 
+bool sameStation(const compute::DiagramStation &x, const compute::DiagramStation &y)
+{
+    if (x.place.has_value() != y.place.has_value())
+        return false;
+    if (x.place &&
+        (x.place->latitude != y.place->latitude || x.place->longitude != y.place->longitude))
+        return false;
+    return x.number == y.number && x.index == y.index && x.name == y.name && x.type == y.type &&
+           x.kind == y.kind;
+}
+
+// Whether two diagrams hold the same, field by field.
+bool sameDiagram(const compute::Diagram &x, const compute::Diagram &y)
+{
+    return x.stage == y.stage && x.linkSource == y.linkSource && x.ituRho == y.ituRho &&
+           x.layout == y.layout &&
+           std::equal(x.stations.begin(), x.stations.end(), y.stations.begin(), y.stations.end(),
+                      sameStation) &&
+           std::equal(x.relations.begin(), x.relations.end(), y.relations.begin(),
+                      y.relations.end(), sameFigures);
+}
+
+bool sameOptions(const SceneOptions &x, const SceneOptions &y)
+{
+    return x.showTransit == y.showTransit && x.movableNodes == y.movableNodes &&
+           x.notice == y.notice && x.byLinkChange == y.byLinkChange && x.minLoad == y.minLoad &&
+           x.picked == y.picked;
+}
+
 // Whether the texts of the tips that two diagrams share besides their relations are the same.
 bool sameTipTexts(const compute::Diagram &x, const compute::Diagram &y)
 {
@@ -726,7 +755,32 @@ void NetworkScene::setDiagram(const compute::Diagram &diagram,
         updateInPlace(looks, drawn, sameTipTexts(drawnBefore, m_diagram));
     else
         build(looks, drawn);
-    pick(options.picked);
+    showPick(options.picked);
+    drawnFrom(positions);
+}
+
+void NetworkScene::drawnFrom(const compute::NodePositions &positions)
+{
+    // A picture is the same function of what it is drawn from however it was reached (a new
+    // scene draws what one updated in place does).
+    const auto same = std::find_if(m_recent.begin(), m_recent.end(), [&](const Drawn &d) {
+        return d.positions == positions && sameOptions(d.options, m_options) &&
+               sameDiagram(d.diagram, m_diagram);
+    });
+    if (same != m_recent.end()) {
+        m_contentKey = same->key;
+        std::rotate(m_recent.begin(), same, same + 1);
+        return;
+    }
+    m_contentKey = ++m_lastKey;
+    if (m_recent.size() == kRecentPictures)
+        m_recent.pop_back();
+    m_recent.insert(m_recent.begin(), Drawn{m_diagram, positions, m_options, m_contentKey});
+}
+
+void NetworkScene::changedInPlace()
+{
+    m_contentKey = ++m_lastKey;
 }
 
 bool NetworkScene::sameShape(const std::vector<NodeLook> &looks,
@@ -929,6 +983,12 @@ QRectF NetworkScene::labelRect(const QString &text)
 
 void NetworkScene::pick(int station)
 {
+    showPick(station);
+    changedInPlace();
+}
+
+void NetworkScene::showPick(int station)
+{
     if (!node(station))
         station = 0;
     m_options.picked = station;
@@ -1015,6 +1075,7 @@ void NetworkScene::placeCaptions()
 
 void NetworkScene::setItuCheck(const compute::ItuCheck &check)
 {
+    changedInPlace();
     for (compute::DiagramRelation &r : m_diagram.relations)
         r.itu.reset();
     compute::addItuCheck(m_diagram, check);
@@ -1264,6 +1325,7 @@ void NetworkScene::placeNotice(const QRectF &all)
 
 void NetworkScene::nodeDragged(int station)
 {
+    changedInPlace();
     for (LineItem *line : m_lines) {
         const compute::DiagramRelation &r = line->relation();
         if (r.a != station && r.b != station && r.via != station)

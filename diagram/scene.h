@@ -93,6 +93,11 @@ public:
     void pick(int station);
     int picked() const { return m_options.picked; }
 
+    // Names what the picture shows: two pictures of one key are drawn alike. setDiagram given
+    // what one of the last few pictures was drawn from gives that picture's key again (an undo
+    // back to it); any other change (a pick, a node dragged, another check) gives a new key.
+    quint64 contentKey() const { return m_contentKey; }
+
 signals:
     // A node was dropped at a new place (sent once the mouse is released).
     void nodeMoved(int station, QPoint position);
@@ -122,6 +127,21 @@ private:
         bool anyWithoutLoad = false;
         bool operator==(const LegendKey &o) const;
     };
+    // What a picture was drawn from, and its key.
+    struct Drawn
+    {
+        compute::Diagram diagram;
+        compute::NodePositions positions;
+        SceneOptions options;
+        quint64 key = 0;
+    };
+    static constexpr size_t kRecentPictures = 4;
+    // The picture now on show was drawn from the inputs of setDiagram: it takes the key of the
+    // recent picture drawn from the same, else a new one.
+    void drawnFrom(const compute::NodePositions &positions);
+    // The picture changed otherwise.
+    void changedInPlace();
+    void showPick(int station);
     void nodeDragged(int station);
     void nodeDropped(int station);
     void nodeReleased(int station);
@@ -156,6 +176,9 @@ private:
     LegendKey m_legendKey;
     QGraphicsSimpleTextItem *m_notice = nullptr;
     QHash<QString, QRectF> m_labelRects;
+    std::vector<Drawn> m_recent; // the latest first
+    quint64 m_contentKey = 0;
+    quint64 m_lastKey = 0;
     std::unique_ptr<QFontMetricsF> m_labelMetrics;
 };
 

@@ -11,12 +11,15 @@
 #include "forms/outputlibrary.h"
 #include "forms/windowparts.h"
 
+#include <QBackingStore>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -24,6 +27,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,6 +96,57 @@ void DiagramView::mouseReleaseEvent(QMouseEvent *event)
         (event->pos() - m_pressAt).manhattanLength() < 4)
         emit backgroundClicked();
     m_backgroundPress = false;
+}
+
+const QImage *DiagramView::paintedInto() const
+{
+    QBackingStore *store = window()->backingStore();
+    const QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1)
+        return nullptr;
+    return static_cast<const QImage *>(device);
+}
+
+void DiagramView::paintEvent(QPaintEvent *event)
+{
+    const auto *picture = qobject_cast<const diagram::NetworkScene *>(scene());
+    const QRect all = viewport()->rect();
+    const QImage *store =
+        m_keepsFrames && picture && event->region() == QRegion(all) ? paintedInto() : nullptr;
+    if (!store) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    const QTransform transform = viewportTransform();
+    const auto sameTransform = [&](const QTransform &t) {
+        return t.m11() == transform.m11() && t.m12() == transform.m12() &&
+               t.m13() == transform.m13() && t.m21() == transform.m21() &&
+               t.m22() == transform.m22() && t.m23() == transform.m23() &&
+               t.m31() == transform.m31() && t.m32() == transform.m32() &&
+               t.m33() == transform.m33();
+    };
+    const auto shown = std::find_if(m_frames.begin(), m_frames.end(), [&](const Frame &f) {
+        return f.content == picture->contentKey() && f.size == all.size() &&
+               f.pixels.format() == store->format() && f.hints == renderHints() &&
+               sameTransform(f.transform);
+    });
+    if (shown != m_frames.end()) {
+        QPainter painter(viewport());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), shown->pixels);
+        std::rotate(m_frames.begin(), shown, shown + 1);
+        ++m_framesShownAgain;
+        return;
+    }
+    QGraphicsView::paintEvent(event);
+    // What was painted, read back from the window's image.
+    const QRect painted(viewport()->mapTo(window(), QPoint(0, 0)), all.size());
+    if (!store->rect().contains(painted))
+        return;
+    if (m_frames.size() == kFrames)
+        m_frames.pop_back();
+    m_frames.insert(m_frames.begin(), Frame{picture->contentKey(), transform, all.size(),
+                                            renderHints(), store->copy(painted)});
 }
 
 double DiagramView::zoom() const

@@ -4,10 +4,13 @@
 #include "compute/diagram.h"
 
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class AppState;
 class QCheckBox;
@@ -33,6 +36,10 @@ public:
     void fitWhenCut();
     double zoom() const;
     bool userZoomed() const { return m_userZoomed; }
+    // Whether pictures shown before are shown again from what was painted (on by default);
+    // off, every paint draws the scene. How many paints were taken from an earlier one.
+    void setKeepsFrames(bool keeps) { m_keepsFrames = keeps; }
+    int framesShownAgain() const { return m_framesShownAgain; }
 
 signals:
     // The background was clicked (pressed and released without a drag).
@@ -43,10 +50,29 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A picture the view has shown whole before, at the same scale and place, is shown again
+    // from what was painted then.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the view painted of a picture, at a scale and place in a viewport of a size.
+    struct Frame
+    {
+        quint64 content = 0;
+        QTransform transform;
+        QSize size;
+        QPainter::RenderHints hints;
+        QImage pixels;
+    };
+    static constexpr size_t kFrames = 4;
     void setUserZoomed(bool zoomed);
+    // The image in memory the window is painted into, where the viewport's pixels can be read
+    // back from it one for one.
+    const QImage *paintedInto() const;
 
+    std::vector<Frame> m_frames; // the latest first
+    bool m_keepsFrames = true;
+    int m_framesShownAgain = 0;
     bool m_userZoomed = false;
     bool m_backgroundPress = false;
     QPoint m_pressAt;

@@ -1,10 +1,12 @@
 #include "forms/griddelegate.h"
 
+#include "forms/cellimages.h"
 #include "forms/gridmodel.h"
 
 #include "compute/inputrules.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -25,6 +27,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const bool fixed = model && model->isFixedCell(index.column(), index.row());
     const bool focused = m_grid.worksInGrid();
     const bool current = !fixed && index == m_grid.currentCell();
+    // What the cell is covered with over the row's panel the view has drawn.
+    QBrush cover;
     look.state &= ~QStyle::State_HasFocus;
     if (fixed) {
         look.state &= ~QStyle::State_Selected;
@@ -34,7 +38,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         if (current) {
             look.state &= ~QStyle::State_Selected;
             // The view has filled the selected cell's row panel already.
-            painter->fillRect(option.rect, option.palette.brush(QPalette::Active, QPalette::Base));
+            cover = option.palette.brush(QPalette::Active, QPalette::Base);
         } else {
             const QColor strong = option.palette.color(QPalette::Active, QPalette::Highlight);
             const QColor base = option.palette.color(QPalette::Active, QPalette::Base);
@@ -49,7 +53,11 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                   option.palette.color(QPalette::Active, QPalette::Text));
         }
     }
-    QStyledItemDelegate::paint(painter, look, index);
+    // As the styled delegate draws it, from a kept image of the cell where one is kept.
+    QStyleOptionViewItem item(look);
+    initStyleOption(&item, index);
+    const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
+    cellimages::draw(painter, option, item, style, cover);
     if (!current)
         return;
     painter->save();

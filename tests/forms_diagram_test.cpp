@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QUndoStack>
@@ -49,6 +50,7 @@ private slots:
     void openedDesignBringsItsPlaces();
     void exportWritesTheChosenFile();
     void everyCommandLeavesThePictureANewSceneDraws();
+    void aPictureShownAgainIsPaintedAsBefore();
     void aPictureThatGrowsPastTheWindowIsFittedAgain();
 
 private:
@@ -503,6 +505,105 @@ void DiagramTest::everyCommandLeavesThePictureANewSceneDraws()
     QVERIFY(isAsDrawnAnew("back to the structure"));
     part<QCheckBox>("TransitBox")->click();
     QVERIFY(isAsDrawnAnew("transit relations hidden"));
+}
+
+void DiagramTest::aPictureShownAgainIsPaintedAsBefore()
+{
+    // Undo and redo bring back pictures shown before, which are shown again from what was
+    // painted then; after every step a painting of the whole picture must show what the scene
+    // draws.
+    makeFullMesh(p->design());
+    for (int r = 1; r < p->design().Emcost_tabl.rowCount(); ++r)
+        p->design().Emcost_tabl.setCell(2, r, std::to_string(100 + r));
+    p->state.history().record(QStringLiteral("Сеть"));
+    QVERIFY(p->runStructure());
+    QVERIFY(p->openDiagram());
+    auto *shower = part<DiagramView>("DiagramView1");
+    const auto shown = [&](bool keeps) {
+        shower->setKeepsFrames(keeps);
+        shower->viewport()->repaint();
+        shower->setKeepsFrames(true);
+        const QPoint at = shower->viewport()->mapTo(form(), QPoint(0, 0));
+        return form()
+            ->screen()
+            ->grabWindow(form()->winId(), at.x(), at.y(), shower->viewport()->width(),
+                         shower->viewport()->height())
+            .toImage();
+    };
+    const auto asDrawn = [&](const char *after) {
+        QApplication::processEvents();
+        // Painted whole, from an earlier painting where there is one, and from the scene.
+        const QImage again = shown(true);
+        const QImage drawn = shown(false);
+        if (again != drawn)
+            qWarning("after %s: the picture shown again is not what the scene draws", after);
+        return !drawn.isNull() && again == drawn;
+    };
+    QVERIFY(asDrawn("the structure"));
+    QAction *restore = child<QAction>(main(), "NewItem");
+    QAction *undo = child<QAction>(main(), "UndoItem");
+    QAction *redo = child<QAction>(main(), "RedoItem");
+    const int before = shower->framesShownAgain();
+    restore->trigger();
+    QVERIFY(asDrawn("the tables restored"));
+    undo->trigger();
+    QVERIFY(asDrawn("the restore undone"));
+    redo->trigger();
+    QVERIFY(asDrawn("the restore redone"));
+    undo->trigger();
+    QVERIFY(asDrawn("undone again"));
+    // The pictures came back from what was painted.
+    QVERIFY(shower->framesShownAgain() > before);
+
+    // A pick, a node dragged, a new ρ: each is a picture of its own.
+    p->state.pictureStation = 4;
+    scene()->pick(4);
+    QVERIFY(asDrawn("a pick"));
+    scene()->pick(0);
+    p->state.pictureStation = 0;
+    QVERIFY(asDrawn("the pick ended"));
+    diagram::NodeItem *node = scene()->node(2);
+    QVERIFY(node);
+    const QPoint from = shower->mapFromScene(node->pos());
+    QTest::mousePress(shower->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(shower->viewport(), from + QPoint(40, 30));
+    QTest::mouseRelease(shower->viewport(), Qt::LeftButton, {}, from + QPoint(40, 30));
+    QVERIFY(asDrawn("a node dragged"));
+    undo->trigger();
+    QVERIFY(asDrawn("the drag undone"));
+    child<QDoubleSpinBox>(p->windows.ituCheckForm(), "Rho")->setValue(0.40);
+    QVERIFY(asDrawn("a new ρ"));
+    // Other figures in a picture of the same extent, and back.
+    part<QCheckBox>("RezBox")->click();
+    QVERIFY(asDrawn("without reservation"));
+    part<QCheckBox>("RezBox")->click();
+    QVERIFY(asDrawn("with reservation again"));
+    part<QSpinBox>("MinLoadBox")->setValue(900);
+    QVERIFY(asDrawn("light relations left out"));
+    part<QSpinBox>("MinLoadBox")->setValue(0);
+    QVERIFY(asDrawn("every relation again"));
+    p->design().Emcost_tabl.setCell(2, 5, "260");
+    p->state.history().record(QStringLiteral("Каналы"));
+    QVERIFY(p->runStructure());
+    // The picture follows the results when it is brought to the front.
+    form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QVERIFY(asDrawn("another structure"));
+    // Zoomed by the wheel and fitted again.
+    QWheelEvent wheel(QPointF(shower->viewport()->rect().center()),
+                      shower->viewport()->mapToGlobal(QPointF(shower->viewport()->rect().center())),
+                      QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(shower->viewport(), &wheel);
+    QVERIFY(asDrawn("zoomed in"));
+    QScrollBar *across = shower->horizontalScrollBar();
+    QVERIFY(across->maximum() > across->value());
+    across->setValue(across->value() + 40);
+    QVERIFY(asDrawn("scrolled"));
+    part<QPushButton>("FitBtn")->click();
+    QVERIFY(asDrawn("fitted again"));
+    restore->trigger();
+    QVERIFY(asDrawn("restored once more"));
 }
 
 void DiagramTest::aPictureThatGrowsPastTheWindowIsFittedAgain()

@@ -1,6 +1,7 @@
 #include "tests/support/fullmesh.h"
 #include "tests/support/windowtest.h"
 
+#include "forms/cellimages.h"
 #include "forms/gridview.h"
 #include "forms/windowparts.h"
 
@@ -26,6 +27,8 @@ private slots:
     void columnsFollowTypedIndex();
     void cutTextShowsInToolTip();
     void currentCellShowsTheFocus();
+    void keptCellsDrawWhatTheStyleDraws();
+    void keptCellsInAWindowOfResults();
     void headerNeverBecomesCurrent();
 
 private:
@@ -48,6 +51,42 @@ QString cellName(const QModelIndex &index)
 {
     return index.isValid() ? QStringLiteral("[%1, %2]").arg(index.column()).arg(index.row())
                            : QStringLiteral("none");
+}
+
+// The grid's viewport as it reached the window's backing store, painted anew with the kept cell
+// images in use or not.
+QImage shownCells(GridView *view, bool kept)
+{
+    cellimages::setEnabled(kept);
+    view->viewport()->repaint();
+    QWidget *window = view->window();
+    const QPoint at = view->viewport()->mapTo(window, QPoint(0, 0));
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), at.x(), at.y(),
+                                          view->viewport()->width(), view->viewport()->height())
+                             .toImage();
+    cellimages::setEnabled(true);
+    return shown;
+}
+
+// Each look painted from kept cell images shows what the style draws there, the images of the
+// looks before it kept: a look that differs must never be copied from another one's image.
+void compareKeptCells(GridView *view,
+                      const std::vector<std::pair<QString, std::function<void()>>> &looks)
+{
+    for (const auto &[name, look] : looks) {
+        look();
+        QApplication::processEvents();
+        const long long copiedBefore = cellimages::copiedCount();
+        const QImage first = shownCells(view, true);
+        const QImage again = shownCells(view, true);
+        const QImage drawn = shownCells(view, false);
+        QVERIFY2(!drawn.isNull(), qPrintable(name));
+        QVERIFY2(first == drawn, qPrintable(name + QStringLiteral(": first painting")));
+        QVERIFY2(again == drawn, qPrintable(name + QStringLiteral(": painted from the images")));
+        // The second painting took its cells from the images.
+        QVERIFY2(cellimages::copiedCount() > copiedBefore, qPrintable(name));
+    }
 }
 
 int advance(QWidget *w, const char *text)
@@ -299,6 +338,98 @@ void GridLookTest::currentCellShowsTheFocus()
             unfocused.pixelColor(plain.left() + x - cell.left(), plain.top()))
             outlined = true;
     QVERIFY(outlined);
+}
+
+void GridLookTest::keptCellsDrawWhatTheStyleDraws()
+{
+    // A grid with a header row and column, texts short and cut, and the looks a cell takes:
+    // current, selected with and without the focus, the window active or not, a text changed,
+    // scrolled, a column narrowed, another font.
+    grid::TextGrid g(6, 12);
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < 12; ++r)
+            g.setCell(c, r, QStringLiteral("%1.%2").arg(c * 7 + r).arg(r).toStdString());
+    g.setCell(2, 3, "Станция с очень длинным именем, которое не помещается");
+    g.setCell(3, 4, "");
+    Views views;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    parts::GridLook look;
+    look.rangeSelection = true;
+    GridView *view = parts::createGridView(views, &window, "view", g, QString(), look, &window);
+    auto *other = new QLineEdit(&window);
+    layout->addWidget(view);
+    layout->addWidget(other);
+    window.resize(420, 220);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget elsewhere;
+    elsewhere.resize(100, 100);
+    auto model = view->model();
+    const auto select = [&](int top, int left, int bottom, int right) {
+        view->selectionModel()->select(
+            QItemSelection(model->index(top, left), model->index(bottom, right)),
+            QItemSelectionModel::ClearAndSelect);
+    };
+    compareKeptCells(
+        view, {{QStringLiteral("as opened, without the focus"), [] {}},
+               {QStringLiteral("focused"),
+                [&] {
+                    view->setFocus(Qt::TabFocusReason);
+                    view->setCurrentIndex(model->index(2, 2));
+                }},
+               {QStringLiteral("a block selected"), [&] { select(1, 1, 4, 3); }},
+               {QStringLiteral("the focus in the field beside"),
+                [&] { other->setFocus(Qt::TabFocusReason); }},
+               {QStringLiteral("focused again, another current cell"),
+                [&] {
+                    view->setFocus(Qt::TabFocusReason);
+                    view->setCurrentIndex(model->index(3, 4));
+                    select(3, 4, 3, 4);
+                }},
+               {QStringLiteral("another window active"),
+                [&] {
+                    elsewhere.show();
+                    elsewhere.activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+                }},
+               {QStringLiteral("active again"),
+                [&] {
+                    window.activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(&window));
+                    view->setFocus(Qt::TabFocusReason);
+                }},
+               {QStringLiteral("a text changed, the same length"), [&] { g.setCell(1, 1, "9.9"); }},
+               {QStringLiteral("scrolled"), [&] { view->scrollTo(model->index(11, 5)); }},
+               {QStringLiteral("a column narrowed"), [&] { view->setColumnWidth(2, 30); }},
+               {QStringLiteral("a larger font"),
+                [&] {
+                    QFont font = view->font();
+                    font.setPointSizeF(font.pointSizeF() + 2);
+                    view->setFont(font);
+                }},
+               {QStringLiteral("disabled"), [&] { view->setEnabled(false); }}});
+}
+
+void GridLookTest::keptCellsInAWindowOfResults()
+{
+    // The load matrix of the full mesh as the structure window shows it, and again after the
+    // line above its pages has come and gone: the tables restored, then the restoring undone.
+    makeFullMesh(p->design());
+    p->main()->showDesignState();
+    QVERIFY(p->runStructure());
+    GridView *view = grid(QStringLiteral("Nagruz_tabl"));
+    QVERIFY(view);
+    showPageOf(view);
+    QWidget *window = view->window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    compareKeptCells(
+        view,
+        {{QStringLiteral("computed"), [] {}},
+         {QStringLiteral("stale"), [&] { child<QAction>(p->main(), "NewItem")->trigger(); }},
+         {QStringLiteral("undone"), [&] { child<QAction>(p->main(), "UndoItem")->trigger(); }}});
+    QVERIFY(child<QWidget>(window, "StaleMark")->isHidden());
 }
 
 void GridLookTest::headerNeverBecomesCurrent()
