@@ -53,6 +53,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -320,18 +322,23 @@ bool TMainForm::buildNextHiddenPage()
     switch (m_pagesBuilt++) {
     case 0:
         buildLengthsPage();
+        orderTabChain();
         return true;
     case 1:
         buildStatisticsPage();
+        orderTabChain();
         return true;
     case 2:
         buildConnectivityPage();
+        orderTabChain();
         return true;
     case 3:
         buildReservationPage();
+        orderTabChain();
         return true;
     case 4:
         buildCapacityPage();
+        orderTabChain();
         return true;
     case 5:
         setNotesInItalics();
@@ -893,8 +900,34 @@ void TMainForm::buildCapacityPage()
     delete m_capacityStandIn;
     m_capacityStandIn = nullptr;
     TabSheet7->layout()->addWidget(Emcost_tabl);
-    // Tab goes through it where it would, had it been built with the station list.
-    QWidget::setTabOrder(TipeStation_tabl, Emcost_tabl);
+}
+
+void TMainForm::orderTabChain()
+{
+    const std::array<QWidget *, 8> pages = {TabSheet1, TabSheet2, TabSheet3, TabSheet4,
+                                            TabSheet5, TabSheet6, TabSheet7, TabSheet8};
+    // The controls each page holds, in the order they were made (the chain's order within a
+    // page); what lies inside a grid (its cell editor) stays with the grid.
+    std::array<std::vector<QWidget *>, pages.size()> onPage;
+    QWidget *at = nextInFocusChain();
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->window() == this) {
+            const auto page = std::find_if(pages.begin(), pages.end(),
+                                           [at](QWidget *p) { return p->isAncestorOf(at); });
+            bool inGrid = false;
+            for (QWidget *w = at->parentWidget(); w && w != this && !inGrid; w = w->parentWidget())
+                inGrid = qobject_cast<GridView *>(w) != nullptr;
+            if (page != pages.end() && !inGrid)
+                onPage[static_cast<size_t>(page - pages.begin())].push_back(at);
+        }
+        at = at->nextInFocusChain();
+    } while (at != this);
+    std::vector<QWidget *> chain;
+    for (const std::vector<QWidget *> &controls : onPage)
+        chain.insert(chain.end(), controls.begin(), controls.end());
+    chain.insert(chain.end(), {KoefBtn, CloseBtn, StructureBtn});
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TMainForm::buildReservationPage()

@@ -268,6 +268,9 @@ private:
     void standInForCapacityPage();
     void buildCapacityPage();
     void buildReservationPage();
+    // Puts the controls of the pages in the Tab order of the pages, then the buttons below them,
+    // as in a window built at once: a page built later joins the end of the chain.
+    void orderTabChain();
     // A field showing a text of the design; each change stores the text, then runs handler.
     QLineEdit *makeField(const char *name, std::string compute::Fields::*text, QWidget *parent,
                          void (TMainForm::*handler)() = nullptr);

@@ -35,6 +35,8 @@ private slots:
     void theServiceNotesAreInItalicsWhenSeen_data();
     void thePairListAsksForItsSizesBeforeItIsBuilt();
     void thePairListKeepsItsPlaceInTheTabOrder();
+    void tabGoesFromPageToPageAsInAWindowBuiltAtOnce_data();
+    void tabGoesFromPageToPageAsInAWindowBuiltAtOnce();
     void thePairListInFrontAtFirstPaintIsBuiltAtOnce();
     void theServiceNotesAreInItalicsWhenSeen();
 
@@ -334,7 +336,7 @@ void StartupTest::thePairListAsksForItsSizesBeforeItIsBuilt()
 void StartupTest::thePairListKeepsItsPlaceInTheTabOrder()
 {
     // Ctrl+Tab leaves the pair list for the command buttons, as it did when the page was built
-    // with the station list: the grids follow each other, then the buttons below the pages.
+    // with the station list: the pages' controls follow each other, then the buttons below.
     start({});
     QTRY_VERIFY(everyWindowExists());
     TMainForm *main = m_windows->mainForm();
@@ -348,9 +350,12 @@ void StartupTest::thePairListKeepsItsPlaceInTheTabOrder()
         if ((at->focusPolicy() & Qt::TabFocus) && !inside)
             order << at->objectName();
         at = at->nextInFocusChain();
-    } while (order.size() < 4 && at != stations);
-    QCOMPARE(order, (QStringList{QStringLiteral("TipeStation_tabl"), QStringLiteral("Emcost_tabl"),
-                                 QStringLiteral("KoefBtn"), QStringLiteral("CloseBtn")}));
+    } while (order.size() < 8 && at != stations);
+    QCOMPARE(order,
+             (QStringList{QStringLiteral("TipeStation_tabl"), QStringLiteral("Sviaznost_tabl"),
+                          QStringLiteral("Sim1Btn"), QStringLiteral("Emcost_tabl"),
+                          QStringLiteral("Rez_tabl"), QStringLiteral("RezTablBtn"),
+                          QStringLiteral("SimBtn"), QStringLiteral("KoefBtn")}));
 
     // And the keys take that way: from the list's page in front to "Нахождение коэффициентов".
     child<QTabWidget>(main, "PC2")->setCurrentIndex(2);
@@ -360,6 +365,78 @@ void StartupTest::thePairListKeepsItsPlaceInTheTabOrder()
     QTRY_COMPARE(QApplication::focusWidget(), pairs);
     QTest::keyClick(pairs, Qt::Key_Tab, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(main, "KoefBtn"));
+    QVERIFY(m_prompts->errors.isEmpty());
+}
+
+void StartupTest::tabGoesFromPageToPageAsInAWindowBuiltAtOnce_data()
+{
+    // The last control of a page built after the first paint, the pages in front, and where
+    // Tab (Ctrl+Tab out of a grid) goes from it: to the next page's controls, then the buttons.
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("lengths to the station count") << 2 << 0 << "Lenght_ISUP"
+                                                  << "Ntipestation";
+    QTest::newRow("statistics to the station count") << 3 << 0 << "Kisp"
+                                                     << "Ntipestation";
+    QTest::newRow("connectivity to the buttons") << 0 << 1 << "Sim1Btn"
+                                                 << "KoefBtn";
+    QTest::newRow("reservation to the buttons") << 0 << 3 << "SimBtn"
+                                                << "KoefBtn";
+    QTest::newRow("pair list to the buttons") << 0 << 2 << "Emcost_tabl"
+                                              << "KoefBtn";
+    // "Вычисление структуры" is not enabled before the coefficients.
+    QTest::newRow("the last button round to the tabs") << 0 << 0 << "CloseBtn"
+                                                       << "TabBar";
+}
+
+void StartupTest::tabGoesFromPageToPageAsInAWindowBuiltAtOnce()
+{
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    start({});
+    QTRY_VERIFY(everyWindowExists());
+    TMainForm *main = m_windows->mainForm();
+
+    // The whole chain, page by page in the order of the tabs, then the buttons below.
+    QStringList order;
+    QWidget *first = child<QWidget>(main, "Lenght_MTP");
+    QWidget *at = first;
+    do {
+        bool inGrid = false;
+        for (QWidget *w = at->parentWidget(); w && !inGrid; w = w->parentWidget())
+            inGrid = qobject_cast<GridView *>(w) != nullptr;
+        if ((at->focusPolicy() & Qt::TabFocus) && !inGrid)
+            order << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != first && order.size() < 60);
+    order = order.mid(0, order.indexOf(QStringLiteral("StructureBtn")) + 1);
+    QCOMPARE(order.join(QLatin1Char(' ')),
+             QStringLiteral("Lenght_MTP Lenght_Chet Wisdn CheckBox2 Wuser CheckBox3 Wrouming "
+                            "CheckBox1 Wbitstafing CheckBox4 Kdobav Ymax ServicesScroll CheckBox5 "
+                            "Wsus Wres CheckBox6 Winf Winr CheckBox7 Wcpg CheckBox8 Wcon "
+                            "CheckBox9 Wccl Lenght_ISUP ISHOD_tabl DLIT_tabl Kisp Ntipestation "
+                            "TipeStation_tabl Sviaznost_tabl Sim1Btn Emcost_tabl Rez_tabl "
+                            "RezTablBtn SimBtn KoefBtn CloseBtn StructureBtn"));
+
+    // And the keys take that way.
+    child<QTabWidget>(main, "PageControl1")->setCurrentIndex(left);
+    child<QTabWidget>(main, "PC2")->setCurrentIndex(right);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QWidget *origin = child<QWidget>(main, qPrintable(from));
+    origin->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), origin);
+    const Qt::KeyboardModifiers keys =
+        qobject_cast<GridView *>(origin) ? Qt::ControlModifier : Qt::NoModifier;
+    QTest::keyClick(origin, Qt::Key_Tab, keys);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    if (to == QLatin1String("TabBar"))
+        QCOMPARE(QApplication::focusWidget()->parentWidget(), child<QWidget>(main, "PageControl1"));
     QVERIFY(m_prompts->errors.isEmpty());
 }
 
