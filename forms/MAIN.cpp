@@ -318,33 +318,21 @@ bool TMainForm::buildNextHiddenPage()
 {
     if (m_complete)
         return false;
-    // One page at a time, so that the user's input comes between them.
-    switch (m_pagesBuilt++) {
-    case 0:
-        buildLengthsPage();
+    // One page at a time, so that the user's input comes between them; each takes its place in
+    // the Tab order as it comes.
+    static constexpr void (TMainForm::*kPages[])() = {
+        &TMainForm::buildLengthsPage, &TMainForm::buildStatisticsPage,
+        &TMainForm::buildConnectivityPage, &TMainForm::buildReservationPage,
+        &TMainForm::buildCapacityPage};
+    constexpr int kPageCount = static_cast<int>(std::size(kPages));
+    if (m_pagesBuilt < kPageCount) {
+        (this->*kPages[m_pagesBuilt++])();
         orderTabChain();
         return true;
-    case 1:
-        buildStatisticsPage();
-        orderTabChain();
-        return true;
-    case 2:
-        buildConnectivityPage();
-        orderTabChain();
-        return true;
-    case 3:
-        buildReservationPage();
-        orderTabChain();
-        return true;
-    case 4:
-        buildCapacityPage();
-        orderTabChain();
-        return true;
-    case 5:
+    }
+    if (m_pagesBuilt++ == kPageCount) {
         setNotesInItalics();
         return true;
-    default:
-        break;
     }
     m_complete = true;
     for (GridView *view : {Lenght_ISUP, ISHOD_tabl, DLIT_tabl, Sviaznost_tabl, Rez_tabl})
