@@ -330,26 +330,32 @@ void WidgetsTest::headerBordersResizeColumnsAndRows()
     QCOMPARE(g.cell(1, 2), std::string());
 }
 
+namespace {
+
+// The looks a caption is compared with a QLabel in.
+enum Look {
+    Plain,
+    Italic,
+    Large,
+    Right,
+    Centred,
+    TopRight,
+    Margins,
+    Least,
+    Wrapped,
+    Margin,
+    Indent,
+    Framed,
+    Buddy,
+    Selectable
+};
+
+} // namespace
+
 void WidgetsTest::captionAsksForWhatALabelAsks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("look");
-    enum Look {
-        Plain,
-        Italic,
-        Large,
-        Right,
-        Centred,
-        TopRight,
-        Margins,
-        Least,
-        Wrapped,
-        Margin,
-        Indent,
-        Framed,
-        Buddy,
-        Selectable
-    };
     const QString caption = QString::fromUtf8("Вероятность передачи SUSPEND,%");
     const QString longOne =
         QString::fromUtf8("Максимальная нагрузка на канал сигнализации, Эрл (одной строкой)");
@@ -391,22 +397,6 @@ void WidgetsTest::captionAsksForWhatALabelAsks()
     // and again after its text and font change.
     QFETCH(QString, text);
     QFETCH(int, look);
-    enum Look {
-        Plain,
-        Italic,
-        Large,
-        Right,
-        Centred,
-        TopRight,
-        Margins,
-        Least,
-        Wrapped,
-        Margin,
-        Indent,
-        Framed,
-        Buddy,
-        Selectable
-    };
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *buddy = new QLineEdit(&window);
