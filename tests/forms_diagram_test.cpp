@@ -65,6 +65,9 @@ private:
     QPoint pointOnLine(int a, int b);
     // Runs the optimisation from its button and closes its window.
     void optimise();
+    // The 20-station full mesh, its pairs given 101, 102, … channels, its structure computed and
+    // its picture shown.
+    bool showFullMeshPicture();
     // Whether the picture on screen, once it has followed the last change, holds what a new
     // scene draws from the same diagram.
     bool isAsDrawnAnew(const char *after);
@@ -507,17 +510,21 @@ void DiagramTest::everyCommandLeavesThePictureANewSceneDraws()
     QVERIFY(isAsDrawnAnew("transit relations hidden"));
 }
 
+bool DiagramTest::showFullMeshPicture()
+{
+    makeFullMesh(p->design());
+    for (int r = 1; r < p->design().Emcost_tabl.rowCount(); ++r)
+        p->design().Emcost_tabl.setCell(2, r, std::to_string(100 + r));
+    p->state.history().record(QStringLiteral("Сеть"));
+    return p->runStructure() && p->openDiagram();
+}
+
 void DiagramTest::aPictureShownAgainIsPaintedAsBefore()
 {
     // Undo and redo bring back pictures shown before, which are shown again from what was
     // painted then; after every step a painting of the whole picture must show what the scene
     // draws.
-    makeFullMesh(p->design());
-    for (int r = 1; r < p->design().Emcost_tabl.rowCount(); ++r)
-        p->design().Emcost_tabl.setCell(2, r, std::to_string(100 + r));
-    p->state.history().record(QStringLiteral("Сеть"));
-    QVERIFY(p->runStructure());
-    QVERIFY(p->openDiagram());
+    QVERIFY(showFullMeshPicture());
     auto *shower = part<DiagramView>("DiagramView1");
     const auto shown = [&](bool keeps) {
         shower->setKeepsFrames(keeps);
@@ -609,12 +616,7 @@ void DiagramTest::aPictureShownAgainIsPaintedAsBefore()
 void DiagramTest::aPictureThatGrowsPastTheWindowIsFittedAgain()
 {
     // The moved relations of the optimised full mesh bow out past the structure's picture.
-    makeFullMesh(p->design());
-    for (int r = 1; r < p->design().Emcost_tabl.rowCount(); ++r)
-        p->design().Emcost_tabl.setCell(2, r, std::to_string(100 + r));
-    p->state.history().record(QStringLiteral("Сеть"));
-    QVERIFY(p->runStructure());
-    QVERIFY(p->openDiagram());
+    QVERIFY(showFullMeshPicture());
     auto wholeInView = [&] {
         return view()
             ->mapToScene(view()->viewport()->rect())
