@@ -33,6 +33,8 @@ private slots:
 
 private:
     GridView *grid(const QString &name);
+    // The structure window put up with the load matrix of the 20-station full mesh in front.
+    GridView *showFullMeshLoads();
 };
 
 namespace {
@@ -155,19 +157,28 @@ void GridLookTest::fixedCellsStayInView()
     }
 }
 
+GridView *GridLookTest::showFullMeshLoads()
+{
+    makeFullMesh(p->design());
+    p->main()->showDesignState();
+    if (!p->runStructure())
+        return nullptr;
+    GridView *view = grid(QStringLiteral("Nagruz_tabl"));
+    if (!view)
+        return nullptr;
+    showPageOf(view);
+    view->window()->show();
+    return view;
+}
+
 void GridLookTest::fixedCellsDrawnInPlace()
 {
     // What reaches the screen as the grid scrolls, read back from the window's backing store:
     // the header row the same after scrolling down, the header column the same after scrolling
     // sideways, while the cells beside them moved.
-    makeFullMesh(p->design());
-    p->main()->showDesignState();
-    QVERIFY(p->runStructure());
-    GridView *view = grid(QStringLiteral("Nagruz_tabl"));
+    GridView *view = showFullMeshLoads();
     QVERIFY(view);
-    showPageOf(view);
     QWidget *window = view->window();
-    window->show();
     window->resize(480, 360);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto shown = [&] {
@@ -415,14 +426,9 @@ void GridLookTest::keptCellsInAWindowOfResults()
 {
     // The load matrix of the full mesh as the structure window shows it, and again after the
     // line above its pages has come and gone: the tables restored, then the restoring undone.
-    makeFullMesh(p->design());
-    p->main()->showDesignState();
-    QVERIFY(p->runStructure());
-    GridView *view = grid(QStringLiteral("Nagruz_tabl"));
+    GridView *view = showFullMeshLoads();
     QVERIFY(view);
-    showPageOf(view);
     QWidget *window = view->window();
-    window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     compareKeptCells(
         view,
