@@ -279,9 +279,9 @@ void draw(QPainter *painter, const QStyleOptionViewItem &row, const QStyleOption
             return;
         }
     }
-    // Clipped to the cell as the style clips its item.
+    // Clipped to the cell as the style clips its item, within what the view clips to.
     painter->save();
-    painter->setClipRect(cell.rect);
+    painter->setClipRect(cell.rect, Qt::IntersectClip);
     painter->drawImage(cell.rect.topLeft(), *image);
     painter->restore();
 }
