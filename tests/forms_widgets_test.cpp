@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -34,6 +35,8 @@ private slots:
     void headerBordersResizeColumnsAndRows();
     void captionAsksForWhatALabelAsks_data();
     void captionAsksForWhatALabelAsks();
+    void wrappedCaptionAsksForWhatALabelAsks_data();
+    void wrappedCaptionAsksForWhatALabelAsks();
     void pagesAddedTogetherLayOutAsOneByOne();
 };
 
@@ -475,6 +478,192 @@ void WidgetsTest::captionAsksForWhatALabelAsks()
     QVERIFY(compare("in bold"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(caption->size(), label->size());
+}
+
+namespace {
+
+// What changes on a wrapped caption and a QLabel after their heights were asked.
+enum class Change {
+    NewText,
+    OneWord,
+    LargerFont,
+    WindowFont,
+    Centred,
+    RightAligned,
+    ContentsMargins,
+    Margin,
+    Indent,
+    NoWrapping,
+    RichFormat,
+    LeastWidth,
+    MostWidth,
+    Frame,
+    AnotherStyle,
+    Buddy,
+    Selectable,
+    Picture,
+    RightToLeftText,
+    RightToLeftLayout,
+    Nothing
+};
+
+} // namespace
+
+void WidgetsTest::wrappedCaptionAsksForWhatALabelAsks_data()
+{
+    QTest::addColumn<int>("change");
+    const struct
+    {
+        const char *name;
+        Change change;
+    } rows[] = {
+        {"asked again", Change::Nothing},
+        {"a new text", Change::NewText},
+        {"one word", Change::OneWord},
+        {"a larger font", Change::LargerFont},
+        {"the window's font", Change::WindowFont},
+        {"centred", Change::Centred},
+        {"right-aligned", Change::RightAligned},
+        {"contents margins", Change::ContentsMargins},
+        {"a margin", Change::Margin},
+        {"an indent", Change::Indent},
+        {"no wrapping", Change::NoWrapping},
+        {"rich text", Change::RichFormat},
+        {"a least width", Change::LeastWidth},
+        {"a most width", Change::MostWidth},
+        {"a frame", Change::Frame},
+        {"another style", Change::AnotherStyle},
+        {"a buddy's mnemonic", Change::Buddy},
+        {"selectable", Change::Selectable},
+        {"a picture", Change::Picture},
+        {"a right-to-left text", Change::RightToLeftText},
+        {"right to left", Change::RightToLeftLayout},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << int(row.change);
+}
+
+void WidgetsTest::wrappedCaptionAsksForWhatALabelAsks()
+{
+    // A caption that wraps gives its layouts the heights a QLabel with the same text and look
+    // gives, for every width, before and after anything its sizes depend on changes.
+    QFETCH(int, change);
+    const QString text = QString::fromUtf8(
+        "Отношение числа &вызовов к числу занятий, при котором нагрузка на звено не превышает "
+        "допустимую");
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *buddy = new QLineEdit(&window);
+    auto *caption = new CaptionLabel(text, &window);
+    auto *label = new QLabel(text, &window);
+    const QList<QLabel *> both{caption, label};
+    for (QLabel *l : both) {
+        l->setWordWrap(true);
+        // An indent counts across the width only for a text aligned left or right.
+        if (Change(change) == Change::Centred || Change(change) == Change::RightAligned)
+            l->setIndent(15);
+        layout->addWidget(l);
+    }
+    layout->addWidget(buddy);
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(
+        window.style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("Windows")
+            : QStringLiteral("Fusion")));
+    QVERIFY(style);
+    QPixmap picture(24, 30);
+    picture.fill(Qt::darkGreen);
+    const auto compare = [&](const char *when) {
+        for (const int width : {0, 30, 75, 140, 260, 520, 1200}) {
+            const int ours = caption->heightForWidth(width);
+            const int qts = label->heightForWidth(width);
+            if (ours != qts) {
+                qWarning("%s: height for %d: caption %d, label %d", when, width, ours, qts);
+                return false;
+            }
+        }
+        return caption->sizeHint() == label->sizeHint() &&
+               caption->minimumSizeHint() == label->minimumSizeHint();
+    };
+    QVERIFY(compare("as built"));
+    // Asked twice, as the layouts do.
+    QVERIFY(compare("asked again"));
+    if (Change(change) == Change::WindowFont) {
+        QFont font = window.font();
+        font.setPointSizeF(font.pointSizeF() * 1.6);
+        window.setFont(font);
+    }
+    for (QLabel *l : both) {
+        QFont font = l->font();
+        switch (Change(change)) {
+        case Change::NewText:
+            l->setText(text + QString::fromUtf8(" и ещё несколько слов в конце подписи"));
+            break;
+        case Change::OneWord:
+            l->setText(QString::fromUtf8("Коэффициент"));
+            break;
+        case Change::LargerFont:
+            font.setPointSizeF(font.pointSizeF() * 1.4);
+            l->setFont(font);
+            break;
+        case Change::Centred:
+            l->setAlignment(Qt::AlignCenter);
+            break;
+        case Change::RightAligned:
+            l->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+            break;
+        case Change::ContentsMargins:
+            l->setContentsMargins(5, 2, 19, 3);
+            break;
+        case Change::Margin:
+            l->setMargin(11);
+            break;
+        case Change::Indent:
+            l->setIndent(23);
+            break;
+        case Change::NoWrapping:
+            l->setWordWrap(false);
+            break;
+        case Change::RichFormat:
+            l->setTextFormat(Qt::RichText);
+            l->setText(QString::fromUtf8("<h2>Отношение</h2> числа вызовов к числу занятий"));
+            break;
+        case Change::LeastWidth:
+            l->setMinimumWidth(330);
+            break;
+        case Change::MostWidth:
+            l->setMaximumWidth(120);
+            break;
+        case Change::Frame:
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setLineWidth(6);
+            break;
+        case Change::AnotherStyle:
+            l->setStyle(style.get());
+            break;
+        case Change::Buddy:
+            l->setBuddy(buddy);
+            break;
+        case Change::Selectable:
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            break;
+        case Change::Picture:
+            l->setPixmap(picture);
+            break;
+        case Change::RightToLeftText:
+            l->setText(QString::fromUtf8("שלום עולם, זוהי שורה ארוכה מאוד שנשברת לכמה שורות"));
+            break;
+        case Change::RightToLeftLayout:
+            l->setLayoutDirection(Qt::RightToLeft);
+            break;
+        default:
+            break;
+        }
+    }
+    QVERIFY(compare("changed"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(compare("shown"));
     QCOMPARE(caption->size(), label->size());
 }
 
