@@ -38,6 +38,8 @@ private slots:
     void wrappedCaptionAsksForWhatALabelAsks_data();
     void wrappedCaptionAsksForWhatALabelAsks();
     void pagesAddedTogetherLayOutAsOneByOne();
+    void tabsChangedLayOutAsTabsBuiltSo_data();
+    void tabsChangedLayOutAsTabsBuiltSo();
 };
 
 void WidgetsTest::modelFollowsGridSizeAndCells()
@@ -707,6 +709,79 @@ void WidgetsTest::pagesAddedTogetherLayOutAsOneByOne()
         QTRY_VERIFY(same());
         QCOMPARE(together->size(), oneByOne->size());
     }
+}
+
+void WidgetsTest::tabsChangedLayOutAsTabsBuiltSo_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("width");
+    for (const int width : {200, 900})
+        for (const char *change : {"renamed", "a shorter caption", "added in front", "removed",
+                                   "another current", "a larger font"})
+            QTest::addRow("%s, %d", change, width) << QString::fromLatin1(change) << width;
+}
+
+void WidgetsTest::tabsChangedLayOutAsTabsBuiltSo()
+{
+    // Tabs whose captions, places, current tab or font change after they were measured get the
+    // sizes and wrapping of tabs built that way from the start, narrow and wide.
+    QFETCH(QString, change);
+    QFETCH(int, width);
+    QStringList captions{QString::fromUtf8("Станции сети"), QString::fromUtf8("Матрица связности"),
+                         QString::fromUtf8("Матрица емкостей"),
+                         QString::fromUtf8("Матрица резервирования")};
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *changed = new PageControl(&window, 80);
+    for (const QString &caption : captions)
+        changed->addPage(caption, "Page", caption.at(0));
+    layout->addWidget(changed);
+    window.resize(2 * width, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(changed->narrowestWithCaptions() > 0);
+    int current = 0;
+    QFont font = changed->font();
+    if (change == QLatin1String("renamed")) {
+        captions[1] = QString::fromUtf8("Матрица связности между станциями сети");
+        changed->setTabText(1, captions[1]);
+    } else if (change == QLatin1String("a shorter caption")) {
+        captions[3] = QString::fromUtf8("Резерв");
+        changed->setTabText(3, captions[3]);
+    } else if (change == QLatin1String("added in front")) {
+        captions.prepend(QString::fromUtf8("Длины сообщений ISUP"));
+        changed->insertTab(0, new QWidget, captions[0]);
+        current = 1;
+    } else if (change == QLatin1String("removed")) {
+        captions.removeAt(1);
+        delete changed->widget(1);
+    } else if (change == QLatin1String("another current")) {
+        current = 2;
+        changed->setCurrentIndex(current);
+    } else if (change == QLatin1String("a larger font")) {
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        changed->setFont(font);
+    }
+    auto *built = new PageControl(&window, 80);
+    built->setFont(font);
+    for (const QString &caption : captions)
+        built->addPage(caption, "Page", caption.at(0));
+    built->setCurrentIndex(current);
+    layout->addWidget(built);
+    built->show();
+    const auto same = [&] {
+        if (changed->count() != built->count() ||
+            changed->currentIndex() != built->currentIndex() ||
+            changed->minimumSizeHint() != built->minimumSizeHint() ||
+            changed->narrowestWithCaptions() != built->narrowestWithCaptions())
+            return false;
+        for (int i = 0; i < built->count(); ++i)
+            if (changed->tabBar()->tabRect(i).size() != built->tabBar()->tabRect(i).size())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(same());
+    QCOMPARE(changed->size(), built->size());
 }
 
 #include "forms_widgets_test.moc"
