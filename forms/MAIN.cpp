@@ -611,8 +611,8 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
     case compute::KeyFilter::None:
         break;
     }
-    // A paste into a grid of numbers writes numbers only.
-    parts::acceptPastes(view, compute::findGrid(name)->cells);
+    // A grid of numbers holds numbers and its markers only, pasted or edited.
+    parts::acceptCells(view, compute::findGrid(name)->cells);
     return view;
 }
 
