@@ -50,7 +50,7 @@ TKmForm::TKmForm(AppState &state) : m_state(state)
             return key;
         });
     recordCellEdits(state.history(), Km_tabl);
-    parts::acceptPastes(Km_tabl, compute::gridEntry(&compute::Design::Km_tabl).cells);
+    parts::acceptCells(Km_tabl, compute::gridEntry(&compute::Design::Km_tabl).cells);
 
     GroupBox1 = new QGroupBox(uiText(compute::kCoordinatesCaption), this);
     GroupBox1->setObjectName("GroupBox1");

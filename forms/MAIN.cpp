@@ -54,6 +54,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -84,6 +86,15 @@ QPushButton *makeButton(const QString &text, const QString &hint, QWidget *paren
 QString fieldStep(const QLineEdit *field)
 {
     return QString::fromUtf8(compute::kFieldEditStep).arg(parts::fieldCaption(field));
+}
+
+// The field of a page as makeField sets it up, without its text and link to the design.
+QLineEdit *newField(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setMaximumWidth(56);
+    return edit;
 }
 
 // One row of a field page: a label or check box, then the field and its arrow control.
@@ -132,6 +143,42 @@ public:
 private:
     QSize m_hint;
     QSize m_least;
+};
+
+// Holds the place of a widget that is not built yet in a layout of a hidden page: it answers
+// as the layout's item of a widget of the same kind, text and font answered when measured.
+class MeasuredItem : public QLayoutItem
+{
+public:
+    explicit MeasuredItem(QWidget *like)
+    {
+        const QWidgetItem item(like);
+        m_hint = item.sizeHint();
+        m_least = item.minimumSize();
+        m_most = item.maximumSize();
+        m_expanding = item.expandingDirections();
+        m_types = item.controlTypes();
+    }
+    // Another item answering as this one.
+    MeasuredItem *copy() const { return new MeasuredItem(*this); }
+    QSize sizeHint() const override { return m_hint; }
+    QSize minimumSize() const override { return m_least; }
+    QSize maximumSize() const override { return m_most; }
+    Qt::Orientations expandingDirections() const override { return m_expanding; }
+    QSizePolicy::ControlTypes controlTypes() const override { return m_types; }
+    bool isEmpty() const override { return false; }
+    void setGeometry(const QRect &rect) override { m_rect = rect; }
+    QRect geometry() const override { return m_rect; }
+
+private:
+    MeasuredItem(const MeasuredItem &other) = default;
+
+    QSize m_hint;
+    QSize m_least;
+    QSize m_most;
+    Qt::Orientations m_expanding;
+    QSizePolicy::ControlTypes m_types;
+    QRect m_rect;
 };
 
 // The pair list is shown whole in width, beside its scroll bar.
@@ -232,10 +279,10 @@ TMainForm::TMainForm(AppState &state) : m_state(state), m_design(state.design)
     TabSheet6 = right[1];
     TabSheet7 = right[2];
     TabSheet8 = right[3];
-    // The pages shown at start, and the widest ones, so that the window opens at the size its
-    // pages need; the others follow in buildHiddenPages.
+    // The pages shown at start, and stand-ins of the widest ones, so that the window opens at
+    // the size its pages need; the others follow in buildHiddenPages.
     buildConstantsPage();
-    buildServicesPage();
+    standInForServicesPage();
     buildStationsPage();
     standInForCapacityPage();
     PageControl1->setCurrentIndex(0);
@@ -321,9 +368,9 @@ bool TMainForm::buildNextHiddenPage()
     // One page at a time, so that the user's input comes between them; each takes its place in
     // the Tab order as it comes.
     static constexpr void (TMainForm::*kPages[])() = {
-        &TMainForm::buildLengthsPage, &TMainForm::buildStatisticsPage,
-        &TMainForm::buildConnectivityPage, &TMainForm::buildReservationPage,
-        &TMainForm::buildCapacityPage};
+        &TMainForm::buildServicesPage,    &TMainForm::buildLengthsPage,
+        &TMainForm::buildStatisticsPage,  &TMainForm::buildConnectivityPage,
+        &TMainForm::buildReservationPage, &TMainForm::buildCapacityPage};
     constexpr int kPageCount = static_cast<int>(std::size(kPages));
     if (m_pagesBuilt < kPageCount) {
         (this->*kPages[m_pagesBuilt++])();
@@ -515,10 +562,8 @@ void TMainForm::buildMenus()
 QLineEdit *TMainForm::makeField(const char *name, std::string compute::Fields::*text,
                                 QWidget *parent, void (TMainForm::*handler)())
 {
-    auto *edit = new QLineEdit(parent);
+    QLineEdit *edit = newField(parent);
     edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setMaximumWidth(56);
     edit->setText(QString::fromStdString(m_design.fields.*text));
     m_fields.push_back({edit, text});
     connect(edit, &QLineEdit::textChanged, this, [this, edit, text, handler] {
@@ -566,8 +611,8 @@ GridView *TMainForm::makeGrid(const char *name, grid::TextGrid &grid, const QStr
     case compute::KeyFilter::None:
         break;
     }
-    // A paste into a grid of numbers writes numbers only.
-    parts::acceptPastes(view, compute::findGrid(name)->cells);
+    // A grid of numbers holds numbers and its markers only, pasted or edited.
+    parts::acceptCells(view, compute::findGrid(name)->cells);
     return view;
 }
 
@@ -622,21 +667,41 @@ void TMainForm::buildConstantsPage()
         });
 }
 
+void TMainForm::standInForServicesPage()
+{
+    // The services page is the widest on the left: the window opens at the width it needs,
+    // measured from the same layout with measured items in place of its captions and fields,
+    // and the page itself follows with the hidden pages.
+    layOutServicesPage(true);
+}
+
 void TMainForm::buildServicesPage()
+{
+    layOutServicesPage(false);
+}
+
+void TMainForm::layOutServicesPage(bool standIn)
 {
     // Two groups side by side, each caption on one line: the page is as wide as they need and
     // scrolls rather than cuts them where the window is narrower (a small screen).
     auto *fieldsPage = new QWidget;
-    fieldsPage->setObjectName("ServicesFields");
     auto *layout = new QGridLayout(fieldsPage);
     auto *scroll = new WholeScrollArea(TabSheet2);
-    scroll->setObjectName("ServicesScroll");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(fieldsPage);
-    auto *pageLayout = new QVBoxLayout(TabSheet2);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scroll);
+    if (!TabSheet2->layout())
+        (new QVBoxLayout(TabSheet2))->setContentsMargins(0, 0, 0, 0);
+    delete m_servicesStandIn;
+    m_servicesStandIn = nullptr;
+    TabSheet2->layout()->addWidget(scroll);
+    if (standIn) {
+        m_servicesStandIn = scroll;
+        scroll->setFocusPolicy(Qt::NoFocus);
+    } else {
+        fieldsPage->setObjectName("ServicesFields");
+        scroll->setObjectName("ServicesScroll");
+    }
     using F = compute::Fields;
 
     struct ServiceField
@@ -703,51 +768,98 @@ void TMainForm::buildServicesPage()
          &CheckBox9,
          {{compute::fieldEntry(&F::Wccl).caption, "Wccl", &F::Wccl, "UpDown13", &Wccl, &UpDown13}}},
     };
+    // The stand-in measures one caption, field and arrow control of the kind the page holds,
+    // inside a group of its own, so that they take the fonts and style the page's own would.
+    QLabel *caption = nullptr;
+    QLineEdit *field = nullptr;
+    UpDown *arrows = nullptr;
+    // Each kind and text measured once: the notes repeat.
+    std::map<QString, std::unique_ptr<MeasuredItem>> measures;
+    const auto measured = [&](QWidget *like, const QString &text = QString()) {
+        const QString key =
+            QLatin1String(like->metaObject()->className()) + QLatin1Char('|') + text;
+        std::unique_ptr<MeasuredItem> &known = measures[key];
+        if (!known) {
+            if (!text.isNull())
+                static_cast<QLabel *>(like)->setText(text);
+            known = std::make_unique<MeasuredItem>(like);
+        }
+        return known->copy();
+    };
     int labelNumber = 7;
     int index = 0;
     for (const ServiceGroup &service : groups) {
         auto *switched = new SwitchedGroup(QString::fromUtf8(service.title), fieldsPage);
-        switched->setObjectName(QByteArray(service.group) + "Switch");
         QGroupBox *group = switched->group();
+        auto *fields = new QGridLayout(group);
+        fields->setColumnStretch(0, 1);
+        if (standIn && !caption) {
+            // A font the style or the groups' class is given reaches the group as it is
+            // polished, and from it what the group holds.
+            group->ensurePolished();
+            caption = parts::makeLabel(QString(), group, "");
+            caption->setWordWrap(false);
+            field = newField(group);
+            arrows = new UpDown(field, 0, 0, group);
+        }
+        for (const ServiceField &f : service.fields) {
+            const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
+            if (standIn) {
+                const int row = fields->rowCount();
+                fields->addItem(measured(caption, QString::fromUtf8(f.label)), row, 0);
+                auto *box = new QHBoxLayout;
+                box->setSpacing(0);
+                box->addItem(measured(field));
+                box->addItem(measured(arrows));
+                fields->addLayout(box, row, 1);
+                continue;
+            }
+            QLineEdit *edit = makeField(f.field, f.text, group);
+            *f.edit = edit;
+            *f.arrows = makeUpDown(f.upDown, edit, group);
+            QLabel *label =
+                parts::makeLabel(QString::fromUtf8(f.label), group, labelName.constData());
+            // Two groups side by side: a wrapped caption would get the height of one line
+            // only, so each caption keeps to one line and the page is as wide as they need.
+            label->setWordWrap(false);
+            addFieldRow(fields, label, edit, *f.arrows);
+        }
+        const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
+        if (standIn) {
+            fields->addItem(measured(caption, QString::fromUtf8(service.note)), fields->rowCount(),
+                            0, 1, 2);
+        } else {
+            QLabel *note =
+                parts::makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
+            // In italics once setNotesInItalics() has run: the italic face is loaded once the
+            // window is up, as the page is not in front at start and its notes, shorter than
+            // the captions and titles of their groups, do not set the page's size.
+            note->setWordWrap(false);
+            m_notes.push_back(note);
+            fields->addWidget(note, fields->rowCount(), 0, 1, 2);
+        }
+        layout->addWidget(switched, index / 2, index % 2);
+        const int box = 5 + index++;
+        if (standIn)
+            continue;
+        switched->setObjectName(QByteArray(service.group) + "Switch");
         group->setObjectName(service.group);
         group->setToolTip(QString::fromUtf8(service.hint));
         switched->checkBox()->setObjectName(service.box);
         *service.groupBox = group;
         *service.checkBox = switched->checkBox();
-        auto *fields = new QGridLayout(group);
-        fields->setColumnStretch(0, 1);
-        for (const ServiceField &f : service.fields) {
-            QLineEdit *edit = makeField(f.field, f.text, group);
-            *f.edit = edit;
-            *f.arrows = makeUpDown(f.upDown, edit, group);
-            const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
-            QLabel *caption =
-                parts::makeLabel(QString::fromUtf8(f.label), group, labelName.constData());
-            // Two groups side by side: a wrapped caption would get the height of one line
-            // only, so each caption keeps to one line and the page is as wide as they need.
-            caption->setWordWrap(false);
-            addFieldRow(fields, caption, edit, *f.arrows);
-        }
-        const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
-        QLabel *note =
-            parts::makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
-        // In italics once setNotesInItalics() has run: the italic face is loaded once the
-        // window is up, as the page is not in front at start and its notes, shorter than the
-        // captions and titles of their groups, do not set the page's size.
-        note->setWordWrap(false);
-        m_notes.push_back(note);
-        fields->addWidget(note, fields->rowCount(), 0, 1, 2);
-        layout->addWidget(switched, index / 2, index % 2);
-        const int box = 5 + index;
         connect(switched->checkBox(), &QCheckBox::clicked, this,
                 [this, box, check = switched->checkBox()] {
                     runOnDesign([&] { CheckBoxClick(box); }, OpenEdits::Store,
                                 QString::fromUtf8(compute::kSwitchStep)
                                     .arg(check->text().remove(QLatin1Char('&'))));
                 });
-        ++index;
     }
     layout->setRowStretch(3, 1);
+    // What was measured is held by the items.
+    delete caption;
+    delete arrows;
+    delete field;
 }
 
 void TMainForm::setNotesInItalics()

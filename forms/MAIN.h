@@ -257,7 +257,11 @@ private:
     void giveMatricesTheirWidth();
     void buildMenus();
     void buildConstantsPage();
+    // The services page holds a stand-in of its sizes until buildServicesPage().
+    void standInForServicesPage();
     void buildServicesPage();
+    // The services page, or (standIn) a page of the same sizes with no fields or captions.
+    void layOutServicesPage(bool standIn);
     // The services page's notes in italics (built without, so that start-up loads one face).
     void setNotesInItalics();
     void buildLengthsPage();
@@ -298,6 +302,7 @@ private:
     std::vector<FieldLink> m_fields;
     // The notes under the service groups, set in italics with the hidden pages.
     std::vector<QLabel *> m_notes;
+    QWidget *m_servicesStandIn = nullptr;
     QWidget *m_capacityStandIn = nullptr;
     bool m_complete = false;
     int m_pagesBuilt = 0;

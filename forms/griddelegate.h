@@ -25,6 +25,8 @@ public:
         virtual bool filterEditorKey(QWidget *editor, QKeyEvent *event) = 0;
         // The texts a cell editor of the cell offers to complete what is typed; none for most.
         virtual QStringList offersFor(const QModelIndex &cell) const = 0;
+        // What the cell holds once the cell editor stores text there.
+        virtual QString storedText(const QModelIndex &cell, const QString &text) const = 0;
 
     protected:
         ~Grid() = default;
@@ -41,6 +43,9 @@ public:
     // is typed into the editor key by key through it as well.
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
+    // The editor's text as the grid keeps it in the cell.
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

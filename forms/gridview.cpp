@@ -508,6 +508,17 @@ void GridView::keyPressEvent(QKeyEvent *event)
     m_passingOn = false;
 }
 
+QString GridView::storedText(const QModelIndex &cell, const QString &text) const
+{
+    if (!m_cellCheck || m_cellCheck(cell.column(), cell.row(), text.toStdString()))
+        return text;
+    QString digits;
+    for (QChar ch : text)
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            digits += ch;
+    return digits;
+}
+
 bool GridView::filterEditorKey(QWidget *editor, QKeyEvent *event)
 {
     if (leaveByKey(event))
@@ -660,12 +671,12 @@ void GridView::pasteText(const QString &text)
                     cell(index, rows[r][c]);
             }
     };
-    if (m_pasteCheck) {
+    if (m_cellCheck) {
         // A typo such as "12a" would be typed in as "120": the paste is refused as a whole.
         std::vector<compute::RefusedCell> refused;
         eachCell([&](const QModelIndex &index, const QString &pasted) {
             const std::string cellText = pasted.toStdString();
-            if (!m_pasteCheck(index.column(), index.row(), cellText))
+            if (!m_cellCheck(index.column(), index.row(), cellText))
                 refused.push_back({index.column(), index.row(), cellText});
         });
         if (!refused.empty()) {
@@ -678,7 +689,7 @@ void GridView::pasteText(const QString &text)
     auto run = [&] {
         eachCell([&](const QModelIndex &index, const QString &pasted) {
             // A marker of the grid's own ("Отключено") cannot be typed, but is pasted.
-            if (m_pasteCheck &&
+            if (m_cellCheck &&
                 !std::all_of(pasted.begin(), pasted.end(), [](QChar ch) { return ch.isDigit(); })) {
                 model()->setData(index, pasted);
                 return;

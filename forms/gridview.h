@@ -53,10 +53,12 @@ public:
     // The texts offered while cell [col, row] is typed; none where it returns none.
     using Offers = std::function<QStringList(int col, int row)>;
     void setOffers(Offers offers) { m_offers = std::move(offers); }
-    // Whether a paste may write text into cell [col, row]. Where one is set, a paste with a cell
-    // it refuses writes nothing and names those cells; typing keeps to the key hook alone.
-    using PasteCheck = std::function<bool(int col, int row, const std::string &text)>;
-    void setPasteCheck(PasteCheck check) { m_pasteCheck = std::move(check); }
+    // Whether cell [col, row] may hold text. Where one is set, a paste with a cell it refuses
+    // writes nothing and names those cells, and a text the cell editor stores that it refuses
+    // keeps only its digits (what an edit left of a marker the program wrote there); typing
+    // keeps to the key hook.
+    using CellCheck = std::function<bool(int col, int row, const std::string &text)>;
+    void setCellCheck(CellCheck check) { m_cellCheck = std::move(check); }
     void setColumnWidths(int width);
     // Widens the columns whose texts would not fit, up to kWidestColumn; none gets narrower.
     void fitColumnsToContents();
@@ -145,6 +147,7 @@ private:
     {
         return m_offers && cell.isValid() ? m_offers(cell.column(), cell.row()) : QStringList();
     }
+    QString storedText(const QModelIndex &cell, const QString &text) const override;
 
     // A column (Horizontal) or row (Vertical) whose far border lies under a point of the
     // header cells.
@@ -184,7 +187,7 @@ private:
     KeyPressHook m_keyPressHook;
     ExitHook m_exitHook;
     Offers m_offers;
-    PasteCheck m_pasteCheck;
+    CellCheck m_cellCheck;
     bool m_focusInside = false;
     bool m_leaving = false;     // the exit hook is running
     bool m_exitPending = false; // the focus has left, the exit hook is yet to run

@@ -71,12 +71,12 @@ QString fieldCaption(const QWidget *field)
     return caption.isEmpty() ? captionOf(field) : caption;
 }
 
-void acceptPastes(GridView *view, compute::GridCells kind)
+void acceptCells(GridView *view, compute::GridCells kind)
 {
     if (kind == compute::GridCells::Free)
         return;
     const grid::TextGrid &g = view->gridModel()->grid();
-    view->setPasteCheck([kind, &g](int col, int row, const std::string &text) {
+    view->setCellCheck([kind, &g](int col, int row, const std::string &text) {
         return compute::cellAccepts(kind, g, col, row, text);
     });
 }

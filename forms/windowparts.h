@@ -52,9 +52,10 @@ QString captionOf(const QWidget *control);
 QString fieldCaption(const QWidget *field);
 void setFieldCaption(QWidget *field, const QWidget *caption);
 
-// A paste into the view writes only whole numbers and the grid's own markers where its cells
-// are of a kind other than free; anything else refuses the paste, naming the cells.
-void acceptPastes(GridView *view, compute::GridCells kind);
+// The view's cells hold only whole numbers and the grid's own markers where they are of a kind
+// other than free: a paste of anything else is refused, naming the cells, and what the cell
+// editor stores keeps only its digits.
+void acceptCells(GridView *view, compute::GridCells kind);
 
 // The window the others open over the first time: the main window.
 void setFirstPlaceOver(QWidget *window);

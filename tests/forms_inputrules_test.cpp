@@ -1,10 +1,13 @@
 #include "tests/support/windowtest.h"
 
+#include "io/designfile.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 // The input rules of the main window, driven through its widgets.
@@ -25,6 +28,8 @@ private slots:
     void steppingWisdnToZeroAndBack();
     void checkBox4();
     void restoreWithServiceSwitchedOff();
+    void anEditedMarkerKeepsItsDigits_data();
+    void anEditedMarkerKeepsItsDigits();
 };
 
 void InputRulesTest::digitFilter_data()
@@ -238,6 +243,50 @@ void InputRulesTest::restoreWithServiceSwitchedOff()
     QVERIFY(!child<QGroupBox>(m, "GroupBox1")->isEnabled());
     QCOMPARE(child<QLineEdit>(m, "Wsus")->text(), QStringLiteral("0"));
     QCOMPARE(child<QLineEdit>(m, "Wres")->text(), QStringLiteral("0"));
+}
+
+void InputRulesTest::anEditedMarkerKeepsItsDigits_data()
+{
+    // The CPG length of ordinary subscribers reads "Отключено" once CheckBox7 is cleared; the
+    // cell editor opened on it with F2 starts from that text.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a length typed after the marker") << QList<int>{Qt::Key_End, Qt::Key_5} << "5";
+    QTest::newRow("a length typed before it")
+        << QList<int>{Qt::Key_Home, Qt::Key_1, Qt::Key_2} << "12";
+    QTest::newRow("a letter of it deleted") << QList<int>{Qt::Key_Backspace} << "";
+    QTest::newRow("the marker left whole") << QList<int>{Qt::Key_End} << "Отключено";
+}
+
+void InputRulesTest::anEditedMarkerKeepsItsDigits()
+{
+    // A cell of a grid of numbers holds digits or a marker the program writes there, as a
+    // design file does: what an edit leaves of a marker keeps only its digits, so that the
+    // design saved reads back.
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, kept);
+    TMainForm *m = p->main();
+    showPageOf(child<QCheckBox>(m, "CheckBox7"));
+    clickBox(child<QCheckBox>(m, "CheckBox7"));
+    QCOMPARE(cellText(p->design().Lenght_ISUP, 1, 12), QStringLiteral("Отключено"));
+    auto *view = child<GridView>(m, "Lenght_ISUP");
+    showPageOf(view);
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(view->model()->index(12, 1));
+    QTest::keyClick(view, Qt::Key_F2);
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!view->isEditing());
+    QCOMPARE(cellText(p->design().Lenght_ISUP, 1, 12), kept);
+    QCOMPARE(shown(view, 1, 12), kept);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edited.json"));
+    QCOMPARE(io::saveDesign(p->design(), path), QString());
+    compute::Design again;
+    QCOMPARE(io::loadDesign(path, again), QString());
+    QCOMPARE(cellText(again.Lenght_ISUP, 1, 12), kept);
 }
 
 void InputRulesTest::clearedServiceCaptionLooksEnabled()

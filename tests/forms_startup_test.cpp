@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,9 +32,12 @@ private slots:
     void outputLibraryOnFirstUse();
     void typingAtOnceThenEveryWindow();
     void aCommandBeforeTheWindowsCreatesThem();
+    void aPageInFrontBeforeItsTurnIsBuiltAtOnce_data();
     void aPageInFrontBeforeItsTurnIsBuiltAtOnce();
     void theServiceNotesAreInItalicsWhenSeen_data();
     void thePairListAsksForItsSizesBeforeItIsBuilt();
+    void theServicesPageAsksForItsSizesBeforeItIsBuilt_data();
+    void theServicesPageAsksForItsSizesBeforeItIsBuilt();
     void thePairListKeepsItsPlaceInTheTabOrder();
     void tabGoesFromPageToPageAsInAWindowBuiltAtOnce_data();
     void tabGoesFromPageToPageAsInAWindowBuiltAtOnce();
@@ -214,30 +218,38 @@ void StartupTest::aCommandBeforeTheWindowsCreatesThem()
     QCOMPARE(QString::fromStdString(m_state->coefficients.Nrc), QStringLiteral("586"));
 }
 
+void StartupTest::aPageInFrontBeforeItsTurnIsBuiltAtOnce_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("services, held by a stand-in") << 1 << "Wsus";
+    QTest::newRow("lengths") << 2 << "Lenght_ISUP";
+}
+
 void StartupTest::aPageInFrontBeforeItsTurnIsBuiltAtOnce()
 {
-    // At first paint the pages in front and the widest pages (services, capacities) are built,
-    // so that the window opens at the width they need; a page brought to the front before its
+    // At first paint the pages in front are built, and stand-ins of the widest pages (services,
+    // capacities) give the window the size they need; a page brought to the front before its
     // turn is built at once. Once every page is there the window has grown to what they need,
     // within the screen.
+    QFETCH(int, page);
+    QFETCH(QString, control);
     QSize first;
-    QLineEdit *wsusAtFirst = nullptr;
-    GridView *lengthsAtFirst = nullptr;
-    GridView *lengthsInFront = nullptr;
+    QWidget *atFirst = nullptr;
+    QWidget *inFront = nullptr;
     start([&] {
         TMainForm *main = m_windows->mainForm();
         first = main->size();
-        wsusAtFirst = main->findChild<QLineEdit *>("Wsus");
-        lengthsAtFirst = main->findChild<GridView *>("Lenght_ISUP");
-        child<QTabWidget>(main, "PageControl1")->setCurrentIndex(2);
-        lengthsInFront = main->findChild<GridView *>("Lenght_ISUP");
+        atFirst = main->findChild<QWidget *>(control);
+        child<QTabWidget>(main, "PageControl1")->setCurrentIndex(page);
+        inFront = main->findChild<QWidget *>(control);
     });
     QTRY_VERIFY(everyWindowExists());
-    QVERIFY(wsusAtFirst);
-    QCOMPARE(wsusAtFirst->text(), QString::fromStdString(m_state->design.fields.Wsus));
-    QVERIFY(!lengthsAtFirst);
-    QVERIFY(lengthsInFront);
-    QVERIFY(lengthsInFront->isVisible());
+    QVERIFY(!atFirst);
+    QVERIFY(inFront);
+    QVERIFY(inFront->isVisible());
+    QCOMPARE(child<QLineEdit>(m_windows->mainForm(), "Wsus")->text(),
+             QString::fromStdString(m_state->design.fields.Wsus));
     QVERIFY(child<GridView>(m_windows->mainForm(), "Emcost_tabl"));
     TMainForm *main = m_windows->mainForm();
     QTRY_COMPARE(main->size(), main->sizeHint().expandedTo(first).boundedTo(
@@ -333,6 +345,75 @@ void StartupTest::thePairListAsksForItsSizesBeforeItIsBuilt()
     QVERIFY(m_prompts->errors.isEmpty());
 }
 
+void StartupTest::theServicesPageAsksForItsSizesBeforeItIsBuilt_data()
+{
+    // The stand-in measures the page's kinds of caption, field and arrow control as the page
+    // would hold them: in its fonts (a font of the groups' own reaches what they hold) and style.
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("groupPointSize");
+    QTest::newRow("the usual look") << QString() << 0 << false << 0;
+    QTest::newRow("a large font") << QString() << 15 << false << 0;
+    QTest::newRow("a small bold font") << QString() << 7 << true << 0;
+    QTest::newRow("a larger font in the groups") << QString() << 0 << false << 13;
+    QTest::newRow("the Windows style") << QStringLiteral("Windows") << 0 << false << 0;
+}
+
+void StartupTest::theServicesPageAsksForItsSizesBeforeItIsBuilt()
+{
+    // The services page follows with the hidden pages; until then the page asks its layout for
+    // what it asks for with its groups, captions and fields there, so that the window opens at
+    // the size it keeps.
+    QFETCH(QString, style);
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(int, groupPointSize);
+    const QFont usualFont = QApplication::font();
+    const QString usualStyle = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        // Also drops the groups' own font.
+        QApplication::setFont(usualFont);
+        QApplication::setStyle(usualStyle);
+    });
+    if (!style.isEmpty())
+        QApplication::setStyle(style);
+    QFont font = usualFont;
+    if (pointSize)
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    QApplication::setFont(font);
+    if (groupPointSize) {
+        QFont groups = font;
+        groups.setPointSize(groupPointSize);
+        QApplication::setFont(groups, "QGroupBox");
+    }
+
+    QSize hintAtFirst;
+    QSize leastAtFirst;
+    bool builtAtFirst = true;
+    start([&] {
+        TMainForm *main = m_windows->mainForm();
+        builtAtFirst = main->findChild<QLineEdit *>("Wsus") != nullptr;
+        QWidget *page = child<QWidget>(main, "TabSheet2");
+        hintAtFirst = page->sizeHint();
+        leastAtFirst = page->minimumSizeHint();
+    });
+    QTRY_VERIFY(everyWindowExists());
+    QVERIFY(!builtAtFirst);
+    TMainForm *main = m_windows->mainForm();
+    QVERIFY(child<QLineEdit>(main, "Wccl")->isVisibleTo(main->findChild<QWidget *>("TabSheet2")));
+    QWidget *page = child<QWidget>(main, "TabSheet2");
+    const auto same = [](const char *what, QSize before, QSize built) {
+        if (before != built)
+            qWarning("%s: %s before, %s built", what, toString(before), toString(built));
+        return before == built;
+    };
+    QVERIFY(same("hint", hintAtFirst, page->sizeHint()));
+    QVERIFY(same("least", leastAtFirst, page->minimumSizeHint()));
+    QVERIFY(m_prompts->errors.isEmpty());
+}
+
 void StartupTest::thePairListKeepsItsPlaceInTheTabOrder()
 {
     // Ctrl+Tab leaves the pair list for the command buttons, as it did when the page was built
@@ -378,6 +459,8 @@ void StartupTest::tabGoesFromPageToPageAsInAWindowBuiltAtOnce_data()
     QTest::addColumn<QString>("to");
     QTest::newRow("lengths to the station count") << 2 << 0 << "Lenght_ISUP"
                                                   << "Ntipestation";
+    QTest::newRow("services to the station count") << 1 << 0 << "Wccl"
+                                                   << "Ntipestation";
     QTest::newRow("statistics to the station count") << 3 << 0 << "Kisp"
                                                      << "Ntipestation";
     QTest::newRow("connectivity to the buttons") << 0 << 1 << "Sim1Btn"
