@@ -124,9 +124,9 @@ void CaptionLabel::changeEvent(QEvent *event)
 
 bool CaptionLabel::event(QEvent *event)
 {
+    // A label polished once (a request to polish it again changes nothing) keeps its sizes.
     switch (event->type()) {
     case QEvent::Polish:
-    case QEvent::PolishRequest:
     case QEvent::ScreenChangeInternal:
     case QEvent::ContentsRectChange:
         m_heights.clear();
