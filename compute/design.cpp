@@ -145,8 +145,9 @@ void writeDefaultTables(Design &d)
     writeStations(d.TipeStation_tabl);
     writeChannelCounts(d.Emcost_tabl);
 
-    for (int c = 1; c <= 20; ++c)
-        for (int r = 1; r <= 20; ++r) {
+    // Each row from its last cell on, so that it is allocated once.
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 20; c >= 1; --c) {
             d.Sviaznost_tabl.setCell(c, r, kDirect);
             d.Rez_tabl.setCell(c, r, kNotRequired);
         }
@@ -189,8 +190,9 @@ void writeDefaultTables(Design &d)
 
 void writeDefaultDistances(Design &d)
 {
-    for (int i = 1; i <= 20; ++i)
-        for (int j = 1; j <= 20; ++j)
+    // Each row from its last cell on, so that it is allocated once.
+    for (int j = 1; j <= 20; ++j)
+        for (int i = 20; i >= 1; --i)
             if (i != j)
                 d.Km_tabl.setCell(i, j, "0");
 }

@@ -1,8 +1,11 @@
 #include "forms/captionlabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QTextDocument>
+
+#include <algorithm>
 
 QSize CaptionLabel::sizeHint() const
 {
@@ -46,4 +49,91 @@ QSize CaptionLabel::captionSize() const
         m_least = minimumSize();
     }
     return m_size;
+}
+
+bool CaptionLabel::Look::operator==(const Look &o) const
+{
+    return text == o.text && wordWrap == o.wordWrap && alignment == o.alignment &&
+           margins == o.margins && margin == o.margin && indent == o.indent && frame == o.frame &&
+           least == o.least && most == o.most && format == o.format && style == o.style &&
+           font == o.font;
+}
+
+bool CaptionLabel::plainLook(Look &look) const
+{
+    look.text = text();
+    look.format = textFormat();
+    const bool plain = look.format == Qt::PlainText ||
+                       (look.format == Qt::AutoText && !Qt::mightBeRichText(look.text));
+    if (!plain || buddy() || !pixmap().isNull() || movie() || !picture().isNull() ||
+        (textInteractionFlags() &
+         (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)))
+        return false;
+    look.font = font();
+    look.alignment = alignment();
+    look.wordWrap = wordWrap();
+    look.margins = contentsMargins();
+    look.margin = margin();
+    look.indent = indent();
+    look.frame = frameWidth();
+    look.least = minimumSize();
+    look.most = maximumSize();
+    look.style = style();
+    return true;
+}
+
+int CaptionLabel::heightForWidth(int width) const
+{
+    Look look;
+    if (!plainLook(look)) {
+        m_heights.clear();
+        return QLabel::heightForWidth(width);
+    }
+    if (!(look == m_heightsLook)) {
+        m_heights.clear();
+        m_heightsLook = look;
+    }
+    const auto known =
+        std::find_if(m_heights.cbegin(), m_heights.cend(),
+                     [width](const std::pair<int, int> &w) { return w.first == width; });
+    if (known != m_heights.cend())
+        return known->second;
+    const int height = QLabel::heightForWidth(width);
+    // A label resized by hand is asked about ever new widths: the latest few are kept.
+    if (m_heights.size() == m_heights.capacity())
+        m_heights.remove(0);
+    m_heights.append({width, height});
+    return height;
+}
+
+void CaptionLabel::changeEvent(QEvent *event)
+{
+    // QLabel sizes its text anew in another font, style or direction.
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        m_heights.clear();
+        m_size = QSize();
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
+}
+
+bool CaptionLabel::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::ContentsRectChange:
+        m_heights.clear();
+        m_size = QSize();
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
 }

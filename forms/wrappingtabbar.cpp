@@ -58,10 +58,26 @@ void WrappingTabBar::changeEvent(QEvent *event)
     QTabBar::changeEvent(event);
 }
 
-QString WrappingTabBar::sizeKey(int index) const
+WrappingTabBar::SizeKey WrappingTabBar::sizeKey(int index) const
 {
-    return QString::number(index) + QLatin1Char('/') + QString::number(count()) +
-           (index == currentIndex() ? QLatin1Char('*') : QLatin1Char(' ')) + tabText(index);
+    return {index, count(), index == currentIndex(), tabText(index)};
+}
+
+const QSize *WrappingTabBar::find(const Sizes &sizes, const SizeKey &key)
+{
+    for (const auto &[known, size] : sizes)
+        if (known == key)
+            return &size;
+    return nullptr;
+}
+
+void WrappingTabBar::keep(Sizes &sizes, SizeKey key, QSize size)
+{
+    // Captions renamed again and again leave sizes no tab asks for any more.
+    constexpr std::size_t kMostSizes = 64;
+    if (sizes.size() >= kMostSizes)
+        sizes.clear();
+    sizes.emplace_back(std::move(key), size);
 }
 
 void WrappingTabBar::holdMeasuring(bool hold)
@@ -80,28 +96,29 @@ QSize WrappingTabBar::tabSizeHint(int index) const
 
 QSize WrappingTabBar::plainSize(int index) const
 {
-    const QString key = sizeKey(index);
-    auto found = m_plainSizes.constFind(key);
-    if (found == m_plainSizes.cend())
-        found = m_plainSizes.insert(key, QTabBar::tabSizeHint(index));
-    return *found;
+    SizeKey key = sizeKey(index);
+    if (const QSize *known = find(m_plainSizes, key))
+        return *known;
+    const QSize size = QTabBar::tabSizeHint(index);
+    keep(m_plainSizes, std::move(key), size);
+    return size;
 }
 
 QSize WrappingTabBar::wrappedSize(int index) const
 {
-    const QString key = sizeKey(index);
-    if (const auto found = m_wrappedSizes.constFind(key); found != m_wrappedSizes.cend())
-        return *found;
+    SizeKey key = sizeKey(index);
+    if (const QSize *known = find(m_wrappedSizes, key))
+        return *known;
     const QRect text = fontMetrics().boundingRect(
         QRect(0, 0, m_maxTextWidth, 1000),
-        Qt::TextWordWrap | Qt::AlignCenter | Qt::TextShowMnemonic, tabText(index));
+        Qt::TextWordWrap | Qt::AlignCenter | Qt::TextShowMnemonic, key.text);
     const QSize plain = plainSize(index);
     const int lineHeight = fontMetrics().height();
-    QString shown = tabText(index);
+    QString shown = key.text;
     shown.remove(QLatin1Char('&'));
     const QSize size(text.width() + plain.width() - fontMetrics().horizontalAdvance(shown),
                      plain.height() + text.height() - lineHeight);
-    m_wrappedSizes.insert(key, size);
+    keep(m_wrappedSizes, std::move(key), size);
     return size;
 }
 

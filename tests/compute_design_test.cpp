@@ -90,6 +90,19 @@ TEST(DefaultDesign, Matrices)
     EXPECT_EQ(d.Km_tabl.cell(20, 19), "0");
     EXPECT_EQ(d.Km_tabl.cell(5, 5), "");
     EXPECT_EQ(d.Km_tabl.cell(0, 5), "");
+    // The first and the last cell of every row of the 20-station matrices.
+    for (int r = 1; r <= 20; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(d.Km_tabl.cell(1, r), r == 1 ? "" : "0");
+        EXPECT_EQ(d.Km_tabl.cell(20, r), r == 20 ? "" : "0");
+        EXPECT_EQ(d.Km_tabl.cell(21, r), "");
+        EXPECT_EQ(d.Sviaznost_tabl.cell(20, r), p);
+        EXPECT_EQ(d.Rez_tabl.cell(20, r), n);
+        EXPECT_EQ(d.Sviaznost_tabl.cell(1, r), r == 1 ? "-" : p);
+    }
+    EXPECT_EQ(d.Rez_tabl.cell(1, 20), n);
+    EXPECT_EQ(d.Km_tabl.storedCols(), 21);
+    EXPECT_EQ(d.Km_tabl.storedRows(), 21);
 }
 
 TEST(DefaultDesign, InputTables)

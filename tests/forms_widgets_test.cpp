@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -34,7 +35,11 @@ private slots:
     void headerBordersResizeColumnsAndRows();
     void captionAsksForWhatALabelAsks_data();
     void captionAsksForWhatALabelAsks();
+    void wrappedCaptionAsksForWhatALabelAsks_data();
+    void wrappedCaptionAsksForWhatALabelAsks();
     void pagesAddedTogetherLayOutAsOneByOne();
+    void tabsChangedLayOutAsTabsBuiltSo_data();
+    void tabsChangedLayOutAsTabsBuiltSo();
 };
 
 void WidgetsTest::modelFollowsGridSizeAndCells()
@@ -478,6 +483,192 @@ void WidgetsTest::captionAsksForWhatALabelAsks()
     QCOMPARE(caption->size(), label->size());
 }
 
+namespace {
+
+// What changes on a wrapped caption and a QLabel after their heights were asked.
+enum class Change {
+    NewText,
+    OneWord,
+    LargerFont,
+    WindowFont,
+    Centred,
+    RightAligned,
+    ContentsMargins,
+    Margin,
+    Indent,
+    NoWrapping,
+    RichFormat,
+    LeastWidth,
+    MostWidth,
+    Frame,
+    AnotherStyle,
+    Buddy,
+    Selectable,
+    Picture,
+    RightToLeftText,
+    RightToLeftLayout,
+    Nothing
+};
+
+} // namespace
+
+void WidgetsTest::wrappedCaptionAsksForWhatALabelAsks_data()
+{
+    QTest::addColumn<int>("change");
+    const struct
+    {
+        const char *name;
+        Change change;
+    } rows[] = {
+        {"asked again", Change::Nothing},
+        {"a new text", Change::NewText},
+        {"one word", Change::OneWord},
+        {"a larger font", Change::LargerFont},
+        {"the window's font", Change::WindowFont},
+        {"centred", Change::Centred},
+        {"right-aligned", Change::RightAligned},
+        {"contents margins", Change::ContentsMargins},
+        {"a margin", Change::Margin},
+        {"an indent", Change::Indent},
+        {"no wrapping", Change::NoWrapping},
+        {"rich text", Change::RichFormat},
+        {"a least width", Change::LeastWidth},
+        {"a most width", Change::MostWidth},
+        {"a frame", Change::Frame},
+        {"another style", Change::AnotherStyle},
+        {"a buddy's mnemonic", Change::Buddy},
+        {"selectable", Change::Selectable},
+        {"a picture", Change::Picture},
+        {"a right-to-left text", Change::RightToLeftText},
+        {"right to left", Change::RightToLeftLayout},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << int(row.change);
+}
+
+void WidgetsTest::wrappedCaptionAsksForWhatALabelAsks()
+{
+    // A caption that wraps gives its layouts the heights a QLabel with the same text and look
+    // gives, for every width, before and after anything its sizes depend on changes.
+    QFETCH(int, change);
+    const QString text = QString::fromUtf8(
+        "Отношение числа &вызовов к числу занятий, при котором нагрузка на звено не превышает "
+        "допустимую");
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *buddy = new QLineEdit(&window);
+    auto *caption = new CaptionLabel(text, &window);
+    auto *label = new QLabel(text, &window);
+    const QList<QLabel *> both{caption, label};
+    for (QLabel *l : both) {
+        l->setWordWrap(true);
+        // An indent counts across the width only for a text aligned left or right.
+        if (Change(change) == Change::Centred || Change(change) == Change::RightAligned)
+            l->setIndent(15);
+        layout->addWidget(l);
+    }
+    layout->addWidget(buddy);
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(
+        window.style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("Windows")
+            : QStringLiteral("Fusion")));
+    QVERIFY(style);
+    QPixmap picture(24, 30);
+    picture.fill(Qt::darkGreen);
+    const auto compare = [&](const char *when) {
+        for (const int width : {0, 30, 75, 140, 260, 520, 1200}) {
+            const int ours = caption->heightForWidth(width);
+            const int qts = label->heightForWidth(width);
+            if (ours != qts) {
+                qWarning("%s: height for %d: caption %d, label %d", when, width, ours, qts);
+                return false;
+            }
+        }
+        return caption->sizeHint() == label->sizeHint() &&
+               caption->minimumSizeHint() == label->minimumSizeHint();
+    };
+    QVERIFY(compare("as built"));
+    // Asked twice, as the layouts do.
+    QVERIFY(compare("asked again"));
+    if (Change(change) == Change::WindowFont) {
+        QFont font = window.font();
+        font.setPointSizeF(font.pointSizeF() * 1.6);
+        window.setFont(font);
+    }
+    for (QLabel *l : both) {
+        QFont font = l->font();
+        switch (Change(change)) {
+        case Change::NewText:
+            l->setText(text + QString::fromUtf8(" и ещё несколько слов в конце подписи"));
+            break;
+        case Change::OneWord:
+            l->setText(QString::fromUtf8("Коэффициент"));
+            break;
+        case Change::LargerFont:
+            font.setPointSizeF(font.pointSizeF() * 1.4);
+            l->setFont(font);
+            break;
+        case Change::Centred:
+            l->setAlignment(Qt::AlignCenter);
+            break;
+        case Change::RightAligned:
+            l->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+            break;
+        case Change::ContentsMargins:
+            l->setContentsMargins(5, 2, 19, 3);
+            break;
+        case Change::Margin:
+            l->setMargin(11);
+            break;
+        case Change::Indent:
+            l->setIndent(23);
+            break;
+        case Change::NoWrapping:
+            l->setWordWrap(false);
+            break;
+        case Change::RichFormat:
+            l->setTextFormat(Qt::RichText);
+            l->setText(QString::fromUtf8("<h2>Отношение</h2> числа вызовов к числу занятий"));
+            break;
+        case Change::LeastWidth:
+            l->setMinimumWidth(330);
+            break;
+        case Change::MostWidth:
+            l->setMaximumWidth(120);
+            break;
+        case Change::Frame:
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setLineWidth(6);
+            break;
+        case Change::AnotherStyle:
+            l->setStyle(style.get());
+            break;
+        case Change::Buddy:
+            l->setBuddy(buddy);
+            break;
+        case Change::Selectable:
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            break;
+        case Change::Picture:
+            l->setPixmap(picture);
+            break;
+        case Change::RightToLeftText:
+            l->setText(QString::fromUtf8("שלום עולם, זוהי שורה ארוכה מאוד שנשברת לכמה שורות"));
+            break;
+        case Change::RightToLeftLayout:
+            l->setLayoutDirection(Qt::RightToLeft);
+            break;
+        default:
+            break;
+        }
+    }
+    QVERIFY(compare("changed"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(compare("shown"));
+    QCOMPARE(caption->size(), label->size());
+}
+
 void WidgetsTest::pagesAddedTogetherLayOutAsOneByOne()
 {
     // Pages added in one go (their tabs measured once all are there) get the tabs, sizes and
@@ -518,6 +709,79 @@ void WidgetsTest::pagesAddedTogetherLayOutAsOneByOne()
         QTRY_VERIFY(same());
         QCOMPARE(together->size(), oneByOne->size());
     }
+}
+
+void WidgetsTest::tabsChangedLayOutAsTabsBuiltSo_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("width");
+    for (const int width : {200, 900})
+        for (const char *change : {"renamed", "a shorter caption", "added in front", "removed",
+                                   "another current", "a larger font"})
+            QTest::addRow("%s, %d", change, width) << QString::fromLatin1(change) << width;
+}
+
+void WidgetsTest::tabsChangedLayOutAsTabsBuiltSo()
+{
+    // Tabs whose captions, places, current tab or font change after they were measured get the
+    // sizes and wrapping of tabs built that way from the start, narrow and wide.
+    QFETCH(QString, change);
+    QFETCH(int, width);
+    QStringList captions{QString::fromUtf8("Станции сети"), QString::fromUtf8("Матрица связности"),
+                         QString::fromUtf8("Матрица емкостей"),
+                         QString::fromUtf8("Матрица резервирования")};
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *changed = new PageControl(&window, 80);
+    for (const QString &caption : captions)
+        changed->addPage(caption, "Page", caption.at(0));
+    layout->addWidget(changed);
+    window.resize(2 * width, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(changed->narrowestWithCaptions() > 0);
+    int current = 0;
+    QFont font = changed->font();
+    if (change == QLatin1String("renamed")) {
+        captions[1] = QString::fromUtf8("Матрица связности между станциями сети");
+        changed->setTabText(1, captions[1]);
+    } else if (change == QLatin1String("a shorter caption")) {
+        captions[3] = QString::fromUtf8("Резерв");
+        changed->setTabText(3, captions[3]);
+    } else if (change == QLatin1String("added in front")) {
+        captions.prepend(QString::fromUtf8("Длины сообщений ISUP"));
+        changed->insertTab(0, new QWidget, captions[0]);
+        current = 1;
+    } else if (change == QLatin1String("removed")) {
+        captions.removeAt(1);
+        delete changed->widget(1);
+    } else if (change == QLatin1String("another current")) {
+        current = 2;
+        changed->setCurrentIndex(current);
+    } else if (change == QLatin1String("a larger font")) {
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        changed->setFont(font);
+    }
+    auto *built = new PageControl(&window, 80);
+    built->setFont(font);
+    for (const QString &caption : captions)
+        built->addPage(caption, "Page", caption.at(0));
+    built->setCurrentIndex(current);
+    layout->addWidget(built);
+    built->show();
+    const auto same = [&] {
+        if (changed->count() != built->count() ||
+            changed->currentIndex() != built->currentIndex() ||
+            changed->minimumSizeHint() != built->minimumSizeHint() ||
+            changed->narrowestWithCaptions() != built->narrowestWithCaptions())
+            return false;
+        for (int i = 0; i < built->count(); ++i)
+            if (changed->tabBar()->tabRect(i).size() != built->tabBar()->tabRect(i).size())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(same());
+    QCOMPARE(changed->size(), built->size());
 }
 
 #include "forms_widgets_test.moc"
