@@ -14,9 +14,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -178,6 +182,15 @@ int main(int argc, char *argv[])
     int status = -1;
     if (answeredWithoutDisplay(argc, argv, status))
         return status;
+    // Fontconfig reads its configuration (a few dozen XML files) and its font lists the first
+    // time the window needs a font: a third of the instructions of the start. Begun here on
+    // another core, that runs beside QApplication's own start, and the window's first font
+    // finds it ready. (Fontconfig settles on one configuration however many threads ask.)
+    std::thread fonts([] { FcInit(); });
+    const auto fontsReady = qScopeGuard([&fonts] {
+        if (fonts.joinable())
+            fonts.join();
+    });
     QApplication app(argc, argv);
     // No image format is read before a window draws an icon.
     installLazyIcons();
@@ -200,6 +213,7 @@ int main(int argc, char *argv[])
     const QByteArray nativeFile = file.isEmpty() ? QByteArray() : fileArgument(argc, argv, file);
     AppState state;
     Coordinator windows(state);
+    fonts.join();
     windows.createMainWindow();
     TMainForm *main = windows.mainForm();
     // Closing the main window ends the program, whichever other windows are open.

@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs when they are missing. Sourced by run.sh,
 # test.sh and package.sh.
-ss7_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev
+ss7_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev
               libgmock-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n libunistring-dev
               help2man dpkg-dev file desktop-file-utils appstream lintian clang-format zlib1g-dev
               shared-mime-info xdg-utils libglib2.0-bin hunspell hunspell-ru)
