@@ -803,7 +803,6 @@ void TMainForm::layOutServicesPage(bool standIn)
             arrows = new UpDown(field, 0, 0, group);
         }
         for (const ServiceField &f : service.fields) {
-            const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
             if (standIn) {
                 const int row = fields->rowCount();
                 fields->addItem(measured(caption, QString::fromUtf8(f.label)), row, 0);
@@ -817,6 +816,7 @@ void TMainForm::layOutServicesPage(bool standIn)
             QLineEdit *edit = makeField(f.field, f.text, group);
             *f.edit = edit;
             *f.arrows = makeUpDown(f.upDown, edit, group);
+            const QByteArray labelName = "Label" + QByteArray::number(labelNumber++);
             QLabel *label =
                 parts::makeLabel(QString::fromUtf8(f.label), group, labelName.constData());
             // Two groups side by side: a wrapped caption would get the height of one line
@@ -824,11 +824,11 @@ void TMainForm::layOutServicesPage(bool standIn)
             label->setWordWrap(false);
             addFieldRow(fields, label, edit, *f.arrows);
         }
-        const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
         if (standIn) {
             fields->addItem(measured(caption, QString::fromUtf8(service.note)), fields->rowCount(),
                             0, 1, 2);
         } else {
+            const QByteArray noteName = "Label" + QByteArray::number(labelNumber++);
             QLabel *note =
                 parts::makeLabel(QString::fromUtf8(service.note), group, noteName.constData());
             // In italics once setNotesInItalics() has run: the italic face is loaded once the

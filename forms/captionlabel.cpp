@@ -106,26 +106,14 @@ int CaptionLabel::heightForWidth(int width) const
     return height;
 }
 
-void CaptionLabel::changeEvent(QEvent *event)
+bool CaptionLabel::event(QEvent *event)
 {
-    // QLabel sizes its text anew in another font, style or direction.
     switch (event->type()) {
+    // QLabel sizes its text anew in another font, style, direction or screen, and once it is
+    // polished (a request to polish it again changes nothing).
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
-        m_heights.clear();
-        m_size = QSize();
-        break;
-    default:
-        break;
-    }
-    QLabel::changeEvent(event);
-}
-
-bool CaptionLabel::event(QEvent *event)
-{
-    // A label polished once (a request to polish it again changes nothing) keeps its sizes.
-    switch (event->type()) {
     case QEvent::Polish:
     case QEvent::ScreenChangeInternal:
     case QEvent::ContentsRectChange:

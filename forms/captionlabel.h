@@ -26,7 +26,6 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:

@@ -298,9 +298,13 @@ void StartupTest::theServiceNotesAreInItalicsWhenSeen()
 
 namespace {
 
-char *toString(const QSize &size)
+// Whether a page asks for the same size before and once it is built; says what differs.
+bool sameSize(const char *what, QSize before, QSize built)
 {
-    return QTest::toString(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    if (before != built)
+        qWarning("%s: %dx%d before, %dx%d built", what, before.width(), before.height(),
+                 built.width(), built.height());
+    return before == built;
 }
 
 } // namespace
@@ -328,13 +332,8 @@ void StartupTest::thePairListAsksForItsSizesBeforeItIsBuilt()
     auto *pairs = child<GridView>(main, "Emcost_tabl");
     QVERIFY(!main->findChild<QWidget *>("GridStandIn"));
     QWidget *page = child<QWidget>(main, "TabSheet7");
-    const auto same = [](const char *what, QSize before, QSize built) {
-        if (before != built)
-            qWarning("%s: %s before, %s built", what, toString(before), toString(built));
-        return before == built;
-    };
-    QVERIFY(same("hint", hintAtFirst, page->sizeHint()));
-    QVERIFY(same("least", leastAtFirst, page->minimumSizeHint()));
+    QVERIFY(sameSize("hint", hintAtFirst, page->sizeHint()));
+    QVERIFY(sameSize("least", leastAtFirst, page->minimumSizeHint()));
     // The list itself: its columns fitted to the pairs' names and counts, the hint as wide as
     // all of them beside the scroll bar.
     QVERIFY(pairs->columnWidth(0) > 100 || pairs->columnWidth(2) > 100);
@@ -404,13 +403,8 @@ void StartupTest::theServicesPageAsksForItsSizesBeforeItIsBuilt()
     TMainForm *main = m_windows->mainForm();
     QVERIFY(child<QLineEdit>(main, "Wccl")->isVisibleTo(main->findChild<QWidget *>("TabSheet2")));
     QWidget *page = child<QWidget>(main, "TabSheet2");
-    const auto same = [](const char *what, QSize before, QSize built) {
-        if (before != built)
-            qWarning("%s: %s before, %s built", what, toString(before), toString(built));
-        return before == built;
-    };
-    QVERIFY(same("hint", hintAtFirst, page->sizeHint()));
-    QVERIFY(same("least", leastAtFirst, page->minimumSizeHint()));
+    QVERIFY(sameSize("hint", hintAtFirst, page->sizeHint()));
+    QVERIFY(sameSize("least", leastAtFirst, page->minimumSizeHint()));
     QVERIFY(m_prompts->errors.isEmpty());
 }
 
